@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Random.h"
+
+namespace lexitro {
+
+// The elements in a random order: each gets a fresh random GUID from the injected source, and
+// the elements are ordered by it.
+template <class T>
+std::vector<T> Shuffle(const std::vector<T>& source) {
+  std::vector<std::pair<engine::Guid, std::size_t>> keys;
+  keys.reserve(source.size());
+  engine::Random& random = engine::GetRandom();
+  for (std::size_t i = 0; i < source.size(); ++i) keys.emplace_back(random.NewGuid(), i);
+  std::sort(keys.begin(), keys.end());
+  std::vector<T> result;
+  result.reserve(source.size());
+  for (const auto& key : keys) result.push_back(source[key.second]);
+  return result;
+}
+
+// One element, each equally likely. The source must not be empty.
+template <class T>
+T PickRandom(const std::vector<T>& source) {
+  if (source.empty()) throw std::invalid_argument("PickRandom of an empty list");
+  return Shuffle(source).front();
+}
+
+// The first count elements of a shuffle, or all of them when count is not smaller than the size.
+template <class T>
+std::vector<T> PickRandom(const std::vector<T>& source, std::size_t count) {
+  std::vector<T> shuffled = Shuffle(source);
+  if (count < shuffled.size()) shuffled.resize(count);
+  return shuffled;
+}
+
+// Lower case, then white space removed at both ends.
+std::string TrimLower(std::string_view text);
+
+// Start positions of the non-overlapping occurrences of subString, searched from the left.
+std::vector<int> CountSubString(std::string_view subString, std::string_view dataString);
+
+}  // namespace lexitro

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A sound held in memory as 16-bit mono samples; the game generates its sounds in code.
+struct AudioClip {
+  std::string name;
+  int sampleRate = 44100;
+  std::vector<std::int16_t> samples;
+
+  double Seconds() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
+};
+
+// The sound output of a backend. Headless backends record what was asked of them.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // Plays the clip once over whatever else plays; volume 0..1.
+  virtual void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) = 0;
+};
+
+// An audio device that plays nothing and remembers the names of the clips asked for.
+class RecordingAudioDevice final : public AudioDevice {
+ public:
+  void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) override {
+    if (clip && volume > 0) played.push_back(clip->name);
+  }
+  std::vector<std::string> played;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class AudioDevice;
+class Renderer;
+
+// One input event, already in reference units and in the game's key codes.
+struct InputEvent {
+  enum class Type { PointerDown, PointerUp, PointerMove, Key, Quit, Resized, Exposed };
+  Type type = Type::Quit;
+  Vec2 position{};  // pointer events, reference units
+  int keyCode = 0;  // key events: 'a'..'z' as 97..122, Enter 13, Backspace 8, Delete 127, Escape 27
+};
+
+// A platform under the frame loop: a window with a real clock, or an offscreen surface for the driver.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Takes the next pending event; false when none is waiting.
+  virtual bool PollEvent(InputEvent& event) = 0;
+  // Blocks until an event arrives or the timeout passes (the idle window sleeps here).
+  virtual void WaitEvent(double timeoutSeconds) = 0;
+  // Seconds on the backend's real clock since it was created.
+  virtual double RealSeconds() const = 0;
+
+  // Drawing of one frame goes between BeginFrame and EndFrame; EndFrame presents it.
+  virtual Renderer& BeginFrame() = 0;
+  virtual void EndFrame() = 0;
+  // Writes the last drawn frame as PNG; false with a logged reason on failure.
+  virtual bool SaveScreenshot(const std::string& path) = 0;
+
+  virtual AudioDevice& Audio() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/Clock.h"
+
+#include <chrono>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+double MonoSeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+SystemClock::SystemClock() : startWall_(WallSeconds()), startMono_(MonoSeconds()) {}
+
+DateTime SystemClock::Now() const { return UtcNow().ToLocalTime(); }
+DateTime SystemClock::UtcNow() const { return DateTime::FromUnixSeconds(WallSeconds()); }
+DateTime SystemClock::UnbiasedNow() const {
+  return DateTime::FromUnixSeconds(startWall_ + (MonoSeconds() - startMono_));
+}
+
+ManualClock::ManualClock(DateTime utcStart) : utc_(utcStart.ToUniversalTime()), unbiased_(utc_) {}
+
+DateTime ManualClock::Now() const { return utc_.ToLocalTime(); }
+DateTime ManualClock::UtcNow() const { return utc_; }
+DateTime ManualClock::UnbiasedNow() const { return unbiased_; }
+
+void ManualClock::SetLocalDate(int year, int month, int day) {
+  const DateTime local = Now();
+  const DateTime moved =
+      DateTime::FromCivil(year, month, day, local.Hour(), local.Minute(), local.Second(), DateTimeKind::Local);
+  utc_ = moved.ToUniversalTime();
+}
+
+void ManualClock::Advance(double seconds) {
+  utc_ = utc_.AddSeconds(seconds);
+  unbiased_ = unbiased_.AddSeconds(seconds);
+}
+
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<Clock>& Current() {
+  static std::shared_ptr<Clock> current = std::make_shared<SystemClock>();
+  return current;
+}
+}  // namespace
+
+Clock& GetClock() {
+  std::lock_guard lock(g_mutex);
+  return *Current();
+}
+
+void SetClock(std::shared_ptr<Clock> clock) {
+  std::lock_guard lock(g_mutex);
+  Current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+}
+
+}  // namespace engine

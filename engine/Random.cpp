@@ -1,0 +1,59 @@
+#include "engine/Random.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+std::string Guid::ToString() const {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(hi >> 32),
+                static_cast<unsigned>((hi >> 16) & 0xffff), static_cast<unsigned>(hi & 0xffff),
+                static_cast<unsigned>(lo >> 48), static_cast<unsigned long long>(lo & 0xffffffffffffULL));
+  return buf;
+}
+
+SeededRandom::SeededRandom(std::uint64_t seed) : engine_(seed) {}
+SeededRandom::SeededRandom() : engine_(std::random_device{}()) {}
+
+void SeededRandom::Reseed(std::uint64_t seed) { engine_.seed(seed); }
+
+int SeededRandom::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+  return dist(engine_);
+}
+
+float SeededRandom::Value() {
+  std::uniform_real_distribution<float> dist(0.0f, 1.0f);
+  float v = dist(engine_);
+  return v < 1.0f ? v : 0.0f;
+}
+
+Guid SeededRandom::NewGuid() {
+  Guid g{engine_(), engine_()};
+  // Version 4, variant 1, as a generated GUID carries.
+  g.hi = (g.hi & ~0xf000ULL) | 0x4000ULL;
+  g.lo = (g.lo & ~(0xc000ULL << 48)) | (0x8000ULL << 48);
+  return g;
+}
+
+namespace {
+std::mutex g_mutex;
+std::shared_ptr<Random>& Current() {
+  static std::shared_ptr<Random> current = std::make_shared<SeededRandom>();
+  return current;
+}
+}  // namespace
+
+Random& GetRandom() {
+  std::lock_guard lock(g_mutex);
+  return *Current();
+}
+
+void SetRandom(std::shared_ptr<Random> random) {
+  std::lock_guard lock(g_mutex);
+  Current() = random ? std::move(random) : std::make_shared<SeededRandom>();
+}
+
+}  // namespace engine
