@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace engine {
+class Application;
+class SqlitePrefStore;
+}  // namespace engine
+
+namespace lexitro {
+
+// Composition of one run of the game on a data folder: the preference store, the engine's
+// application and the first scene. The window and the driver both run the game through it.
+class GameHost {
+ public:
+  explicit GameHost(std::filesystem::path dataDir);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Opens the preference store of the data folder and installs it (done by the constructor).
+  void OpenStore();
+  // Creates the application and loads the splash scene.
+  void Start();
+  // Ends the run as a killed process would: no component hears of it; the store is closed.
+  void Abandon();
+
+  bool started() const { return app_ != nullptr; }
+  engine::Application* app() const { return app_.get(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+ private:
+  std::filesystem::path dataDir_;
+  std::shared_ptr<engine::SqlitePrefStore> store_;
+  std::unique_ptr<engine::Application> app_;
+};
+
+}  // namespace lexitro

@@ -1,0 +1,40 @@
+#include <array>
+
+#include "app/Scenes.h"
+#include "app/UiFactory.h"
+#include "engine/Scene.h"
+#include "ui/SplashScene.h"
+
+namespace lexitro {
+
+void BuildSplashScene(engine::Scene& scene) {
+  scene.clearColor = Palette::Night;
+  engine::GameObject* root = scene.CreateObject("Splash");
+  root->transform().Stretch();
+  root->AddComponent<engine::Image>()->SetColor(Palette::Night);
+
+  // The name as a row of marked tiles, the way a solved row looks.
+  const std::array<engine::Color, 7> marks = {Palette::Green, Palette::Yellow, Palette::Grey, Palette::Green,
+                                              Palette::Green, Palette::Yellow, Palette::Green};
+  const char* letters = "LEXITRO";
+  engine::GameObject* tiles = MakeObject(root, "Tiles", {0.5f, 0.5f}, {7 * 118.0f, 130}, {0, 300});
+  for (int i = 0; i < 7; ++i) {
+    engine::Image* tile = MakePanel(tiles, std::string("Tile_") + letters[i], marks[static_cast<std::size_t>(i)],
+                                    {0, 0.5f}, {104, 104}, {7.0f + 118.0f * static_cast<float>(i), 0}, 18);
+    MakeLabel(&tile->gameObject(), "Letter",
+              std::string(1, letters[i]), 66, true, engine::Color::White(), {0.5f, 0.5f}, {104, 104});
+  }
+
+  MakeLabel(root, "Title", "Lexitro", 132, true, engine::Color::White(), {0.5f, 0.5f}, {1000, 170}, {0, 120});
+  MakeLabel(root, "Subtitle", "Fun Word Puzzle", 56, false, Palette::Mist, {0.5f, 0.5f}, {1000, 80}, {0, 10});
+
+  engine::Image* track =
+      MakePanel(root, "LoadingBarBack", {255, 255, 255, 38}, {0.5f, 0.22f}, {640, 28}, {}, 14);
+  engine::Image* bar = MakePanel(&track->gameObject(), "LoadingBar", Palette::Green, {0, 0.5f}, {640, 28}, {}, 14);
+
+  auto* splash = root->AddComponent<SplashScene>();
+  splash->slideBar = bar;
+  splash->sceneMain = kMainSceneName;
+}
+
+}  // namespace lexitro

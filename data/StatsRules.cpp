@@ -1,0 +1,127 @@
+#include "data/StatsRules.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/DayText.h"
+#include "data/UserData.h"
+#include "data/UserStats.h"
+#include "engine/Log.h"
+
+namespace lexitro {
+namespace {
+
+constexpr std::size_t kDistributionSize = 6;
+constexpr int kDefaultElo = 34;
+constexpr int kLossEloChange = 6;
+
+float Ratio(int numerator, int denominator) {
+  return static_cast<float>(numerator) / static_cast<float>(denominator);
+}
+
+int RoundDenominator() { return UserStats::RoundWordsGuessed() + UserStats::RoundWinBySkip(); }
+
+void CountLevelFinished() {
+  UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
+  UserData::SetTotalLevel(UserData::TotalLevel() + 1);
+}
+
+void StoreWinRate() { UserStats::SetWinRate(Ratio(UserStats::WordsGuessed(), UserData::TotalLevel())); }
+
+std::vector<int> SixZeros() { return std::vector<int>(kDistributionSize, 0); }
+
+std::vector<int> WithOneMore(std::vector<int> counts, int guesses) {
+  counts = PadDistribution(std::move(counts));
+  counts[static_cast<std::size_t>(guesses - 1)] += 1;
+  return counts;
+}
+
+}  // namespace
+
+std::vector<int> PadDistribution(std::vector<int> counts) {
+  if (counts.size() < kDistributionSize) counts.resize(kDistributionSize, 0);
+  return counts;
+}
+
+void RecordFirstRun() {
+  UserData::SetIsNewDay(true);
+  UserData::SetIsFirstTimeOpenGame(false);
+  UserStats::SetGuessDistribution(SixZeros());
+  UserStats::SetRoundGuessDistribution(SixZeros());
+  UserStats::SetRoundWinRate(0.0f);
+  UserStats::SetWinRate(0.0f);
+  UserData::SetCurrentDay(TodayDayText());
+}
+
+void RecordWin(int guesses) {
+  // 1. The rating change is the caller's, made just before.
+  // 2-3. Streaks.
+  const int streak = UserStats::CurrentWinStreak() + 1;
+  UserStats::SetCurrentWinStreak(streak);
+  if (UserStats::BestStreak() < streak) UserStats::SetBestStreak(streak);
+  UserStats::SetCurrentLoseStreak(0);
+
+  // 4. The old average and count.
+  const float average = UserStats::AverageGuess();
+  const int words = UserStats::WordsGuessed();
+
+  // 5. Counts.
+  UserStats::SetWordsGuessed(words + 1);
+  UserStats::SetRoundWordsGuessed(UserStats::RoundWordsGuessed() + 1);
+
+  // 6. Distributions; a guess count outside 1..6 has no row to count in.
+  if (guesses >= 1 && guesses <= static_cast<int>(kDistributionSize)) {
+    UserStats::SetGuessDistribution(WithOneMore(UserStats::GuessDistribution(), guesses));
+    UserStats::SetRoundGuessDistribution(WithOneMore(UserStats::RoundGuessDistribution(), guesses));
+  } else {
+    engine::Log::Warning("Win with " + std::to_string(guesses) +
+                         " guesses is not counted in the distribution");
+  }
+
+  // 7. Round rate.
+  UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), RoundDenominator()));
+
+  // 8-9. Level counts and the all-time rate.
+  CountLevelFinished();
+  StoreWinRate();
+
+  // 10. Running mean of the guesses.
+  UserStats::SetAverageGuess((average * static_cast<float>(words) + static_cast<float>(guesses)) /
+                             static_cast<float>(words + 1));
+}
+
+void RecordLoss() {
+  CountLevelFinished();
+  StoreWinRate();
+  UserStats::SetPlayerElo(std::max(0, UserStats::PlayerElo() - kLossEloChange));
+  UserStats::SetCurrentLoseStreak(UserStats::CurrentLoseStreak() + 1);
+  // The lost level counts in the round's denominator without being stored anywhere.
+  UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), RoundDenominator() + 1));
+}
+
+void RecordSkip() {
+  if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(false);
+  CountLevelFinished();
+  StoreWinRate();
+  UserStats::SetRoundWinBySkip(UserStats::RoundWinBySkip() + 1);
+  UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), RoundDenominator()));
+}
+
+void RecordRestart() {
+  UserStats::SetRoundGuessDistribution(SixZeros());
+  UserStats::SetRoundWordsGuessed(0);
+  UserStats::SetRoundWinBySkip(0);
+  UserStats::SetRoundWinRate(0.0f);
+  UserStats::SetCurrentWinStreak(0);
+}
+
+void ApplyLevelLoadStats(int level) {
+  if (level == 3) UserStats::SetCurrentWinStreak(0);
+  if (level == 21) UserStats::SetPlayerElo(kDefaultElo);
+}
+
+void RefreshWinRate() {
+  if (UserData::TotalLevel() != 0) StoreWinRate();
+}
+
+}  // namespace lexitro

@@ -1,0 +1,107 @@
+#include "data/UserData.h"
+
+#include <any>
+
+#include "core/EventDispatcher.h"
+#include "data/DayText.h"
+#include "data/SDKPlayerPrefs.h"
+#include "engine/Log.h"
+
+namespace lexitro {
+namespace {
+
+using P = SDKPlayerPrefs;
+
+constexpr const char* kSearchItemNumber = "user_search_item_number";
+constexpr const char* kTargetItemNumber = "user_target_item_number";
+constexpr const char* kSkipItemNumber = "user_skip_item_number";
+constexpr const char* kCurrentLevel = "user_current_level";
+constexpr const char* kCurrentDifficult = "user_current_difficult";
+constexpr const char* kCurrentWord = "user_current_word";
+constexpr const char* kScoreNumber = "user_score_number";
+constexpr const char* kCoinNumber = "user_coin_number";
+constexpr const char* kTotalCoin = "user_total_coin";
+constexpr const char* kTotalLevel = "user_total_level";
+constexpr const char* kSoundSetting = "user_sound_setting";
+constexpr const char* kVibrationSetting = "user_vibration_setting";
+constexpr const char* kQuickSuggest = "user_quickSuggest";
+constexpr const char* kFirstShare = "user_first_share";
+constexpr const char* kHasRate = "user_has_rate";
+constexpr const char* kIsNewDay = "user_is_new_day";
+constexpr const char* kCurrentDay = "user_current_day";
+constexpr const char* kIsFirstOpen = "user_is_first_open";
+constexpr const char* kWinLevel3 = "user_win_level_3";
+constexpr const char* kInProgress = "user_in_progress";
+constexpr const char* kKeyboardsProgress = "user_progress_keyboards";
+constexpr const char* kLettersProgress = "user_progress_letters";
+constexpr const char* kWordsShownInDay = "user_words_shown_in_day";
+
+}  // namespace
+
+int UserData::SearchItemNumber() { return P::GetInt(kSearchItemNumber, 2); }
+void UserData::SetSearchItemNumber(int value) { P::SetInt(kSearchItemNumber, value); }
+int UserData::TargetItemNumber() { return P::GetInt(kTargetItemNumber, 2); }
+void UserData::SetTargetItemNumber(int value) { P::SetInt(kTargetItemNumber, value); }
+int UserData::SkipItemNumber() { return P::GetInt(kSkipItemNumber, 1); }
+void UserData::SetSkipItemNumber(int value) { P::SetInt(kSkipItemNumber, value); }
+
+int UserData::CurrentLevel() { return P::GetInt(kCurrentLevel, 1); }
+void UserData::SetCurrentLevel(int value) {
+  engine::Log::Debug("Set current Level " + std::to_string(value));
+  P::SetInt(kCurrentLevel, value);
+}
+
+std::string UserData::CurrentDifficult() { return P::GetString(kCurrentDifficult, ""); }
+void UserData::SetCurrentDifficult(const std::string& value) { P::SetString(kCurrentDifficult, value); }
+Difficult UserData::CurrentDifficultValue() {
+  return ParseDifficult(CurrentDifficult()).value_or(Difficult::EASYI);
+}
+std::string UserData::CurrentWord() { return P::GetString(kCurrentWord, ""); }
+void UserData::SetCurrentWord(const std::string& value) { P::SetString(kCurrentWord, value); }
+int UserData::ScoreNumber() { return P::GetInt(kScoreNumber, 0); }
+void UserData::SetScoreNumber(int value) { P::SetInt(kScoreNumber, value); }
+
+int UserData::CoinNumber() { return P::GetInt(kCoinNumber, 200); }
+void UserData::SetCoinNumber(int value) {
+  // Listeners run inside the post and still read the old balance from the store.
+  const int old = CoinNumber();
+  SingletonObject::Instance().PostEvent(EventID::CoinBeforeIncrease, std::any(old));
+  P::SetInt(kCoinNumber, value);
+}
+
+int UserData::TotalCoin() { return P::GetInt(kTotalCoin, 200); }
+void UserData::SetTotalCoin(int value) { P::SetInt(kTotalCoin, value); }
+int UserData::TotalLevel() { return P::GetInt(kTotalLevel, 0); }
+void UserData::SetTotalLevel(int value) { P::SetInt(kTotalLevel, value); }
+
+bool UserData::SoundSetting() { return P::GetBoolean(kSoundSetting, true); }
+void UserData::SetSoundSetting(bool value) { P::SetBoolean(kSoundSetting, value); }
+bool UserData::VibrationSetting() { return P::GetBoolean(kVibrationSetting, true); }
+void UserData::SetVibrationSetting(bool value) { P::SetBoolean(kVibrationSetting, value); }
+bool UserData::HasGetQuickSuggestReward() { return P::GetBoolean(kQuickSuggest, false); }
+void UserData::SetHasGetQuickSuggestReward(bool value) { P::SetBoolean(kQuickSuggest, value); }
+bool UserData::HasFirstShare() { return P::GetBoolean(kFirstShare, false); }
+void UserData::SetHasFirstShare(bool value) { P::SetBoolean(kFirstShare, value); }
+bool UserData::HasRate() { return P::GetBoolean(kHasRate, false); }
+void UserData::SetHasRate(bool value) { P::SetBoolean(kHasRate, value); }
+bool UserData::IsNewDay() { return P::GetBoolean(kIsNewDay, false); }
+void UserData::SetIsNewDay(bool value) { P::SetBoolean(kIsNewDay, value); }
+
+std::string UserData::CurrentDay() { return P::GetString(kCurrentDay, TodayDayText()); }
+void UserData::SetCurrentDay(const std::string& value) { P::SetString(kCurrentDay, value); }
+
+bool UserData::IsFirstTimeOpenGame() { return P::GetBoolean(kIsFirstOpen, true); }
+void UserData::SetIsFirstTimeOpenGame(bool value) { P::SetBoolean(kIsFirstOpen, value); }
+bool UserData::IsWinLevel3() { return P::GetBoolean(kWinLevel3, false); }
+void UserData::SetIsWinLevel3(bool value) { P::SetBoolean(kWinLevel3, value); }
+bool UserData::HasProgress() { return P::GetBoolean(kInProgress, false); }
+void UserData::SetHasProgress(bool value) { P::SetBoolean(kInProgress, value); }
+
+std::string UserData::DataKeyboardsProgress() { return P::GetString(kKeyboardsProgress, ""); }
+void UserData::SetDataKeyboardsProgress(const std::string& value) { P::SetString(kKeyboardsProgress, value); }
+std::string UserData::DataLettersProgress() { return P::GetString(kLettersProgress, ""); }
+void UserData::SetDataLettersProgress(const std::string& value) { P::SetString(kLettersProgress, value); }
+std::string UserData::DataWordsShownInDay() { return P::GetString(kWordsShownInDay, ""); }
+void UserData::SetDataWordsShownInDay(const std::string& value) { P::SetString(kWordsShownInDay, value); }
+
+}  // namespace lexitro

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "core/Vocabulary.h"
+
+namespace lexitro {
+
+// The player's persisted data: each getter reads the preference store, each setter writes it.
+// Getters are named after the property, setters add "Set". Boolean getters store their default
+// on first read; the other getters leave a missing key missing.
+class UserData {
+ public:
+  static int SearchItemNumber();  // default 2
+  static void SetSearchItemNumber(int value);
+  static int TargetItemNumber();  // default 2
+  static void SetTargetItemNumber(int value);
+  static int SkipItemNumber();  // default 1
+  static void SetSkipItemNumber(int value);
+  static int CurrentLevel();  // default 1
+  // Logs "Set current Level {0}" before storing.
+  static void SetCurrentLevel(int value);
+  static std::string CurrentDifficult();  // default ""
+  static void SetCurrentDifficult(const std::string& value);
+  // The stored name as a Difficult; "Tutorial", "" or any other text reads as EASYI.
+  static Difficult CurrentDifficultValue();
+  static std::string CurrentWord();  // default ""
+  static void SetCurrentWord(const std::string& value);
+  static int ScoreNumber();  // default 0
+  static void SetScoreNumber(int value);
+  static int CoinNumber();  // default 200
+  // Posts EventID::CoinBeforeIncrease with the old balance (an int) before storing the new one.
+  static void SetCoinNumber(int value);
+  static int TotalCoin();  // default 200
+  static void SetTotalCoin(int value);
+  static int TotalLevel();  // default 0
+  static void SetTotalLevel(int value);
+  static bool SoundSetting();  // default true
+  static void SetSoundSetting(bool value);
+  static bool VibrationSetting();  // default true
+  static void SetVibrationSetting(bool value);
+  static bool HasGetQuickSuggestReward();  // default false
+  static void SetHasGetQuickSuggestReward(bool value);
+  static bool HasFirstShare();  // default false
+  static void SetHasFirstShare(bool value);
+  static bool HasRate();  // default false
+  static void SetHasRate(bool value);
+  static bool IsNewDay();  // default false
+  static void SetIsNewDay(bool value);
+  static std::string CurrentDay();  // default: today's day text (DayText.h)
+  static void SetCurrentDay(const std::string& value);
+  static bool IsFirstTimeOpenGame();  // default true
+  static void SetIsFirstTimeOpenGame(bool value);
+  static bool IsWinLevel3();  // default false
+  static void SetIsWinLevel3(bool value);
+  static bool HasProgress();  // default false
+  static void SetHasProgress(bool value);
+  static std::string DataKeyboardsProgress();  // default ""
+  static void SetDataKeyboardsProgress(const std::string& value);
+  static std::string DataLettersProgress();  // default ""
+  static void SetDataLettersProgress(const std::string& value);
+  static std::string DataWordsShownInDay();  // default ""
+  static void SetDataWordsShownInDay(const std::string& value);
+};
+
+}  // namespace lexitro

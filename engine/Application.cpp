@@ -1,0 +1,206 @@
+#include "engine/Application.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/HitTest.h"
+#include "engine/Log.h"
+#include "engine/MainThreadDispatcher.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/SceneRenderer.h"
+
+namespace engine {
+
+namespace {
+Application* gCurrent = nullptr;
+}  // namespace
+
+Application::Application()
+    : routines_(&time_),
+      previousApp_(gCurrent),
+      previousTime_(&Time::Current()),
+      previousRoutines_(&RoutineRunner::Current()),
+      previousTweens_(&TweenManager::Current()) {
+  gCurrent = this;
+  Time::SetCurrent(&time_);
+  RoutineRunner::SetCurrent(&routines_);
+  TweenManager::SetCurrent(&tweens_);
+}
+
+Application::~Application() {
+  scene_.reset();
+  routines_.StopEverything();
+  tweens_.KillEverything();
+  TweenManager::SetCurrent(previousTweens_);
+  RoutineRunner::SetCurrent(previousRoutines_);
+  Time::SetCurrent(previousTime_);
+  gCurrent = previousApp_;
+}
+
+Application* Application::Current() { return gCurrent; }
+
+void Application::Abandon() {
+  pendingScene_ = nullptr;
+  // Routines and tweens go first: they may point into the objects about to be freed.
+  routines_.StopEverything();
+  tweens_.KillEverything();
+  if (scene_) scene_->Abandon();
+  scene_.reset();
+}
+
+void Application::LoadScene(SceneBuilder builder) {
+  pendingScene_ = std::move(builder);
+  if (!inStep_) ApplyPendingScene();
+}
+
+void Application::ApplyPendingScene() {
+  // A builder may itself ask for another scene; the last request wins.
+  while (pendingScene_) {
+    SceneBuilder builder = std::move(pendingScene_);
+    pendingScene_ = nullptr;
+    pointer_.Reset();
+    scene_.reset();
+    routines_.StopEverything();
+    tweens_.KillEverything();
+    scene_ = std::make_unique<Scene>();
+    try {
+      builder(*scene_);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("building the scene failed: ") + e.what());
+    }
+    forceRedraw_ = true;
+  }
+}
+
+GameObject* Application::Find(std::string_view path) const { return scene_ ? scene_->Find(path) : nullptr; }
+
+void Application::Step(double dt) {
+  inStep_ = true;
+  time_.Advance(dt);
+  MainThreadDispatcher::Instance().Drain();
+  ProcessInput();
+  if (scene_) scene_->RunUpdate();
+  routines_.Tick(time_);
+  tweens_.Tick(time_);
+  routines_.TickEndOfFrame();
+  if (scene_) scene_->FlushDestroyed();
+  inStep_ = false;
+  ApplyPendingScene();
+}
+
+void Application::ProcessInput() {
+  std::vector<InputEvent> events;
+  events.swap(input_);
+  for (const InputEvent& e : events) {
+    switch (e.type) {
+      case InputEvent::Type::PointerDown:
+        if (scene_) pointer_.Down(scene_->root(), e.position);
+        break;
+      case InputEvent::Type::PointerMove: pointer_.Move(e.position); break;
+      case InputEvent::Type::PointerUp:
+        if (scene_) pointer_.Up(scene_->root(), e.position);
+        break;
+      case InputEvent::Type::Key:
+        if (!keyHandler_) break;
+        try {
+          keyHandler_(e.keyCode);
+        } catch (const std::exception& ex) {
+          Log::Error(std::string("key handler failed: ") + ex.what());
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+void Application::InjectPointer(Vec2 position, bool down) {
+  InputEvent e;
+  e.type = down ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+  e.position = position;
+  input_.push_back(e);
+}
+
+void Application::InjectPointerMove(Vec2 position) {
+  InputEvent e;
+  e.type = InputEvent::Type::PointerMove;
+  e.position = position;
+  input_.push_back(e);
+}
+
+void Application::InjectKey(int keyCode) {
+  InputEvent e;
+  e.type = InputEvent::Type::Key;
+  e.keyCode = keyCode;
+  input_.push_back(e);
+}
+
+GameObject* Application::HitTest(Vec2 position) const {
+  return scene_ ? engine::HitTest(scene_->root(), position) : nullptr;
+}
+
+void Application::Render(Renderer& renderer) {
+  if (scene_) {
+    SceneRenderer::Render(*scene_, renderer);
+  } else {
+    renderer.Clear(Color::Black());
+  }
+  forceRedraw_ = false;
+}
+
+bool Application::NeedsRedraw() const { return forceRedraw_ || (scene_ && scene_->dirty()); }
+
+void Application::HandleBackendEvent(const InputEvent& event) {
+  switch (event.type) {
+    case InputEvent::Type::Quit: quit_ = true; break;
+    case InputEvent::Type::Resized:
+    case InputEvent::Type::Exposed: forceRedraw_ = true; break;
+    default: input_.push_back(event); break;
+  }
+}
+
+bool Application::Busy() const {
+  return !input_.empty() || tweens_.ActiveCount() > 0 || NeedsRedraw() || pendingScene_ ||
+         !MainThreadDispatcher::Instance().Empty();
+}
+
+void Application::Run(Backend& backend) {
+  if (!audio_) audio_ = &backend.Audio();
+  double last = backend.RealSeconds();
+  bool sleptIdle = false;
+  while (!quit_) {
+    InputEvent event;
+    while (backend.PollEvent(event)) HandleBackendEvent(event);
+    if (quit_) break;
+
+    const double now = backend.RealSeconds();
+    double dt = now - last;
+    // A deliberate idle sleep is real game time; any other long gap is a hitch and is capped.
+    if (!sleptIdle) dt = std::min(dt, maxDeltaTime);
+    last = now;
+    Step(std::max(0.0, dt));
+
+    const bool changed = NeedsRedraw();
+    if (changed) {
+      Render(backend.BeginFrame());
+      backend.EndFrame();
+    }
+
+    // Full frame rate while something moves; otherwise sleep until an event or the next due routine.
+    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+    double wait = 1.0 / fps - (backend.RealSeconds() - now);
+    sleptIdle = false;
+    if (!changed && !Busy()) {
+      const double idle = std::min(routines_.SecondsUntilNextWake(time_), maxIdleSleep);
+      if (idle > wait) {
+        wait = idle;
+        sleptIdle = true;
+      }
+    }
+    if (wait > 0) backend.WaitEvent(wait);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/Math.h"
+#include "engine/PointerInput.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Time.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+class AudioDevice;
+class GameObject;
+class Renderer;
+class Scene;
+
+// The frame loop of one run. Owns the Time, RoutineRunner and TweenManager (installed as their
+// Current() while it lives), the current scene, the input queue and the audio device in use.
+//
+//   Application app;
+//   app.LoadScene(BuildMainScene);     // outside a frame: at once
+//   app.InjectPointer(p, true); app.InjectPointer(p, false);
+//   app.Step(1.0 / 60);               // the driver's and the tests' fixed step
+//   app.Run(window);                  // or the real-time loop of a window
+class Application {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+  using KeyHandler = std::function<void(int keyCode)>;
+
+  Application();
+  // Tears the scene down (OnDisable, OnDestroy) and restores the previous Current() instances.
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The living application, or nullptr.
+  static Application* Current();
+
+  // --- scenes
+  // Replaces the current scene with one made by `builder`. Inside a frame (from a component, routine
+  // or tween) it takes effect at the end of that frame; outside a frame, at once. Every routine and
+  // tween is stopped with the old scene.
+  void LoadScene(SceneBuilder builder);
+  Scene* scene() const { return scene_.get(); }
+  // Find by path in the current scene.
+  GameObject* Find(std::string_view path) const;
+
+  // --- frames
+  // One frame of `dt` seconds of real time: time advance; main-thread dispatcher; input (pointer
+  // presses hit-tested, keys to the key handler); Start and Update; routines; tweens; end-of-frame
+  // routines; deferred destruction; a pending scene change.
+  void Step(double dt);
+  // The real-time loop of a window, until Quit or the backend's quit event: steps with the real
+  // delta (capped at maxDeltaTime), draws only when something changed, and while nothing moves sleeps
+  // in WaitEvent until an event, a due routine or maxIdleSleep (so Update still runs a few times a
+  // second on an idle screen).
+  void Run(Backend& backend);
+  // Draws the current scene (or a black frame without one); clears the redraw flag.
+  void Render(Renderer& renderer);
+  // Something visible changed since the last Render.
+  bool NeedsRedraw() const;
+  void Quit() { quit_ = true; }
+  // Drops the scene as a killed process would: no OnDisable, OnDestroy or completion callback runs.
+  // The application is only fit to be destroyed afterwards.
+  void Abandon();
+  bool quitRequested() const { return quit_; }
+
+  double maxDeltaTime = 0.1;  // seconds; Run never steps further at once after a hitch
+  double maxIdleSleep = 0.1;  // seconds; also bounds how late dispatcher work can start when idle
+
+  // --- input, handled at the next Step
+  void InjectPointer(Vec2 position, bool down);
+  void InjectPointerMove(Vec2 position);
+  void InjectKey(int keyCode);
+  // Receives every physical key (game key codes, Backend.h).
+  void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+  // What a press at `position` would hit now (nullptr: nothing).
+  GameObject* HitTest(Vec2 position) const;
+
+  // --- services
+  Time& time() { return time_; }
+  RoutineRunner& routines() { return routines_; }
+  TweenManager& tweens() { return tweens_; }
+  AudioDevice* audio() const { return audio_; }
+  // Not owned; Run uses the backend's device when none is set.
+  void SetAudioDevice(AudioDevice* device) { audio_ = device; }
+
+ private:
+  void ApplyPendingScene();
+  void ProcessInput();
+  void HandleBackendEvent(const InputEvent& event);
+  bool Busy() const;
+
+  Time time_;
+  RoutineRunner routines_;
+  TweenManager tweens_;
+  std::unique_ptr<Scene> scene_;
+  SceneBuilder pendingScene_;
+  std::vector<InputEvent> input_;
+  PointerInput pointer_;
+  KeyHandler keyHandler_;
+  AudioDevice* audio_ = nullptr;
+  bool inStep_ = false;
+  bool quit_ = false;
+  bool forceRedraw_ = true;
+
+  Application* previousApp_;
+  Time* previousTime_;
+  RoutineRunner* previousRoutines_;
+  TweenManager* previousTweens_;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/Graphic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+std::uint8_t Channel(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
+
+}  // namespace
+
+void Graphic::SetColor(Color color) {
+  if (color == color_) return;
+  color_ = color;
+  MarkDirty();
+}
+
+void Graphic::SetAlpha(float alpha) {
+  Color c = color_;
+  c.a = Channel(alpha * 255.0f);
+  SetColor(c);
+}
+
+Color Graphic::FinalColor(const DrawContext& context) const {
+  const auto mul = [](std::uint8_t a, std::uint8_t b) { return Channel(a * (b / 255.0f)); };
+  Color c{mul(color_.r, context.tint.r), mul(color_.g, context.tint.g), mul(color_.b, context.tint.b),
+          mul(color_.a, context.tint.a)};
+  c.a = Channel(c.a * context.alpha);
+  return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::SetPicture(std::string name) {
+  if (name == picture_) return;
+  picture_ = std::move(name);
+  MarkDirty();
+}
+
+void Image::SetCornerRadius(float radius) {
+  cornerRadius_ = radius;
+  MarkDirty();
+}
+
+void Image::SetOutline(Color color, float thickness) {
+  outlineColor_ = color;
+  outlineThickness_ = thickness;
+  MarkDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount == fillAmount_) return;
+  fillAmount_ = amount;
+  MarkDirty();
+}
+
+void Image::Draw(Renderer& renderer, const DrawContext& context) const {
+  if (fillAmount_ <= 0) return;
+  const Color fill = FinalColor(context);
+  const bool clipped = fillAmount_ < 1;
+  if (clipped) {
+    Rect part = context.rect;
+    part.w *= fillAmount_;
+    renderer.PushClip(part);
+  }
+  if (!picture_.empty()) {
+    renderer.DrawPicture(picture_, context.rect, fill, context.rotation);
+  } else if (fill.a > 0) {
+    renderer.FillRect(context.rect, cornerRadius_, fill, context.rotation);
+  }
+  if (outlineThickness_ > 0) {
+    Color outline = outlineColor_;
+    outline.a = static_cast<std::uint8_t>(outline.a * context.alpha);
+    if (outline.a > 0)
+      renderer.StrokeRect(context.rect, cornerRadius_, outlineThickness_, outline, context.rotation);
+  }
+  if (clipped) renderer.PopClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/MainThreadDispatcher.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+void MainThreadDispatcher::Enqueue(std::function<void()> work) {
+  if (!work) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  queue_.push_back(std::move(work));
+}
+
+void MainThreadDispatcher::Drain() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    batch.swap(queue_);
+  }
+  for (auto& work : batch) {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("main-thread work failed: ") + e.what());
+    } catch (...) {
+      Log::Error("main-thread work failed");
+    }
+  }
+}
+
+bool MainThreadDispatcher::Empty() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return queue_.empty();
+}
+
+MainThreadDispatcher& MainThreadDispatcher::Instance() {
+  static MainThreadDispatcher instance;
+  return instance;
+}
+
+}  // namespace engine

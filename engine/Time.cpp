@@ -1,0 +1,27 @@
+#include "engine/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Time defaultTime;
+Time* currentTime = &defaultTime;
+}  // namespace
+
+void Time::Advance(double realDeltaSeconds) {
+  const double real = std::max(realDeltaSeconds, 0.0);
+  const double scaled = real * std::max(timeScale, 0.0f);
+  unscaledDeltaTime = static_cast<float>(real);
+  deltaTime = static_cast<float>(scaled);
+  time += scaled;
+  unscaledTime += real;
+  realtimeSinceStartup += real;
+  ++frameCount;
+}
+
+Time& Time::Current() { return *currentTime; }
+
+void Time::SetCurrent(Time* time) { currentTime = time ? time : &defaultTime; }
+
+}  // namespace engine

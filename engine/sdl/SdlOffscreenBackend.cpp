@@ -1,0 +1,56 @@
+#include "engine/sdl/SdlOffscreenBackend.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlScreenshot.h"
+
+namespace engine {
+
+SdlOffscreenBackend::SdlOffscreenBackend(int width, int height) : width_(width), height_(height) {}
+
+SdlOffscreenBackend::~SdlOffscreenBackend() = default;
+
+std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Create(int pixelWidth, int pixelHeight) {
+  if (pixelWidth <= 0 || pixelHeight <= 0) {
+    Log::Error("offscreen: invalid size " + std::to_string(pixelWidth) + "x" + std::to_string(pixelHeight));
+    return nullptr;
+  }
+  // Neither SDL_Init nor a video driver is needed for a software renderer on a plain surface.
+  std::unique_ptr<SdlOffscreenBackend> backend(new SdlOffscreenBackend(pixelWidth, pixelHeight));
+  backend->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth, pixelHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (backend->surface_) backend->renderer_.reset(SDL_CreateSoftwareRenderer(backend->surface_.get()));
+  if (!backend->renderer_) {
+    Log::Error(std::string("offscreen: cannot make the surface renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  backend->drawing_ = std::make_unique<SdlRenderer>(backend->renderer_.get());
+  backend->drawing_->BeginFrame(pixelWidth, pixelHeight);
+  backend->drawing_->Clear(SdlRenderer::kBarColor);
+  SDL_RenderFlush(backend->renderer_.get());
+  return backend;
+}
+
+bool SdlOffscreenBackend::PollEvent(InputEvent& event) {
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+void SdlOffscreenBackend::WaitEvent(double) {}
+
+Renderer& SdlOffscreenBackend::BeginFrame() {
+  drawing_->BeginFrame(width_, height_);
+  return *drawing_;
+}
+
+void SdlOffscreenBackend::EndFrame() { SDL_RenderFlush(renderer_.get()); }
+
+bool SdlOffscreenBackend::SaveScreenshot(const std::string& path) {
+  SDL_RenderFlush(renderer_.get());
+  return SaveSurfacePng(surface_.get(), path);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Backend.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+
+class SdlRenderer;
+
+// A backend with no display at all: frames are drawn by SDL's software renderer into a surface that
+// can be saved as PNG. Time, input, sound and the system's services are all in the owner's hands.
+class SdlOffscreenBackend final : public Backend {
+ public:
+  // Nullptr, with the reason logged, if the surface cannot be made.
+  static std::unique_ptr<SdlOffscreenBackend> Create(int pixelWidth = 1080, int pixelHeight = 1920);
+  ~SdlOffscreenBackend() override;
+  SdlOffscreenBackend(const SdlOffscreenBackend&) = delete;
+  SdlOffscreenBackend& operator=(const SdlOffscreenBackend&) = delete;
+
+  bool PollEvent(InputEvent& event) override;
+  void WaitEvent(double timeoutSeconds) override;  // never blocks: events only come from InjectEvent
+  double RealSeconds() const override { return realSeconds_; }
+  Renderer& BeginFrame() override;
+  void EndFrame() override;
+  bool SaveScreenshot(const std::string& path) override;
+  AudioDevice& Audio() override { return audio_; }
+  void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+  void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
+
+  // Queues an event for PollEvent.
+  void InjectEvent(const InputEvent& event) { pending_.push_back(event); }
+  // The driver runs fixed steps and sets the real clock itself.
+  void SetRealSeconds(double seconds) { realSeconds_ = seconds; }
+  const std::string& ClipboardText() const { return clipboard_; }
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+  RecordingAudioDevice& Recording() { return audio_; }
+  int PixelWidth() const { return width_; }
+  int PixelHeight() const { return height_; }
+  SdlRenderer& Drawing() { return *drawing_; }
+
+ private:
+  SdlOffscreenBackend(int width, int height);
+
+  int width_;
+  int height_;
+  double realSeconds_ = 0;
+  std::deque<InputEvent> pending_;
+  std::string clipboard_;
+  std::vector<std::string> openedUrls_;
+  RecordingAudioDevice audio_;
+  SdlPtr<SDL_Surface> surface_;
+  SdlPtr<SDL_Renderer> renderer_;
+  std::unique_ptr<SdlRenderer> drawing_;  // last: its textures go before the renderer
+};
+
+}  // namespace engine

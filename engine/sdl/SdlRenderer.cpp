@@ -1,0 +1,197 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlPictureCache.h"
+#include "engine/sdl/SdlShapeCache.h"
+#include "engine/sdl/SdlTextCache.h"
+
+namespace engine {
+namespace {
+
+SDL_Rect ToSdlRect(const Rect& r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
+// Whole pixels covering r, so clip edges fall on pixel boundaries.
+Rect SnapOutwards(const Rect& r) {
+  const float x0 = std::floor(r.x);
+  const float y0 = std::floor(r.y);
+  return {x0, y0, std::ceil(r.x + r.w) - x0, std::ceil(r.y + r.h) - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Uint8 Scaled(Uint8 alpha, float coverage) {
+  return static_cast<Uint8>(std::lround(static_cast<float>(alpha) * std::clamp(coverage, 0.0f, 1.0f)));
+}
+
+// Copies a texture to dst (pixels) with colour, alpha and rotation around pivot (pixels).
+void Blit(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& dst, Color color, float degrees,
+          Vec2 pivot) {
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (degrees == 0) {
+    SDL_RenderCopyF(renderer, texture, nullptr, &dst);
+    return;
+  }
+  const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+  SDL_RenderCopyExF(renderer, texture, nullptr, &dst, degrees, &centre, SDL_FLIP_NONE);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      shapes_(std::make_unique<SdlShapeCache>(renderer)),
+      text_(std::make_unique<SdlTextCache>(renderer)),
+      pictures_(std::make_unique<SdlPictureCache>(renderer)) {
+  BeginFrame(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::BeginFrame(int pixelWidth, int pixelHeight) {
+  box_ = Letterbox(pixelWidth, pixelHeight);
+  clips_.assign(1, SnapOutwards(box_.CanvasPixels()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ApplyClip();
+}
+
+void SdlRenderer::DropTextures() {
+  shapes_->DropTextures();
+  text_->DropTextures();
+  pictures_->DropTextures();
+}
+
+void SdlRenderer::ApplyClip() {
+  const SDL_Rect clip = ToSdlRect(clips_.back());
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+// SDL treats an empty clip rectangle as "no clipping", so empty clips are skipped here instead.
+bool SdlRenderer::ClippedAway() const { return clips_.back().w <= 0 || clips_.back().h <= 0; }
+
+void SdlRenderer::Clear(Color color) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect canvas = ToSdlRect(clips_.front());
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &canvas);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ApplyClip();
+}
+
+void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thickness, Color color,
+                            Rotation rotation) {
+  const Rect px = box_.ToPixels(rect);
+  const float radius = box_.ToPixels(cornerRadius);
+  int t = 0;
+  if (thickness > 0) {
+    const float tp = box_.ToPixels(thickness);
+    t = std::max(1, static_cast<int>(std::lround(tp)));
+    // A hairline thinner than a pixel is drawn one pixel wide and fainter.
+    if (tp < 1) color.a = Scaled(color.a, tp);
+  }
+  const int w = static_cast<int>(std::lround(px.w));
+  const int h = static_cast<int>(std::lround(px.h));
+  if (rotation.degrees != 0) {
+    if (SDL_Texture* shape = shapes_->WholeShape(w, h, radius, t)) {
+      ApplyClip();  // drawing the shape switched targets
+      const SDL_FRect dst{px.x + (px.w - static_cast<float>(w)) / 2 - 1,
+                          px.y + (px.h - static_cast<float>(h)) / 2 - 1, static_cast<float>(w + 2),
+                          static_cast<float>(h + 2)};
+      Blit(renderer_, shape, dst, color, rotation.degrees, box_.ToPixels(rotation.pivot));
+      return;
+    }
+    if (!warnedNoRotation_) Log::Warning("shapes: this renderer has no render targets; turned shapes are drawn upright");
+    warnedNoRotation_ = true;
+  }
+  {
+    // Whole pixels: straight edges stay sharp and the corner stamps land 1:1 on the target.
+    const int x0 = static_cast<int>(std::lround(px.x));
+    const int y0 = static_cast<int>(std::lround(px.y));
+    const int x1 = static_cast<int>(std::lround(px.x + px.w));
+    const int y1 = static_cast<int>(std::lround(px.y + px.h));
+    shapes_->Draw(x0, y0, x1 - x0, y1 - y0, radius, t, color);
+    return;
+  }
+}
+
+void SdlRenderer::FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation) {
+  if (color.a == 0 || ClippedAway()) return;
+  DrawShape(rect, cornerRadius, 0, color, rotation);
+}
+
+void SdlRenderer::StrokeRect(const Rect& rect, float cornerRadius, float thickness, Color color,
+                             Rotation rotation) {
+  if (color.a == 0 || thickness <= 0 || ClippedAway()) return;
+  DrawShape(rect, cornerRadius, thickness, color, rotation);
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
+                           Rotation rotation) {
+  if (utf8.empty() || color.a == 0 || ClippedAway()) return;
+  // The font is opened at the size the target needs, so text stays crisp at any window size.
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(box_.ToPixels(style.size))));
+  const Rect area = box_.ToPixels(box);
+  const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(area.w))) : 0;
+  const SdlTextCache::Texture text = text_->Get(utf8, style.bold, pixelSize, wrapWidth, style.align);
+  if (!text.texture) return;
+  const float w = static_cast<float>(text.width);
+  const float h = static_cast<float>(text.height);
+  float x = area.x;
+  if (style.align == TextAlign::Center) x += (area.w - w) / 2;
+  if (style.align == TextAlign::Right) x += area.w - w;
+  float y = area.y;
+  if (style.valign == TextVAlign::Middle) y += (area.h - h) / 2;
+  if (style.valign == TextVAlign::Bottom) y += area.h - h;
+  // Unrotated text lands on whole pixels: the glyphs were rasterised for exactly that grid.
+  if (rotation.degrees == 0) {
+    x = std::round(x);
+    y = std::round(y);
+  }
+  Blit(renderer_, text.texture, SDL_FRect{x, y, w, h}, color, rotation.degrees, box_.ToPixels(rotation.pivot));
+}
+
+Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
+  // Measured at the reference size itself, so layouts come out the same at any window size.
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
+  const Vec2 size = text_->Measure(utf8, style.bold, pixelSize);
+  const float correction = style.size / static_cast<float>(pixelSize);
+  return size * correction;
+}
+
+void SdlRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
+  if (tint.a == 0 || ClippedAway()) return;
+  SDL_Texture* texture = pictures_->Get(name);
+  if (!texture) return;
+  const Rect dst = box_.ToPixels(rect);
+  Blit(renderer_, texture, SDL_FRect{dst.x, dst.y, dst.w, dst.h}, tint, rotation.degrees,
+       box_.ToPixels(rotation.pivot));
+}
+
+void SdlRenderer::PushClip(const Rect& rect) {
+  clips_.push_back(Intersect(clips_.back(), SnapOutwards(box_.ToPixels(rect))));
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  // The canvas clip at the bottom is never popped, so an unbalanced PopClip cannot draw into the bars.
+  if (clips_.size() > 1) clips_.pop_back();
+  ApplyClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/sdl/Letterbox.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlPictureCache;
+class SdlShapeCache;
+class SdlTextCache;
+
+// engine::Renderer over an SDL_Renderer (a window's or a software one on a surface): reference units
+// letterboxed onto the target's pixels, anti-aliased rounded shapes, cached text and pictures.
+class SdlRenderer final : public Renderer {
+ public:
+  // The colour of the bars around the canvas when the target's shape is not 9:16.
+  static constexpr Color kBarColor{16, 16, 18, 255};
+
+  // renderer is not owned and must outlive this object (its textures are freed here).
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Starts a frame on a target of this many pixels: recomputes the letterbox, empties the clip stack.
+  void BeginFrame(int pixelWidth, int pixelHeight);
+  const Letterbox& Geometry() const { return box_; }
+  // Forgets textures the renderer has lost (device reset); they are made again on demand.
+  void DropTextures();
+
+  void Clear(Color color) override;
+  void FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation = {}) override;
+  void StrokeRect(const Rect& rect, float cornerRadius, float thickness, Color color,
+                  Rotation rotation = {}) override;
+  void DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
+                Rotation rotation = {}) override;
+  Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+  void DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation = {}) override;
+  void PushClip(const Rect& rect) override;
+  void PopClip() override;
+
+ private:
+  void ApplyClip();
+  bool ClippedAway() const;
+  // Thickness 0 fills the shape, else outlines it.
+  void DrawShape(const Rect& rect, float cornerRadius, float thickness, Color color, Rotation rotation);
+
+  SDL_Renderer* renderer_;
+  Letterbox box_;
+  std::vector<Rect> clips_;  // pixels, whole numbers; the first is the canvas
+  std::unique_ptr<SdlShapeCache> shapes_;
+  std::unique_ptr<SdlTextCache> text_;
+  std::unique_ptr<SdlPictureCache> pictures_;
+  bool warnedNoRotation_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/sdl/LruCache.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+
+// Anti-aliased rounded rectangles for any SDL renderer, the software one included (whose geometry is
+// snapped to whole pixels and so cannot feather edges). Corners come from "stamps": 2c x 2c white
+// textures whose quadrants are the four corners, with coverage in alpha; the rest is plain fills
+// (nine-slice). Turned shapes are drawn once upright into a texture, which is then rotated smoothly.
+class SdlShapeCache {
+ public:
+  explicit SdlShapeCache(SDL_Renderer* renderer);
+  ~SdlShapeCache();
+  SdlShapeCache(const SdlShapeCache&) = delete;
+  SdlShapeCache& operator=(const SdlShapeCache&) = delete;
+
+  // An upright shape on whole pixels. radius in pixels (clamped to half the shorter side); thickness
+  // 0 fills, else an outline that many pixels wide inside the rectangle. blend false writes the
+  // shape's pixels as they are (used when drawing into an empty texture).
+  void Draw(int x, int y, int w, int h, float radius, int thickness, Color color, bool blend = true);
+  // A white texture of the whole shape with a transparent one-pixel margin, for turned shapes; it
+  // switches the render target to draw, so the caller restores its clip. Null if unsupported.
+  SDL_Texture* WholeShape(int w, int h, float radius, int thickness);
+  void DropTextures();
+
+  // Coverage (0..1) of the pixel whose centre is (x, y), measured from the shape's top-left corner,
+  // for a corner of the given radius; thickness 0 means filled.
+  static float Coverage(float x, float y, float radius, int thickness);
+
+ private:
+  struct Stamp {
+    SDL_Texture* texture = nullptr;
+    int cell = 0;  // c: the side of one corner quadrant, pixels
+  };
+  Stamp GetStamp(float radius, int thickness);
+
+  SDL_Renderer* renderer_;
+  LruCache<long long, SdlPtr<SDL_Texture>> stamps_;
+  LruCache<long long, SdlPtr<SDL_Texture>> shapes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Renderer.h"
+#include "engine/sdl/LruCache.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+
+// Fonts opened at the pixel sizes asked for, and textures of rendered white text, both bounded.
+// Textures belong to the SDL_Renderer given at construction, which must outlive the cache.
+class SdlTextCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+  };
+
+  explicit SdlTextCache(SDL_Renderer* renderer);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // White text at pixelSize (the em size in pixels); wrapWidth > 0 wraps at that many pixels, 0 breaks
+  // only at newlines. The texture is null when there is nothing to draw or no font.
+  Texture Get(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align);
+  // Width and line height of one line of text, in pixels; zero without a font.
+  Vec2 Measure(std::string_view utf8, bool bold, int pixelSize);
+  // Forgets every texture (the renderer lost them, e.g. after a device reset).
+  void DropTextures();
+
+  std::size_t TextureCount() const { return textures_.Size(); }
+
+ private:
+  struct TextureEntry {
+    SdlPtr<SDL_Texture> texture;
+    int width = 0;
+    int height = 0;
+  };
+
+  _TTF_Font* Font(bool bold, int pixelSize);
+  const std::vector<std::uint8_t>& FontFile(bool bold);
+
+  SDL_Renderer* renderer_;
+  bool ttfReady_ = false;
+  std::vector<std::uint8_t> fontFiles_[2];
+  bool fontLoaded_[2] = {false, false};
+  LruCache<int, SdlPtr<_TTF_Font>> fonts_;
+  LruCache<std::string, TextureEntry> textures_;
+};
+
+}  // namespace engine

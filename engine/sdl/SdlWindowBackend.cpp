@@ -1,0 +1,175 @@
+#include "engine/sdl/SdlWindowBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlMixerAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlScreenshot.h"
+#include "engine/sdl/UrlPolicy.h"
+
+namespace engine {
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings) {
+  std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
+  if (!backend->Open(settings)) return nullptr;
+  return backend;
+}
+
+bool SdlWindowBackend::Open(const WindowSettings& settings) {
+  // Touches are read as fingers; mouse clicks must not come back as touches too.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("window: cannot start video: ") + SDL_GetError());
+    return false;
+  }
+  video_ = true;
+  startCounter_ = SDL_GetPerformanceCounter();
+  counterFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+
+  window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                 settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) {
+    Log::Error(std::string("window: cannot open: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_.get(), settings.minWidth, settings.minHeight);
+
+  const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  for (Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, Uint32{SDL_RENDERER_ACCELERATED}, Uint32{SDL_RENDERER_SOFTWARE}}) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
+    if (renderer_) break;
+  }
+  if (!renderer_) {
+    Log::Error(std::string("window: no renderer: ") + SDL_GetError());
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) {
+    Log::Debug(std::string("window: renderer ") + info.name +
+               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : " without vsync"));
+  }
+  SDL_StopTextInput();  // keys are read as keys; no input method window
+  drawing_ = std::make_unique<SdlRenderer>(renderer_.get());
+  audio_ = std::make_unique<SdlMixerAudio>();
+  UpdateGeometry();
+  return true;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+  // Textures before their renderer, the renderer before its window, the window before video stops.
+  drawing_.reset();
+  frame_.reset();
+  renderer_.reset();
+  window_.reset();
+  audio_.reset();
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindowBackend::UpdateGeometry() {
+  int windowW = 0;
+  int windowH = 0;
+  SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+  if (SDL_GetRendererOutputSize(renderer_.get(), &pixelWidth_, &pixelHeight_) != 0) {
+    pixelWidth_ = windowW;
+    pixelHeight_ = windowH;
+  }
+  translator_.SetGeometry(windowW, windowH, pixelWidth_, pixelHeight_);
+}
+
+void SdlWindowBackend::Take(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateGeometry();
+  if (event.type == SDL_RENDER_DEVICE_RESET) drawing_->DropTextures();
+  if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+    frame_.reset();
+    frameDrawn_ = false;
+  }
+  InputEvent translated;
+  if (translator_.Translate(event, translated)) pending_.push_back(translated);
+}
+
+// SDL_PollEvent stops at the end of each pump cycle even when events pushed later are queued; those
+// count as waiting too.
+bool SdlWindowBackend::NextSdlEvent(SDL_Event& raw) {
+  return SDL_PollEvent(&raw) == 1 || (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && SDL_PollEvent(&raw) == 1);
+}
+
+bool SdlWindowBackend::PollEvent(InputEvent& event) {
+  SDL_Event raw;
+  while (pending_.empty() && NextSdlEvent(raw)) Take(raw);
+  if (pending_.empty()) return false;
+  event = pending_.front();
+  pending_.pop_front();
+  return true;
+}
+
+void SdlWindowBackend::WaitEvent(double timeoutSeconds) {
+  if (!pending_.empty()) return;
+  const int ms = static_cast<int>(std::clamp(timeoutSeconds * 1000.0, 0.0, static_cast<double>(INT_MAX)));
+  SDL_Event raw;
+  if (SDL_WaitEventTimeout(&raw, ms) == 1) Take(raw);  // kept for the next PollEvent
+}
+
+double SdlWindowBackend::RealSeconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) / counterFrequency_;
+}
+
+bool SdlWindowBackend::PrepareFrameTexture() {
+  if (!SDL_RenderTargetSupported(renderer_.get())) return false;
+  if (!frame_ || frameWidth_ != pixelWidth_ || frameHeight_ != pixelHeight_) {
+    frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth_,
+                                   pixelHeight_));
+    frameWidth_ = pixelWidth_;
+    frameHeight_ = pixelHeight_;
+    frameDrawn_ = false;
+  }
+  return frame_ && SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
+}
+
+Renderer& SdlWindowBackend::BeginFrame() {
+  UpdateGeometry();
+  if (!PrepareFrameTexture()) SDL_SetRenderTarget(renderer_.get(), nullptr);
+  drawing_->BeginFrame(pixelWidth_, pixelHeight_);
+  return *drawing_;
+}
+
+void SdlWindowBackend::EndFrame() {
+  if (frame_ && SDL_GetRenderTarget(renderer_.get()) == frame_.get()) {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+    frameDrawn_ = true;
+  }
+  SDL_RenderPresent(renderer_.get());
+}
+
+bool SdlWindowBackend::SaveScreenshot(const std::string& path) {
+  if (!frame_ || !frameDrawn_) {
+    Log::Error("screenshot: no frame to save (nothing drawn yet, or this renderer cannot keep frames)");
+    return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_.get());
+  SDL_SetRenderTarget(renderer_.get(), frame_.get());
+  const bool saved = SaveRenderTargetPng(renderer_.get(), frameWidth_, frameHeight_, path);
+  SDL_SetRenderTarget(renderer_.get(), previous);
+  return saved;
+}
+
+AudioDevice& SdlWindowBackend::Audio() { return *audio_; }
+
+void SdlWindowBackend::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(std::string("clipboard: ") + SDL_GetError());
+}
+
+void SdlWindowBackend::OpenUrl(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    Log::Warning("open address: refused \"" + url + "\" (only http and https addresses are opened)");
+    return;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("open address: cannot open " + url + ": " + SDL_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Audio.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/MainThreadDispatcher.h"
+#include "engine/RecordingRenderer.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/TweenExtensions.h"
+#include "engine/Tweens.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+using Log = std::vector<std::string>;
+
+TEST(ApplicationTest, StepRunsThePhasesInOrder) {
+  Log log;
+  Application app;
+  struct Updater : Component {
+    Log* log = nullptr;
+    void Update() override { log->push_back("update"); }
+  };
+  app.LoadScene([&log](Scene& scene) { scene.CreateObject("U")->AddComponent<Updater>()->log = &log; });
+  app.SetKeyHandler([&log](int key) { log.push_back("key " + std::to_string(key)); });
+
+  struct Steps {
+    static Routine EveryFrame(Log* log) {
+      for (;;) {
+        co_await NextFrame();
+        log->push_back("routine");
+      }
+    }
+    static Routine AtEndOfFrame(Log* log) {
+      for (;;) {
+        co_await EndOfFrame();
+        log->push_back("end of frame");
+      }
+    }
+  };
+  float value = 0;
+  app.routines().Start(nullptr, Steps::EveryFrame(&log));
+  app.routines().Start(nullptr, Steps::AtEndOfFrame(&log));
+  Tweens::To([&value] { return value; }, [&value, &log](float v) { value = v, log.push_back("tween"); }, 1,
+             10);
+  app.Step(kFrame);  // the tween and the routines settle in
+  log.clear();
+
+  MainThreadDispatcher::Instance().Enqueue([&log] { log.push_back("dispatch"); });
+  app.InjectKey('a');
+  app.Step(kFrame);
+  EXPECT_EQ(log, (Log{"dispatch", "key 97", "update", "routine", "tween", "end of frame"}));
+}
+
+TEST(ApplicationTest, WorkFromAnotherThreadRunsOnTheNextStep) {
+  Application app;
+  app.LoadScene([](Scene&) {});
+  int ran = 0;
+  std::thread worker([&ran] { MainThreadDispatcher::Instance().Enqueue([&ran] { ++ran; }); });
+  worker.join();
+  EXPECT_EQ(ran, 0);
+  app.Step(kFrame);
+  EXPECT_EQ(ran, 1);
+  app.Step(kFrame);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST(ApplicationTest, DestroyedObjectsTweensAreKilled) {
+  Application app;
+  app.LoadScene([](Scene& scene) {
+    GameObject* panel = scene.CreateObject("Panel");
+    panel->AddComponent<Image>();
+    panel->CreateChild("Body");
+  });
+  GameObject* panel = app.Find("Panel");
+  GameObject* body = app.Find("Panel/Body");
+  bool completed = false;
+  TweenPtr move = DOAnchorPosY(body->transform(), 2500, 1);
+  TweenPtr fade = DOFade(*panel->GetComponent<Image>(), 0, 1);
+  TweenPtr inSequence = DOScale(body->transform(), 2, 1);
+  Tweens::NewSequence()->AppendInterval(0.1)->Append(inSequence)->OnComplete([&completed] {
+    completed = true;
+  });
+  app.Step(kFrame);
+  app.Step(kFrame);
+  EXPECT_GT(body->transform().anchoredPosition().y, 0);
+
+  panel->Destroy();
+  app.Step(kFrame);
+  EXPECT_FALSE(move->IsActive());
+  EXPECT_FALSE(fade->IsActive());
+  EXPECT_FALSE(inSequence->IsActive());
+  // Another second of frames: nothing touches the freed objects (ASan would say so).
+  for (int i = 0; i < 60; ++i) app.Step(kFrame);
+  EXPECT_EQ(app.Find("Panel"), nullptr);
+  EXPECT_FALSE(completed && inSequence->IsComplete());
+}
+
+TEST(ApplicationTest, LoadSceneFromInsideAFrameWaitsForItsEnd) {
+  Log log;
+  Application app;
+  struct Loader : Component {
+    Log* log = nullptr;
+    void Update() override {
+      log->push_back("old update");
+      Application::Current()->LoadScene([l = log](Scene& s) {
+        l->push_back("build");
+        s.CreateObject("New");
+      });
+      log->push_back(gameObject().scene().Find("Old") ? "old still there" : "old gone");
+    }
+    void OnDestroy() override { log->push_back("old destroyed"); }
+  };
+  app.LoadScene([&log](Scene& s) { s.CreateObject("Old")->AddComponent<Loader>()->log = &log; });
+  app.Step(kFrame);
+  EXPECT_EQ(log, (Log{"old update", "old still there", "old destroyed", "build"}));
+  EXPECT_NE(app.Find("New"), nullptr);
+  EXPECT_EQ(app.Find("Old"), nullptr);
+}
+
+TEST(ApplicationTest, RedrawIsDueOnlyAfterAVisibleChange) {
+  Application app;
+  app.LoadScene([](Scene& s) {
+    GameObject* label = s.CreateObject("Label");
+    label->AddComponent<Text>()->SetText("READY");
+  });
+  RecordingRenderer renderer;
+  EXPECT_TRUE(app.NeedsRedraw());
+  app.Render(renderer);
+  EXPECT_EQ(renderer.Texts(), (std::vector<std::string>{"READY"}));
+  app.Step(kFrame);
+  EXPECT_FALSE(app.NeedsRedraw());
+
+  Text* text = app.Find("Label")->GetComponent<Text>();
+  text->SetText("READY");  // unchanged: nothing to draw
+  EXPECT_FALSE(app.NeedsRedraw());
+  text->SetText("GO");
+  EXPECT_TRUE(app.NeedsRedraw());
+  app.Render(renderer);
+  EXPECT_FALSE(app.NeedsRedraw());
+
+  // A running tween keeps the frames coming until it ends.
+  DOFade(*text, 0, 0.1f);
+  int redraws = 0;
+  for (int i = 0; i < 20; ++i) {
+    app.Step(kFrame);
+    if (app.NeedsRedraw()) ++redraws, app.Render(renderer);
+  }
+  EXPECT_GE(redraws, 6);
+  EXPECT_LE(redraws, 8);
+  EXPECT_EQ(text->color().a, 0);
+
+  app.Find("Label")->SetActive(false);
+  EXPECT_TRUE(app.NeedsRedraw());
+  app.Render(renderer);
+  EXPECT_TRUE(renderer.Texts().empty());
+}
+
+// A window that exists only in memory: its clock moves when the loop sleeps in it.
+class FakeBackend final : public Backend {
+ public:
+  struct Timed {
+    double at;
+    InputEvent event;
+  };
+  std::deque<Timed> script;
+  double now = 0;
+  int frames = 0;
+  std::vector<double> waits;
+  RecordingRenderer renderer;
+  RecordingAudioDevice audio;
+
+  bool PollEvent(InputEvent& event) override {
+    if (script.empty() || script.front().at > now) return false;
+    event = script.front().event;
+    script.pop_front();
+    return true;
+  }
+  void WaitEvent(double timeout) override {
+    waits.push_back(timeout);
+    double until = now + timeout;
+    if (!script.empty() && script.front().at < until) until = std::max(now, script.front().at);
+    now = until;
+  }
+  double RealSeconds() const override { return now; }
+  Renderer& BeginFrame() override {
+    ++frames;
+    return renderer;
+  }
+  void EndFrame() override {}
+  bool SaveScreenshot(const std::string&) override { return false; }
+  AudioDevice& Audio() override { return audio; }
+  void SetClipboardText(const std::string&) override {}
+  void OpenUrl(const std::string&) override {}
+};
+
+TEST(ApplicationTest, RunSleepsWhileIdleAndDrawsOnlyWhenSomethingChanged) {
+  Application app;
+  struct Routines {
+    static Routine ShowAfter(Text* text) {
+      co_await Wait(3.0f);
+      text->SetText("LATE");
+    }
+  };
+  app.LoadScene([](Scene& s) {
+    GameObject* o = s.CreateObject("Button");
+    o->transform().SetSizeDelta({400, 400});
+    o->AddComponent<Image>();
+    Text* text = o->AddComponent<Text>();
+    text->SetText("TAP");
+    o->AddComponent<Button>()->onClick.AddListener([text] { text->SetText("TAPPED"); });
+    text->StartRoutine(Routines::ShowAfter(text));
+  });
+  FakeBackend backend;
+  auto at = [&backend](double t, InputEvent::Type type, Vec2 p = {}) {
+    InputEvent e;
+    e.type = type;
+    e.position = p;
+    backend.script.push_back({t, e});
+  };
+  at(1.0, InputEvent::Type::PointerDown, {540, 960});
+  at(1.0, InputEvent::Type::PointerUp, {540, 960});
+  at(5.0, InputEvent::Type::Quit);
+
+  app.Run(backend);
+
+  EXPECT_TRUE(app.quitRequested());
+  EXPECT_EQ(app.Find("Button")->GetComponent<Text>()->text(), "LATE");
+  // First frame, the click, the routine's change: three frames in five seconds.
+  EXPECT_EQ(backend.frames, 3);
+  // Idle sleeps were long ones, not a 60 Hz spin: a few dozen waits, not hundreds.
+  EXPECT_LT(backend.waits.size(), 80u);
+  EXPECT_NEAR(app.time().time, 5.0, 0.2);
+}
+
+}  // namespace
+}  // namespace engine

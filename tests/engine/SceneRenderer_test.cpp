@@ -1,0 +1,127 @@
+#include "engine/SceneRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RecordingRenderer.h"
+#include "engine/RectMask.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+
+namespace engine {
+namespace {
+
+using Kind = RecordingRenderer::Call::Kind;
+
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  Image* MakeImage(const char* name, Color color, GameObject* parent = nullptr) {
+    GameObject* o = scene.CreateObject(name, parent);
+    Image* image = o->AddComponent<Image>();
+    image->SetColor(color);
+    return image;
+  }
+  std::vector<RecordingRenderer::Call> Draw() {
+    SceneRenderer::Render(scene, renderer);
+    return renderer.calls();
+  }
+
+  Scene scene;
+  RecordingRenderer renderer;
+};
+
+TEST_F(SceneRendererTest, DrawsParentsBeforeChildrenAndCanvasesByOrder) {
+  scene.clearColor = {10, 20, 30, 255};
+  Image* back = MakeImage("Back", {255, 0, 0, 255});
+  MakeImage("Child", {0, 255, 0, 255}, &back->gameObject());
+  Image* front = MakeImage("Front", {0, 0, 255, 255});
+  MakeImage("Hidden", Color::White())->gameObject().SetActive(false);
+
+  auto calls = Draw();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[0].kind, Kind::Clear);
+  EXPECT_EQ(calls[0].color, (Color{10, 20, 30, 255}));
+  EXPECT_EQ(calls[1].color.r, 255);
+  EXPECT_EQ(calls[2].color.g, 255);
+  EXPECT_EQ(calls[3].color.b, 255);
+
+  back->gameObject().AddComponent<Canvas>()->SetSortingLayer(1);
+  calls = Draw();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[1].color.b, 255);  // Front now first
+  EXPECT_EQ(calls[2].color.r, 255);
+  EXPECT_EQ(calls[3].color.g, 255);
+  (void)front;
+}
+
+TEST_F(SceneRendererTest, GroupAlphasMultiplyAndZeroSkipsDrawing) {
+  GameObject* outer = scene.CreateObject("Outer");
+  outer->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  GameObject* inner = outer->CreateChild("Inner");
+  inner->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  Text* text = inner->AddComponent<Text>();
+  text->SetText("SCORE");
+  text->SetColor({255, 255, 255, 200});
+
+  auto calls = Draw();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].kind, Kind::Text);
+  EXPECT_EQ(calls[1].text, "SCORE");
+  EXPECT_EQ(calls[1].color.a, 50);
+
+  outer->GetComponent<CanvasGroup>()->SetAlpha(0);
+  EXPECT_EQ(Draw().size(), 1u);
+}
+
+TEST_F(SceneRendererTest, ButtonTintsItsImageWhilePressedOrDisabled) {
+  Image* image = MakeImage("Button", {200, 100, 50, 255});
+  auto* button = image->gameObject().AddComponent<Button>();
+  EXPECT_EQ(Draw()[1].color, (Color{200, 100, 50, 255}));
+  button->OnPointerDown({});
+  EXPECT_EQ(Draw()[1].color, (Color{157, 78, 39, 255}));
+  button->OnPointerUp({}, false);
+  button->SetInteractable(false);
+  EXPECT_EQ(Draw()[1].color, (Color{157, 78, 39, 128}));
+}
+
+TEST_F(SceneRendererTest, MasksClipAndFillCutsTheImage) {
+  GameObject* viewport = scene.CreateObject("Viewport");
+  viewport->transform().SetSizeDelta({200, 100});
+  viewport->AddComponent<RectMask>();
+  Image* bar = MakeImage("Bar", Color::White(), viewport);
+  bar->transform().SetSizeDelta({400, 100});
+  bar->SetFillAmount(0.25f);
+
+  auto calls = Draw();
+  ASSERT_EQ(calls.size(), 6u);
+  EXPECT_EQ(calls[1].kind, Kind::PushClip);
+  EXPECT_EQ(calls[1].rect, (Rect{440, 910, 200, 100}));
+  EXPECT_EQ(calls[2].kind, Kind::PushClip);
+  EXPECT_EQ(calls[2].rect, (Rect{340, 910, 100, 100}));
+  EXPECT_EQ(calls[3].kind, Kind::FillRect);
+  EXPECT_EQ(calls[3].rect, (Rect{340, 910, 400, 100}));
+  EXPECT_EQ(calls[4].kind, Kind::PopClip);
+  EXPECT_EQ(calls[5].kind, Kind::PopClip);
+}
+
+TEST_F(SceneRendererTest, RotationAndScaleReachTheRenderer) {
+  Image* star = MakeImage("Star", Color::White());
+  star->SetPicture("star");
+  star->transform().SetRotation(30);
+  star->transform().SetLocalScale(2);
+  auto calls = Draw();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].kind, Kind::Picture);
+  EXPECT_EQ(calls[1].text, "star");
+  EXPECT_EQ(calls[1].rect, (Rect{440, 860, 200, 200}));
+  EXPECT_NEAR(calls[1].rotation.degrees, -30, 1e-3);
+  EXPECT_EQ(calls[1].rotation.pivot, (Vec2{540, 960}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/prefs/SqlitePrefStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "PrefTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqlitePrefStore;
+using prefs_test::LogCapture;
+using prefs_test::TempFolder;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::vector<fs::path> Aside(const fs::path& folder) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// Whether this process can create a file in the folder (root can, whatever the mode bits say).
+bool CanCreateIn(const fs::path& folder) {
+  const fs::path probe = folder / "probe";
+  std::ofstream out(probe);
+  const bool ok = static_cast<bool>(out);
+  out.close();
+  std::error_code ec;
+  fs::remove(probe, ec);
+  return ok;
+}
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  fs::path File() const { return folder_.path() / "prefs.db"; }
+  TempFolder folder_;
+};
+
+TEST_F(SqliteStoreTest, ValuesSurviveClosingAndReopening) {
+  {
+    SqlitePrefStore store(File());
+    ASSERT_TRUE(store.IsPersistent());
+    store.SetInt("coins", 75);
+    store.SetFloat("rate", 1.0f / 3.0f);
+    store.SetString("word", "CRANE");
+    store.DeleteKey("never");
+  }
+  SqlitePrefStore reopened(File());
+  EXPECT_EQ(reopened.GetInt("coins"), 75);
+  EXPECT_EQ(reopened.GetFloat("rate"), 1.0f / 3.0f);
+  EXPECT_EQ(reopened.GetString("word"), "CRANE");
+}
+
+TEST_F(SqliteStoreTest, JournalModeFollowsTheOption) {
+  const struct {
+    SqlitePrefStore::Journal journal;
+    const char* mode;
+  } cases[] = {{SqlitePrefStore::Journal::Wal, "wal"}, {SqlitePrefStore::Journal::RollbackFull, "delete"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    const fs::path file = folder_.path() / (std::string(c.mode) + ".db");
+    SqlitePrefStore store(file, SqlitePrefStore::Options{c.journal, 200});
+    store.SetInt("k", 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), c.mode);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+}
+
+// A damaged file is kept aside, byte for byte, and the game gets a working store.
+TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+  // A real store's file with its pages overwritten past the header.
+  std::string damagedPages;
+  {
+    const fs::path good = folder_.path() / "good.db";
+    {
+      SqlitePrefStore store(good, SqlitePrefStore::Options{SqlitePrefStore::Journal::RollbackFull, 200});
+      for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    damagedPages = ReadFile(good);
+    for (std::size_t i = 100; i < damagedPages.size(); ++i) damagedPages[i] = static_cast<char>(i * 7 + 3);
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"garbage text", "this is not a database at all, just some text that fills a few bytes\n"},
+      {"sqlite header over damaged pages", damagedPages},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const fs::path& old : Aside(folder_.path())) fs::remove(old);
+    WriteFile(File(), c.bytes);
+
+    LogCapture log;
+    {
+      SqlitePrefStore store(File());
+      EXPECT_TRUE(store.IsPersistent());
+      ASSERT_TRUE(store.MovedAsideTo().has_value());
+      EXPECT_TRUE(log.HasError());
+      EXPECT_FALSE(store.HasKey("key1"));
+      store.SetInt("fresh", 9);
+      EXPECT_EQ(store.GetInt("fresh"), 9);
+    }
+    const std::vector<fs::path> aside = Aside(folder_.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), c.bytes);
+    SqlitePrefStore reopened(File());
+    EXPECT_FALSE(reopened.MovedAsideTo().has_value());
+    EXPECT_EQ(reopened.GetInt("fresh"), 9);
+  }
+}
+
+TEST_F(SqliteStoreTest, ASecondDamageInTheSameSecondGetsItsOwnName) {
+  for (int round = 0; round < 2; ++round) {
+    WriteFile(File(), "garbage, round " + std::to_string(round) + " of damage to the preference file");
+    LogCapture log;
+    SqlitePrefStore store(File());
+    EXPECT_TRUE(store.IsPersistent());
+  }
+  EXPECT_EQ(Aside(folder_.path()).size(), 2u);
+}
+
+// Another connection holds the write lock: the write fails, is logged, and the session still
+// reads what it wrote; the next write after the lock is gone is saved.
+TEST_F(SqliteStoreTest, WriteBlockedByAnotherConnectionIsLoggedAndKeptForTheSession) {
+  SqlitePrefStore store(File(), SqlitePrefStore::Options{SqlitePrefStore::Journal::Wal, 0});
+  store.SetInt("coins", 200);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    store.SetInt("coins", 75);
+    store.DeleteKey("absent-anyway");
+    EXPECT_TRUE(log.HasError());
+    EXPECT_EQ(store.GetInt("coins"), 75);
+  }
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  {
+    SqlitePrefStore fresh(File());
+    EXPECT_EQ(fresh.GetInt("coins"), 200) << "the failed write must not have reached the file";
+  }
+
+  LogCapture log;
+  store.SetInt("coins", 60);
+  EXPECT_FALSE(log.HasError());
+  SqlitePrefStore reopened(File());
+  EXPECT_EQ(reopened.GetInt("coins"), 60);
+}
+
+// A store in a folder that became read-only: the old values are read, a write fails and is
+// logged, the session reads its own value, and the file on disk is left as it was.
+TEST_F(SqliteStoreTest, ReadOnlyFolderKeepsOldValuesAndLogsFailedWrites) {
+  {
+    SqlitePrefStore store(File());
+    store.SetInt("coins", 200);
+  }
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(folder_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  if (CanCreateIn(folder_.path())) {
+    fs::permissions(folder_.path(), fs::perms::owner_all);
+    GTEST_SKIP() << "this user (uid " << getuid()
+                 << ") can write to a read-only folder, so no write can fail";
+  }
+  {
+    LogCapture log;
+    SqlitePrefStore store(File());
+    EXPECT_EQ(store.GetInt("coins"), 200);
+    store.SetInt("coins", 75);
+    EXPECT_TRUE(log.HasError());
+    EXPECT_EQ(store.GetInt("coins"), 75);
+    EXPECT_FALSE(store.MovedAsideTo().has_value());
+  }
+  fs::permissions(folder_.path(), fs::perms::owner_all);
+  fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(Aside(folder_.path()).empty());
+  SqlitePrefStore reopened(File());
+  EXPECT_EQ(reopened.GetInt("coins"), 200);
+}
+
+TEST_F(SqliteStoreTest, MissingFolderFallsBackToMemoryAndTheGameGoesOn) {
+  LogCapture log;
+  SqlitePrefStore store(folder_.path() / "no" / "such" / "folder" / "prefs.db");
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(log.HasError());
+  store.SetInt("coins", 5);
+  EXPECT_EQ(store.GetInt("coins"), 5);
+}
+
+}  // namespace
