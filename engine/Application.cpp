@@ -53,11 +53,12 @@ void Application::Abandon() {
 
 void Application::LoadScene(SceneBuilder builder) {
   pendingScene_ = std::move(builder);
-  if (!inStep_) ApplyPendingScene();
+  if (!inStep_ && !applyingScene_) ApplyPendingScene();
 }
 
 void Application::ApplyPendingScene() {
-  // A builder may itself ask for another scene; the last request wins.
+  // A builder (or a teardown callback) may itself ask for another scene; the last request wins.
+  applyingScene_ = true;
   while (pendingScene_) {
     SceneBuilder builder = std::move(pendingScene_);
     pendingScene_ = nullptr;
@@ -73,6 +74,7 @@ void Application::ApplyPendingScene() {
     }
     forceRedraw_ = true;
   }
+  applyingScene_ = false;
 }
 
 GameObject* Application::Find(std::string_view path) const { return scene_ ? scene_->Find(path) : nullptr; }

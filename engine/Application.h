@@ -106,6 +106,7 @@ class Application {
   KeyHandler keyHandler_;
   AudioDevice* audio_ = nullptr;
   bool inStep_ = false;
+  bool applyingScene_ = false;
   bool quit_ = false;
   bool forceRedraw_ = true;
 

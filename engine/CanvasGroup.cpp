@@ -13,6 +13,12 @@ void CanvasGroup::SetAlpha(float alpha) {
   MarkDirty();
 }
 
+void CanvasGroup::SetInteractable(bool value) {
+  if (value == interactable_) return;
+  interactable_ = value;
+  MarkDirty();
+}
+
 namespace {
 
 template <class F>

@@ -14,7 +14,7 @@ class CanvasGroup : public Component {
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);  // clamped to 0..1
   bool interactable() const { return interactable_; }
-  void SetInteractable(bool value) { interactable_ = value; }
+  void SetInteractable(bool value);  // redraws: buttons below change their tint
   bool blocksRaycasts() const { return blocksRaycasts_; }
   void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
 

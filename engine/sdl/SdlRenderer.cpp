@@ -119,15 +119,12 @@ void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thicknes
     if (!warnedNoRotation_) Log::Warning("shapes: this renderer has no render targets; turned shapes are drawn upright");
     warnedNoRotation_ = true;
   }
-  {
-    // Whole pixels: straight edges stay sharp and the corner stamps land 1:1 on the target.
-    const int x0 = static_cast<int>(std::lround(px.x));
-    const int y0 = static_cast<int>(std::lround(px.y));
-    const int x1 = static_cast<int>(std::lround(px.x + px.w));
-    const int y1 = static_cast<int>(std::lround(px.y + px.h));
-    shapes_->Draw(x0, y0, x1 - x0, y1 - y0, radius, t, color);
-    return;
-  }
+  // Whole pixels: straight edges stay sharp and the corner stamps land 1:1 on the target.
+  const int x0 = static_cast<int>(std::lround(px.x));
+  const int y0 = static_cast<int>(std::lround(px.y));
+  const int x1 = static_cast<int>(std::lround(px.x + px.w));
+  const int y1 = static_cast<int>(std::lround(px.y + px.h));
+  shapes_->Draw(x0, y0, x1 - x0, y1 - y0, radius, t, color);
 }
 
 void SdlRenderer::FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation) {

@@ -128,6 +128,17 @@ TEST(ApplicationTest, LoadSceneFromInsideAFrameWaitsForItsEnd) {
   EXPECT_EQ(app.Find("Old"), nullptr);
 }
 
+TEST(ApplicationTest, ABuilderThatLoadsAnotherSceneFinishesFirst) {
+  Application app;
+  app.LoadScene([&app](Scene& s) {
+    GameObject* splash = s.CreateObject("Splash");
+    app.LoadScene([](Scene& next) { next.CreateObject("Main"); });
+    splash->CreateChild("Bar");  // the scene being built is still there
+  });
+  EXPECT_EQ(app.Find("Splash"), nullptr);
+  EXPECT_NE(app.Find("Main"), nullptr);
+}
+
 TEST(ApplicationTest, RedrawIsDueOnlyAfterAVisibleChange) {
   Application app;
   app.LoadScene([](Scene& s) {

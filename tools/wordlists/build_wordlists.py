@@ -34,7 +34,7 @@ ANSWER_MAX_SIZE = 50
 SPOKEN_MAX_SIZE = 70
 SPOKEN_COUNT = 30
 # Stems for the plural / past-form test: a shorter word counts when it is at least this common,
-# so that an obscure stem ("gree", "oasi") cannot make a real word look inflected.
+# so that an obscure stem ("gree", "bree") cannot make a real word look inflected.
 STEM_MAX_SIZE = 70
 # Spoken-English count (in ~51 million words of film subtitles) below which a word of the larger
 # common classes is too rare to be an answer; the core classes up to SURE_SIZE need no count.
@@ -48,7 +48,7 @@ MIN_TOTAL = 2400
 ING_WORDS = {"being", "icing", "thing"}
 
 # Five-letter plurals without an -s, never answers.
-IRREGULAR_PLURALS = {"teeth", "geese", "women", "cacti", "fungi", "radii", "genii", "nuclei", "lice"}
+IRREGULAR_PLURALS = {"teeth", "geese", "women", "cacti", "fungi", "radii", "genii"}
 
 # Words a family game would not show that the offensive-word list misses: slurs, sexual and drug
 # slang, violence and body words that read badly as a puzzle answer.
@@ -56,40 +56,40 @@ FAMILY_BLOCK = set("""
 abort bawdy bimbo bitch boner bonks boobs booby booty booze boozy bosom bowel burka busty butts
 buxom craps dicks dildo dyke dykes enema fagot fanny farts fatso feces fetus gayer gonad gooks gulag
 gypsy harem honky horny hussy hymen injun jihad kikes kinky labia lesbo limey loins lusty lynch
-mammy moron naked nappy nazis negro nooky nudes nudie opium ovary pansy penis pimps porno prick
-prude pubes pubic pussy pygmy queer randy rapes semen sexed sexes sicko sissy slags slave sluts smut
-sodom spank sperm spick spics spunk squaw sucks tarts teats thong titty toke toked tokes tramp trump
-twats urine uteri vulva wanks wench whore
+mammy moron naked nappy nazis negro nooky nudes nudie opium ovary palsy pansy penis pimps porno
+prick prude pubes pubic pussy pygmy queer randy rapes semen sexed sexes sicko sissy slags slave
+sluts smut sodom spank sperm spick spics spunk squaw sucks tarts teats thong titty toke toked tokes
+tramp trump twats urine uteri vulva wanks wench whore
 """.split())
 
 # Words that are real but that most players would not know, or that read oddly as an answer
 # (spoken contractions, foreign words, names from films, British-only words), though the lists rate
 # them common. Kept by review of the pools.
 OBSCURE_BLOCK = set("""
-abaft abase abeam actin ahold apace aping apter aspic atria aught avast awing banns basso beaut
-begat begot biddy bight bijou bolus bonny borer bower bronc bucko bulgy canto capon carom carte
-clime coley comer copra corky covey creme cuing cutup dacha dilly dimer dobby dogie dolce dowse
-ducat dunno duper edger eider eking emend ester fakir fella femme feted fiche finis fiver flack
-fount frack gamin gator gazer gimme gonna gonzo gorse gotta gunny haler halon infix innit inter
-jinni kapok ketch kinda laker lemme liker lovey mamma manse mater matey middy miler minim naiad
-neath nonce oakum octal outta pacey paean pally palmy pappy pasha phial phlox piker piton poppa
-prate pshaw pupae pupal quirt quoth rowel ruing sahib saith saran satyr scrip scrod scull senor
-simba sisal sizer skein snaky sooth soppy sorta souse spake spoor sprat squab staph stead strop
-sutra swash takin tanto tatty telex telly tenon thane thrum toque tress trice tromp troth tunny
-tutti twill unman unsay versa vireo voile wanna wazoo weest wrack wroth
+abaft abase abeam actin adieu ahold amour apace aping apter aspic atria aught avast awing banns
+basso beaut begat begot biddy bight bijou bolus bonny borer bower bronc bucko bulgy canto capon
+carom carte clime coley comer copra corky covey creme cuing cutup dacha dilly dimer dobby dogie
+dolce dowse ducat dunno duper edger eider eking emend ester fakir fella femme feted fiche finis
+fiver flack fount frack gamin gator gazer gimme gonna gonzo gorse gotta gunny haler halon infix
+innit inter jinni kapok ketch kinda laker lemme liker lovey mamma manse mater matey middy miler
+minim naiad neath nonce oakum octal outta pacey paean pally palmy pappy pasha phial phlox piker
+piton poppa prate pshaw pupae pupal quirt quoth recon rowel ruing sahib saith saran satyr scrip
+scrod scull senor simba sisal sizer skein snaky sooth soppy sorta souse spake spoor sprat squab
+staph stead strop sutra swash takin tanto tatty telex telly tenon thane thrum toque tress trice
+tromp troth tunny tutti twill unman unsay versa vireo voile wanna wazoo weest wrack wroth
 """.split())
 
 # Well-known words that the size and count rules leave out: rare in the spoken list or graded in
 # a larger class, found by review of the lists. They still pass every other rule.
 KNOWN = set("""
-adieu ahold amour anion apnea augur bendy bezel biter blini calyx carny carob celeb chard chive
-coder copay copse corgi credo cress cruet demur dinar dippy dodgy doyen dozer dryad durum egads
-elate emoji ethyl expat ficus folic germy golem grebe grift grump gunky halal holey humph hydro
-icily indie inure ionic islet jokey joule kanji kendo knish korma krill laity layup lemma lumen
-malty mamba manta meany mezzo micro morel ocher octet okapi pacer paleo pesto pinot pouty rebus
-recon redux remix runic runty saggy scree scrum sepal serif steno stile stoat synod synth taiga
-tapas taser tater tetra throe tithe torus trope trove tween twerk unbox unlit unmet vaunt vroom
-wader wonky wurst yappy zesty zingy
+ahold anion apnea augur bendy bezel biter blini calyx carny carob celeb chard chive coder copay
+copse corgi credo cress cruet demur dinar dippy dodgy doyen dozer dryad durum egads elate emoji
+ethyl expat ficus folic germy golem grebe grift grump gunky halal holey humph hydro icily indie
+inure ionic islet jokey joule kanji kendo knish korma krill laity layup lemma lumen malty mamba
+manta meany mezzo micro morel ocher octet okapi pacer paleo pesto pinot pouty rebus redux remix
+runic runty saggy scree scrum sepal serif steno stile stoat synod synth taiga tapas taser tater
+tetra throe tithe torus trope trove tween twerk unbox unlit unmet vaunt vroom wader wonky wurst
+yappy zesty zingy
 """.split())
 
 # Comparatives of shorter adjectives, an inflection like the plural; the few that stand as words of

@@ -1,0 +1,157 @@
+#include "app/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Scene.h"
+
+namespace lexitro {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A driver on a fresh data folder of its own.
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("lexitro-driver-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    driver = std::make_unique<Driver>(DriverOptions{dir, 7});
+  }
+  void TearDown() override {
+    driver.reset();
+    fs::remove_all(dir);
+  }
+  Driver::Json Run(const std::string& line) { return *driver->ExecuteLine(line); }
+
+  fs::path dir;
+  std::unique_ptr<Driver> driver;
+};
+
+TEST_F(DriverTest, StartShowsTheSplashThenTheMainScene) {
+  EXPECT_EQ(Run("start")["scene"], "Splash");
+  Run("advance 1");
+  EXPECT_TRUE(Run("find Splash/LoadingBarBack/LoadingBar")["active"]);
+  EXPECT_TRUE(Run("find Main").contains("error"));
+
+  Run("advance 1.5");
+  EXPECT_TRUE(Run("find Splash").contains("error"));
+  EXPECT_EQ(Run("find Main/PlayScreen/Title")["text"], "LEXITRO");
+}
+
+TEST_F(DriverTest, TheBarFillsInStepsToJustOverSeventyPercentBeforeTheMainScene) {
+  Run("start");
+  double lastWidth = 0;
+  int steps = 0;
+  for (int frame = 0; frame < 200; ++frame) {
+    Driver::Json bar = Run("find Splash/LoadingBarBack/LoadingBar");
+    if (bar.contains("error")) break;  // the main scene has replaced the splash
+    const double width = bar["rect"][2];
+    if (width > lastWidth + 1e-3) ++steps;
+    lastWidth = width;
+    Run("frames 1");
+  }
+  ASSERT_FALSE(Run("find Main").contains("error")) << "the main scene never came";
+  const double fullWidth = 640;  // the bar's width as laid out
+  EXPECT_GE(steps, 30);
+  EXPECT_NEAR(lastWidth / fullWidth, 0.71, 0.011);
+}
+
+TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
+  const char* bad[] = {"bogus", "advance", "advance -1", "advance x", "frames 1.5", "tap 1", "pref get",
+                       "pref set k int 1.5", "pref set k bool 1", "date 2027-02-30", "date tomorrow",
+                       "clock 5", "seed -3", "key NoSuchKey", "find Nowhere", "click Nowhere/At/All"};
+  Run("start");
+  for (const char* line : bad) {
+    Driver::Json answer = Run(line);
+    EXPECT_TRUE(answer.contains("error")) << line << " -> " << answer.dump();
+  }
+  EXPECT_TRUE(driver->anyFailed());
+  EXPECT_EQ(Run("advance 0.5")["frames"], 30);
+  EXPECT_FALSE(driver->ExecuteLine("   # only a comment").has_value());
+}
+
+TEST_F(DriverTest, CommandsThatNeedTheGameRefuseBeforeStart) {
+  for (const char* line : {"advance 1", "frames 2", "tap 10 10", "find Splash", "screenshot /tmp/x.png"}) {
+    EXPECT_TRUE(Run(line).contains("error")) << line;
+  }
+}
+
+TEST_F(DriverTest, PrefsWorkBeforeStartAndKeepTheirType) {
+  struct Case {
+    const char* set;
+    const char* type;
+    Driver::Json value;
+  };
+  const Case cases[] = {{"pref set a int -12", "int", -12},
+                        {"pref set b float 0.5", "float", 0.5},
+                        {"pref set c string two words", "string", "two words"}};
+  for (const Case& c : cases) {
+    Run(c.set);
+    const std::string key(1, c.set[9]);
+    Driver::Json got = Run("pref get " + key);
+    EXPECT_EQ(got["type"], c.type) << c.set;
+    EXPECT_EQ(got["value"], c.value) << c.set;
+  }
+  Driver::Json missing = Run("pref get nothing");
+  EXPECT_TRUE(missing["type"].is_null());
+  EXPECT_TRUE(missing["value"].is_null());
+  EXPECT_FALSE(driver->anyFailed());
+}
+
+TEST_F(DriverTest, RestartKeepsTheDataAndStartsAgainWithTheSplash) {
+  Run("start");
+  Run("advance 2");
+  Run("pref set user_coin int 75");
+  EXPECT_EQ(Run("restart")["scene"], "Splash");
+  EXPECT_FALSE(Run("find Splash").contains("error"));
+  EXPECT_EQ(Run("pref get user_coin")["value"], 75);
+  EXPECT_EQ(Run("advance 2")["frames"], 120);
+  EXPECT_FALSE(Run("find Main/PlayScreen").contains("error"));
+}
+
+TEST_F(DriverTest, ScreenshotWritesAPngAndReportsAnUnwritablePath) {
+  Run("start");
+  Run("advance 0.5");
+  const fs::path file = dir / "shot.png";
+  Driver::Json answer = Run("screenshot " + file.string());
+  ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+  std::ifstream in(file, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_TRUE(Run("screenshot /nonexistent-folder/shot.png").contains("error"));
+}
+
+TEST_F(DriverTest, ClickTapsTheCentreOfTheObjectAndSaysWhatWasHit) {
+  Run("start");
+  Run("advance 0.2");
+  Driver::Json rect = Run("find Splash/Title")["rect"];
+  Driver::Json click = Run("click Splash/Title");
+  EXPECT_FLOAT_EQ(click["x"].get<float>(), rect[0].get<float>() + rect[2].get<float>() / 2);
+  // The title is text over the splash's background: the press lands on one of them, never on nothing.
+  ASSERT_TRUE(click["hit"].is_string()) << click.dump();
+  EXPECT_EQ(click["hit"].get<std::string>().rfind("Splash", 0), 0u);
+  EXPECT_TRUE(Run("tap -50 -50")["hit"].is_null());
+}
+
+TEST_F(DriverTest, DateAndClockMoveTheClocksTheGameSees) {
+  Driver::Json date = Run("date 2027-03-01");
+  EXPECT_EQ(date["local"].get<std::string>().substr(0, 10), "2027-03-01");
+  Driver::Json moved = Run("clock +86400");
+  EXPECT_EQ(moved["local"].get<std::string>().substr(0, 10), "2027-03-02");
+  Run("start");
+  const double before = engine::GetClock().UnbiasedNow().ToUnixSeconds();
+  Run("advance 60");  // frames move the clocks too
+  EXPECT_NEAR(engine::GetClock().UnbiasedNow().ToUnixSeconds() - before, 60, 0.05);
+}
+
+}  // namespace
+}  // namespace lexitro

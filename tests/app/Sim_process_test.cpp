@@ -1,0 +1,78 @@
+// Runs the real lexitro-sim binary the way another program drives it: commands on a pipe, with no
+// display at all.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;
+  std::vector<nlohmann::json> answers;
+};
+
+RunResult RunSim(const std::string& input, const fs::path& dataDir) {
+  const fs::path script = dataDir.string() + ".in";
+  {
+    FILE* f = std::fopen(script.c_str(), "w");
+    std::fputs(input.c_str(), f);
+    std::fclose(f);
+  }
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(LEXITRO_SIM) + " --data-dir '" +
+                              dataDir.string() + "' < '" + script.string() + "' 2>/dev/null";
+  RunResult result;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char line[4096];
+  while (std::fgets(line, sizeof line, pipe)) result.answers.push_back(nlohmann::json::parse(line));
+  const int raw = ::pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  fs::remove(script);
+  return result;
+}
+
+class SimProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() / ("lexitro-sim-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+  }
+  void TearDown() override { fs::remove_all(base); }
+  fs::path base;
+};
+
+TEST_F(SimProcessTest, WritesAScreenshotWithNoDisplayAndExitsCleanly) {
+  const fs::path png = base / "a.png";
+  RunResult r = RunSim("start\nadvance 1\nscreenshot " + png.string() + "\nquit\n", base / "d");
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.answers.size(), 4u);
+  EXPECT_EQ(r.answers[2]["file"], png.string());
+  EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+TEST_F(SimProcessTest, AFailedCommandMakesTheExitStatusNonZeroButTheRestStillRuns) {
+  RunResult r = RunSim("pref set k int 5\nno-such-command\npref get k\n", base / "d");
+  EXPECT_EQ(r.status, 1);
+  ASSERT_EQ(r.answers.size(), 3u);
+  EXPECT_TRUE(r.answers[1].contains("error"));
+  EXPECT_EQ(r.answers[2]["value"], 5);
+}
+
+TEST_F(SimProcessTest, ValuesSetInOneRunAreThereInTheNext) {
+  RunSim("start\npref set user_level int 9\n", base / "d");  // no quit: the input just ends
+  RunResult r = RunSim("pref get user_level\n", base / "d");
+  ASSERT_EQ(r.answers.size(), 1u);
+  EXPECT_EQ(r.answers[0]["value"], 9);
+}
+
+}  // namespace
