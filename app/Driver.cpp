@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/sdl/SdlOffscreenBackend.h"
+#include "services/EventLog.h"
 
 namespace lexitro {
 namespace {
@@ -59,6 +60,7 @@ Driver::Driver(const DriverOptions& options)
       host_(options.dataDir) {
   engine::SetClock(clock_);
   engine::SetRandom(random_);
+  eventsMark_ = GetEventLog().Mark();  // earlier runs' events are not this run's
 }
 
 Driver::~Driver() {
@@ -128,6 +130,7 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
       NeedArgs(c, 1, "date YYYY-MM-DD");
       return SetDate(c.Arg(0));
     }
+    if (n == "events") return Events();
     if (n == "clock") {
       NeedArgs(c, 1, "clock +SECONDS");
       return MoveClock(c.Arg(0));
@@ -272,6 +275,14 @@ Driver::Json Driver::SetDate(const std::string& value) {
   if (check.Month() != m || check.Day() != d) throw CommandError("no such date: " + value);
   clock_->SetLocalDate(y, m, d);
   return Json{{"ok", true}, {"local", clock_->Now().ToIsoString()}};
+}
+
+Driver::Json Driver::Events() {
+  EventLog& log = GetEventLog();
+  Json events = Json::array();
+  for (const std::string& line : log.LinesSince(eventsMark_)) events.push_back(Json::parse(line, nullptr, false));
+  eventsMark_ = log.Mark();
+  return Json{{"ok", true}, {"events", events}};
 }
 
 Driver::Json Driver::MoveClock(const std::string& value) {

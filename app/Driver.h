@@ -55,6 +55,7 @@ class Driver {
   Json Screenshot(const std::string& file);
   Json Seed(const std::string& value);
   Json SetDate(const std::string& value);
+  Json Events();
   Json MoveClock(const std::string& value);
 
   engine::Application& RunningApp();
@@ -64,6 +65,7 @@ class Driver {
   std::shared_ptr<engine::SeededRandom> random_;
   std::unique_ptr<engine::SdlOffscreenBackend> backend_;
   GameHost host_;
+  std::uint64_t eventsMark_ = 0;  // where the previous `events` stopped reading
   bool quit_ = false;
   bool failed_ = false;
 };

@@ -1,6 +1,10 @@
 #include "app/GameHost.h"
 
 #include "app/Scenes.h"
+#include "data/TamberPlayerPrefs.h"
+#include "services/FileEventLog.h"
+#include "services/GameAnalytics.h"
+#include "services/RemoteConfigManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -17,6 +21,7 @@ GameHost::GameHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir))
 GameHost::~GameHost() {
   app_.reset();
   engine::SetPrefs(nullptr);
+  SetEventLog(nullptr);
 }
 
 void GameHost::OpenStore() {
@@ -25,9 +30,16 @@ void GameHost::OpenStore() {
   if (ec) engine::Log::Error("Cannot create the data folder " + dataDir_.string() + ": " + ec.message());
   store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ / engine::kPrefsFileName);
   engine::SetPrefs(store_);
+  TamberPlayerPrefs::ResetCache();
+  SetEventLog(std::make_shared<FileEventLog>(dataDir_ / FileEventLog::kFileName));
 }
 
 void GameHost::Start() {
+  // A new process: the outside services start out not ready. Until the start-up sequence
+  // exists, analytics counts as ready once the store is open.
+  GameAnalytics::Reset();
+  RemoteConfigManager::Reset();
+  GameAnalytics::SetFirebaseInitialized(true);
   app_ = std::make_unique<engine::Application>();
   app_->LoadScene(BuildSplashScene);
 }
@@ -38,6 +50,7 @@ void GameHost::Abandon() {
     app_.reset();
   }
   engine::SetPrefs(nullptr);
+  SetEventLog(nullptr);
   store_.reset();
 }
 

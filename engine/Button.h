@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Graphic.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/PointerHandler.h"
 #include "engine/Signal.h"
 
 namespace engine {
-
-class Graphic;
 
 // A pressable area: press and release over it call onClick. Needs a raycast-target graphic on its
 // object or below it to be hit. Not interactable (its own flag, or a CanvasGroup above): presses are

@@ -88,7 +88,8 @@ void SdlRenderer::Clear(Color color) {
   SDL_RenderClear(renderer_);
   const SDL_Rect canvas = ToSdlRect(clips_.front());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  // Always opaque: a see-through frame would show whatever the window had before.
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
   SDL_RenderFillRect(renderer_, &canvas);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   ApplyClip();

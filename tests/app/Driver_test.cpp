@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
+#include "services/GameAnalytics.h"
 
 namespace lexitro {
 namespace {
@@ -151,6 +152,16 @@ TEST_F(DriverTest, DateAndClockMoveTheClocksTheGameSees) {
   const double before = engine::GetClock().UnbiasedNow().ToUnixSeconds();
   Run("advance 60");  // frames move the clocks too
   EXPECT_NEAR(engine::GetClock().UnbiasedNow().ToUnixSeconds() - before, 60, 0.05);
+}
+
+TEST_F(DriverTest, EventsGivesWhatWasRecordedSinceThePreviousCall) {
+  Run("start");
+  GameAnalytics::LogRateUs5Stars();
+  Driver::Json first = Run("events");
+  ASSERT_EQ(first["events"].size(), 1u) << first.dump();
+  EXPECT_EQ(first["events"][0]["name"], "rate_us_5star");
+  EXPECT_EQ(first["events"][0]["service"], "analytics");
+  EXPECT_TRUE(Run("events")["events"].empty());
 }
 
 }  // namespace

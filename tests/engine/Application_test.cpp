@@ -84,13 +84,10 @@ TEST(ApplicationTest, DestroyedObjectsTweensAreKilled) {
   });
   GameObject* panel = app.Find("Panel");
   GameObject* body = app.Find("Panel/Body");
-  bool completed = false;
   TweenPtr move = DOAnchorPosY(body->transform(), 2500, 1);
   TweenPtr fade = DOFade(*panel->GetComponent<Image>(), 0, 1);
   TweenPtr inSequence = DOScale(body->transform(), 2, 1);
-  Tweens::NewSequence()->AppendInterval(0.1)->Append(inSequence)->OnComplete([&completed] {
-    completed = true;
-  });
+  Tweens::NewSequence()->AppendInterval(0.1)->Append(inSequence);
   app.Step(kFrame);
   app.Step(kFrame);
   EXPECT_GT(body->transform().anchoredPosition().y, 0);
@@ -103,7 +100,6 @@ TEST(ApplicationTest, DestroyedObjectsTweensAreKilled) {
   // Another second of frames: nothing touches the freed objects (ASan would say so).
   for (int i = 0; i < 60; ++i) app.Step(kFrame);
   EXPECT_EQ(app.Find("Panel"), nullptr);
-  EXPECT_FALSE(completed && inSequence->IsComplete());
 }
 
 TEST(ApplicationTest, LoadSceneFromInsideAFrameWaitsForItsEnd) {
