@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -15,6 +17,8 @@
 #include "engine/Text.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/sdl/SdlOffscreenBackend.h"
+#include "core/GameManager.h"
+#include "data/UserData.h"
 #include "services/EventLog.h"
 
 namespace lexitro {
@@ -131,6 +135,17 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
       return SetDate(c.Arg(0));
     }
     if (n == "events") return Events();
+    if (n == "state") return State();
+    if (n == "type") {
+      NeedArgs(c, 1, "type WORD");
+      return Type(c.Arg(0));
+    }
+    if (n == "enter") return PressKey("Enter");
+    if (n == "delete") return PressKey("Delete");
+    if (n == "answer") {
+      NeedArgs(c, 1, "answer WORD [DIFFICULTY]");
+      return Answer(c);
+    }
     if (n == "clock") {
       NeedArgs(c, 1, "clock +SECONDS");
       return MoveClock(c.Arg(0));
@@ -155,6 +170,7 @@ void Driver::Step() {
 Driver::Json Driver::Start() {
   if (host_.started()) throw CommandError("already started");
   host_.Start();
+  AttachApp();
   return Json{{"ok", true}, {"scene", "Splash"}};
 }
 
@@ -162,7 +178,21 @@ Driver::Json Driver::Restart() {
   host_.Abandon();
   host_.OpenStore();
   host_.Start();
+  AttachApp();
   return Json{{"ok", true}, {"scene", "Splash"}};
+}
+
+void Driver::AttachApp() {
+  host_.app()->SetAudioDevice(&backend_->Recording());
+  soundsMark_ = backend_->Recording().played.size();
+}
+
+Driver::Json Driver::SoundsSinceLastState() {
+  const auto& played = backend_->Recording().played;
+  Json names = Json::array();
+  for (std::size_t i = soundsMark_; i < played.size(); ++i) names.push_back(played[i]);
+  soundsMark_ = played.size();
+  return names;
 }
 
 Driver::Json Driver::RunFrames(long frames) {
@@ -283,6 +313,94 @@ Driver::Json Driver::Events() {
   for (const std::string& line : log.LinesSince(eventsMark_)) events.push_back(Json::parse(line, nullptr, false));
   eventsMark_ = log.Mark();
   return Json{{"ok", true}, {"events", events}};
+}
+
+namespace {
+
+const char* kKeyboardPath = "PlayScreen/Keyboard/Key_";
+
+GameManager& RunningGame() {
+  GameManager* game = GameManager::instance();
+  if (!game) throw CommandError("the play screen is not loaded yet (advance past the splash)");
+  return *game;
+}
+
+Driver::Json ColorJson(engine::Color c) { return Driver::Json::array({c.r, c.g, c.b, c.a}); }
+
+}  // namespace
+
+Driver::Json Driver::Type(const std::string& word) {
+  RunningGame();
+  Json hits = Json::array();
+  for (char c : word) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) throw CommandError("type takes letters only: " + word);
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    hits.push_back(Click(std::string(kKeyboardPath) + upper)["hit"]);
+  }
+  return Json{{"ok", true}, {"typed", word}, {"hits", hits}};
+}
+
+Driver::Json Driver::PressKey(const std::string& keyName) {
+  RunningGame();
+  Json answer = Click(std::string(kKeyboardPath) + keyName);
+  return Json{{"ok", true}, {"hit", answer["hit"]}};
+}
+
+Driver::Json Driver::Answer(const DriverCommand& c) {
+  GameManager& game = RunningGame();
+  std::string word = c.Arg(0);
+  for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (word.size() != 5 || !std::all_of(word.begin(), word.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
+    throw CommandError("an answer is five letters A-Z: " + c.Arg(0));
+  }
+  std::string difficulty;
+  if (c.args.size() > 1) {
+    difficulty = c.Arg(1);
+    if (!ParseDifficult(difficulty) && difficulty != "Tutorial") throw CommandError("unknown difficulty: " + difficulty);
+  }
+  game.UseAnswer(word, difficulty);
+  Step();
+  return Json{{"ok", true}, {"answer", UserData::CurrentWord()}, {"difficulty", UserData::CurrentDifficult()}};
+}
+
+Driver::Json Driver::State() {
+  engine::Application& app = RunningApp();
+  GameManager& game = RunningGame();
+  Json board = Json::array();
+  for (const Letter* cell : game.m_letters) {
+    board.push_back(Json{{"letter", cell->ShownText()}, {"mark", ToString(cell->GetState())}});
+  }
+  Json keys = Json::object();
+  for (const lexitro::Key* key : game.m_keys) {
+    keys[KeyCodeName(key->KeyCode())] = Json{{"mark", ToString(key->GetState())}, {"shown", key->isShowing}};
+  }
+  Json submit = Json::object();
+  if (engine::Button* button = game.submitButton.Get()) {
+    const auto* image = button->GetComponent<engine::Image>();
+    const auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true);
+    submit = Json{{"text", text ? Json(text->text()) : Json(nullptr)},
+                  {"color", image ? ColorJson(image->color()) : Json(nullptr)}};
+  }
+  return Json{{"level", UserData::CurrentLevel()},
+              {"answer", UserData::CurrentWord()},
+              {"difficulty", UserData::CurrentDifficult()},
+              {"row", game.m_currentRow},
+              {"guessNeeded", game.guessNeeded},
+              {"canType", game.canType},
+              {"hasProgress", UserData::HasProgress()},
+              {"coins", UserData::CoinNumber()},
+              {"score", UserData::ScoreNumber()},
+              {"items", Json{{"search", UserData::SearchItemNumber()},
+                             {"target", UserData::TargetItemNumber()},
+                             {"skip", UserData::SkipItemNumber()}}},
+              {"screen", ToString(game.currentScreen())},
+              {"congratulating", game.congratulating()},
+              {"roundsOver", game.roundsOverShown()},
+              {"board", board},
+              {"keys", keys},
+              {"submit", submit},
+              {"sounds", SoundsSinceLastState()},
+              {"time", app.time().time}};
 }
 
 Driver::Json Driver::MoveClock(const std::string& value) {

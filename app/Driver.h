@@ -56,16 +56,24 @@ class Driver {
   Json Seed(const std::string& value);
   Json SetDate(const std::string& value);
   Json Events();
+  Json Type(const std::string& word);
+  Json PressKey(const std::string& keyName);
+  Json Answer(const DriverCommand& command);
+  Json State();
   Json MoveClock(const std::string& value);
 
   engine::Application& RunningApp();
+  void AttachApp();
+  // The names of the sounds played since the previous call.
+  Json SoundsSinceLastState();
   void Step();
 
   std::shared_ptr<engine::ManualClock> clock_;
   std::shared_ptr<engine::SeededRandom> random_;
   std::unique_ptr<engine::SdlOffscreenBackend> backend_;
   GameHost host_;
-  std::uint64_t eventsMark_ = 0;  // where the previous `events` stopped reading
+  std::uint64_t eventsMark_ = 0;
+  std::size_t soundsMark_ = 0;  // where the previous `events` stopped reading
   bool quit_ = false;
   bool failed_ = false;
 };

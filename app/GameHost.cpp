@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 
 #include "app/Scenes.h"
+#include "core/EventDispatcher.h"
 #include "data/TamberPlayerPrefs.h"
 #include "services/FileEventLog.h"
 #include "services/GameAnalytics.h"
@@ -49,6 +50,8 @@ void GameHost::Abandon() {
     app_->Abandon();
     app_.reset();
   }
+  // Nothing of the ended run may be heard again: a new process starts with an empty bus.
+  SingletonObject::Instance().Clear();
   engine::SetPrefs(nullptr);
   SetEventLog(nullptr);
   store_.reset();

@@ -1,34 +1,81 @@
+#include <memory>
+
+#include "app/BoardBuilder.h"
+#include "app/PlayScreenBuilder.h"
 #include "app/Scenes.h"
-#include "app/UiFactory.h"
-#include "core/Const.h"
+#include "app/SoundBank.h"
+#include "core/GameManager.h"
+#include "core/LevelDesignTutorial.h"
+#include "engine/Application.h"
+#include "engine/AudioSource.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "words/DifficultManager.h"
+#include "words/TestUser.h"
+#include "words/WordPoolSO.h"
 
 namespace lexitro {
+namespace {
+
+constexpr float kLetterAnimDuration = 0.3f;  // seconds between two neighbouring cells' reveals
+
+std::shared_ptr<const WordPoolSO> LoadPools() {
+  static std::shared_ptr<const WordPoolSO> pools = [] {
+    auto loaded = WordPoolSO::Load();
+    if (!loaded) engine::Log::Error("The answer pools could not be loaded");
+    return loaded ? std::make_shared<const WordPoolSO>(std::move(*loaded)) : nullptr;
+  }();
+  return pools;
+}
+
+}  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-  scene.clearColor = Palette::Paper;
-  engine::GameObject* root = scene.CreateObject("Main");
-  root->transform().Stretch();
-  root->AddComponent<engine::Image>()->SetColor(Palette::Paper);
+  // The play screen: its frame, then the cells and keys in their containers.
+  PlayScreenView view = BuildPlayScreen(scene);
+  scene.clearColor = {238, 241, 246, 255};
+  std::vector<Letter*> letters = BuildBoard(view.board, kLetterAnimDuration);
+  std::vector<Key*> keys = BuildKeyboard(view.keyboard);
 
-  // The play screen is a placeholder board until the level flow fills it.
-  engine::GameObject* play = root->CreateChild("PlayScreen");
-  play->transform().Stretch();
-  MakeLabel(play, "Title", "LEXITRO", 84, true, Palette::Ink, {0.5f, 1}, {1000, 120}, {0, -130});
+  // The managers, on one object: the tutorial schedule and the dictionary's holder first, since
+  // the controller finds them when it wakes.
+  engine::GameObject* managers = scene.CreateObject("GameManager");
+  managers->AddComponent<LevelDesignTutorial>();
+  managers->AddComponent<DifficultManager>();
+  managers->AddComponent<TestUser>();
+  managers->AddComponent<engine::AudioSource>();
 
-  const float cell = 168, gap = 16;
-  const float width = Const::WORD_LENGTH * cell + (Const::WORD_LENGTH - 1) * gap;
-  const float height = Const::AMOUNT_OF_ROWS * cell + (Const::AMOUNT_OF_ROWS - 1) * gap;
-  engine::GameObject* board = MakeObject(play, "Board", {0.5f, 1}, {width, height}, {0, -300});
-  for (int r = 0; r < Const::AMOUNT_OF_ROWS; ++r) {
-    for (int p = 0; p < Const::WORD_LENGTH; ++p) {
-      const float x = -width / 2 + cell / 2 + static_cast<float>(p) * (cell + gap);
-      const float y = height / 2 - cell / 2 - static_cast<float>(r) * (cell + gap);
-      engine::Image* c = MakePanel(board, "Cell_" + std::to_string(r * Const::WORD_LENGTH + p),
-                                   engine::Color::White(), {0.5f, 0.5f}, {cell, cell}, {x, y}, 20);
-      c->SetOutline(Palette::CellLine, 5);
-    }
+  static const GameSounds sounds = MakeGameSounds();
+  GameManagerSetup setup;
+  setup.letters = std::move(letters);
+  setup.keys = std::move(keys);
+  setup.submitButton = view.submitButton;
+  setup.backButton = view.backButton;
+  setup.congratsPanel = view.congratsPanel;
+  setup.confetti1 = view.confetti1;
+  setup.confetti2 = view.confetti2;
+  setup.levelText = view.levelText;
+  setup.winningSound = sounds.winning;
+  setup.losingSound = sounds.losing;
+  setup.typingSound = sounds.typing;
+  setup.itemSound = sounds.item;
+  setup.coinsCollectSound = sounds.coinsCollect;
+  setup.wordPool = LoadPools();
+  setup.letterAnimDuration = kLetterAnimDuration;
+  GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
+
+  // The submit button submits like Enter; physical keys reach the controller with the same codes.
+  engine::Handle<GameManager> handle(game);
+  if (view.submitButton) {
+    view.submitButton->onClick.AddListener([handle] {
+      if (handle) handle->OnKeyPressed(kKeyEnter);
+    });
+  }
+  if (engine::Application* app = engine::Application::Current()) {
+    app->SetKeyHandler([handle](int code) {
+      if (handle) handle->OnKeyPressed(code);
+    });
   }
 }
 

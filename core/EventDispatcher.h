@@ -53,6 +53,8 @@ class EventDispatcher {
   void PostEvent(EventID id, const std::any& parameter = {});
 
   bool HasEntry(EventID id) const { return table_.count(id) != 0; }
+  // Forgets every listener: what a new process starts with (the driver's restart).
+  void Clear() { table_.clear(); }
   std::size_t ListenerCount(EventID id) const;
 
  private:

@@ -22,7 +22,9 @@ class TestUser : public engine::Component {
   void CheckWord() const;
 
  protected:
-  void Start() override { LoadDictionary(); }
+  void Start() override {
+    if (!wordDict) LoadDictionary();
+  }
 };
 
 }  // namespace lexitro

@@ -1,4 +1,5 @@
 #include "app/Driver.h"
+#include "tests/app/DriverFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A driver on a fresh data folder of its own.
-class DriverTest : public ::testing::Test {
+class DriverTest : public DriverFixture {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("lexitro-driver-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, 7});
-  }
-  void TearDown() override {
-    driver.reset();
-    fs::remove_all(dir);
-  }
-  Driver::Json Run(const std::string& line) { return *driver->ExecuteLine(line); }
-
-  fs::path dir;
-  std::unique_ptr<Driver> driver;
+  Json Run(const std::string& line) { return Send(line); }
 };
 
 TEST_F(DriverTest, StartShowsTheSplashThenTheMainScene) {
   EXPECT_EQ(Run("start")["scene"], "Splash");
   Run("advance 1");
   EXPECT_TRUE(Run("find Splash/LoadingBarBack/LoadingBar")["active"]);
-  EXPECT_TRUE(Run("find Main").contains("error"));
+  EXPECT_TRUE(Run("find PlayScreen").contains("error"));
 
   Run("advance 1.5");
   EXPECT_TRUE(Run("find Splash").contains("error"));
-  EXPECT_EQ(Run("find Main/PlayScreen/Title")["text"], "LEXITRO");
+  EXPECT_EQ(Run("find PlayScreen/TopBar/LevelText")["text"], "LEVEL 1");
 }
 
 TEST_F(DriverTest, TheBarFillsInStepsToJustOverSeventyPercentBeforeTheMainScene) {
@@ -59,7 +46,7 @@ TEST_F(DriverTest, TheBarFillsInStepsToJustOverSeventyPercentBeforeTheMainScene)
     lastWidth = width;
     Run("frames 1");
   }
-  ASSERT_FALSE(Run("find Main").contains("error")) << "the main scene never came";
+  ASSERT_FALSE(Run("find PlayScreen").contains("error")) << "the main scene never came";
   const double fullWidth = 640;  // the bar's width as laid out
   EXPECT_GE(steps, 30);
   EXPECT_NEAR(lastWidth / fullWidth, 0.71, 0.011);
@@ -115,7 +102,7 @@ TEST_F(DriverTest, RestartKeepsTheDataAndStartsAgainWithTheSplash) {
   EXPECT_FALSE(Run("find Splash").contains("error"));
   EXPECT_EQ(Run("pref get user_coin")["value"], 75);
   EXPECT_EQ(Run("advance 2")["frames"], 120);
-  EXPECT_FALSE(Run("find Main/PlayScreen").contains("error"));
+  EXPECT_FALSE(Run("find PlayScreen").contains("error"));
 }
 
 TEST_F(DriverTest, ScreenshotWritesAPngAndReportsAnUnwritablePath) {

@@ -1,0 +1,135 @@
+#include "app/CellAnimations.h"
+
+#include <memory>
+
+#include "core/Letter.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/TweenExtensions.h"
+#include "engine/Tweens.h"
+
+namespace lexitro {
+namespace {
+
+// What every clip of one cell works on.
+struct CellParts {
+  engine::Handle<engine::Image> background;
+  engine::Handle<engine::Text> letter;
+  engine::Vec2 home;  // resting anchored position
+  float flipDuration = 0.3f;
+  CellAnimations::Looks looks;
+};
+using Parts = std::shared_ptr<const CellParts>;
+
+void ApplyLook(const CellParts& parts, engine::Color fill, engine::Color outline, float thickness,
+               engine::Color letterColor) {
+  if (engine::Image* image = parts.background.Get()) {
+    image->SetColor(fill);
+    image->SetOutline(outline, thickness);
+  }
+  if (engine::Text* text = parts.letter.Get()) {
+    letterColor.a = text->color().a;  // the opacity belongs to the letter's delayed appearance
+    text->SetColor(letterColor);
+  }
+}
+
+void ApplyEmpty(const CellParts& p) {
+  ApplyLook(p, p.looks.emptyFill, p.looks.emptyOutline, p.looks.outlineThickness, p.looks.darkLetter);
+}
+
+void ApplyTyped(const CellParts& p) {
+  ApplyLook(p, p.looks.emptyFill, p.looks.typedOutline, p.looks.outlineThickness, p.looks.darkLetter);
+}
+
+// The mark by the animator's "State" value (0 Correct, 1 Incorrect, 2 WrongLocation).
+bool ApplyMark(const CellParts& p, int state) {
+  engine::Color fill;
+  switch (state) {
+    case static_cast<int>(LetterState::Correct): fill = p.looks.correct; break;
+    case static_cast<int>(LetterState::Incorrect): fill = p.looks.incorrect; break;
+    case static_cast<int>(LetterState::WrongLocation): fill = p.looks.wrongLocation; break;
+    default: return false;
+  }
+  ApplyLook(p, fill, fill, 0, p.looks.markLetter);
+  return true;
+}
+
+// Undoes whatever a clip cut short left in the motion.
+void SettleMotion(const CellParts& p, engine::Animator& a) {
+  a.transform().SetLocalScale(1);
+  a.transform().SetAnchoredPosition(p.home);
+}
+
+void Settle(const Parts& p, engine::Animator& a) {
+  SettleMotion(*p, a);
+  ApplyMark(*p, a.GetInteger(Letter::k_animatorStateTrigger));
+}
+
+void Flip(const Parts& p, engine::Animator& a, int state) {
+  SettleMotion(*p, a);
+  const float half = p->flipDuration / 2;
+  engine::RectTransform& rect = a.transform();
+  auto flip = engine::Tweens::NewSequence();
+  flip->Append(engine::DOScale(rect, engine::Vec2{1, 0}, half)->SetEase(engine::Ease::InQuad));
+  flip->AppendCallback([p, state] { ApplyMark(*p, state); });
+  flip->Append(engine::DOScale(rect, engine::Vec2{1, 1}, half)->SetEase(engine::Ease::OutQuad));
+  a.Track(flip);
+}
+
+void Pop(const Parts& p, engine::Animator& a) {
+  SettleMotion(*p, a);
+  ApplyTyped(*p);
+  const float s = p->looks.popScale;
+  a.Track(engine::DOPunchScale(a.transform(), engine::Vec2{s, s}, p->looks.popDuration, 1, 0));
+}
+
+void Shake(const Parts& p, engine::Animator& a) {
+  Settle(p, a);  // a flip cut short by the shake still ends in its colours
+  engine::RectTransform* rect = &a.transform();
+  a.Track(engine::Tweens::Punch([rect] { return rect->anchoredPosition(); },
+                                [rect](engine::Vec2 v) { rect->SetAnchoredPosition(v); },
+                                engine::Vec2{p->looks.shakeDistance, 0}, p->looks.shakeDuration, 20, 1)
+              ->SetEase(engine::Ease::Linear)
+              ->SetTarget(rect));
+}
+
+}  // namespace
+
+void CellAnimations::Install(engine::Animator& animator, engine::Image& background, engine::Text& letter,
+                             float flipDuration, const Looks& looks) {
+  auto parts = std::make_shared<CellParts>();
+  parts->background = &background;
+  parts->letter = &letter;
+  parts->home = animator.transform().anchoredPosition();
+  parts->flipDuration = flipDuration;
+  parts->looks = looks;
+  const Parts p = parts;
+
+  animator.AddState(kEmpty, [p](engine::Animator& a) {
+    SettleMotion(*p, a);
+    ApplyEmpty(*p);
+  });
+  animator.AddState(kTyped, [p](engine::Animator& a) { Pop(p, a); });
+  animator.AddState(kCorrect, [p](engine::Animator& a) { Flip(p, a, static_cast<int>(LetterState::Correct)); });
+  animator.AddState(kIncorrect,
+                    [p](engine::Animator& a) { Flip(p, a, static_cast<int>(LetterState::Incorrect)); });
+  animator.AddState(kWrongLocation,
+                    [p](engine::Animator& a) { Flip(p, a, static_cast<int>(LetterState::WrongLocation)); });
+  animator.AddState(kShake, [p](engine::Animator& a) { Shake(p, a); });
+  animator.AddState(kSettle, [p](engine::Animator& a) { Settle(p, a); });
+
+  const char* state = Letter::k_animatorStateTrigger;
+  animator.AddIntegerTransition(state, -1, kEmpty);
+  animator.AddIntegerTransition(state, static_cast<int>(LetterState::Correct), kCorrect);
+  animator.AddIntegerTransition(state, static_cast<int>(LetterState::Incorrect), kIncorrect);
+  animator.AddIntegerTransition(state, static_cast<int>(LetterState::WrongLocation), kWrongLocation);
+  animator.AddTriggerTransition(Letter::k_animatorResetTrigger, kEmpty);
+  animator.AddTriggerTransition(Letter::k_animatorShakeTrigger, kShake);
+  animator.AddTriggerTransition(Letter::k_animatorPopTrigger, kTyped);
+  animator.SetDefaultState(kSettle);
+
+  animator.SetInteger(state, -1);
+  ApplyEmpty(*p);
+}
+
+}  // namespace lexitro

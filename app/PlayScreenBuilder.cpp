@@ -1,0 +1,186 @@
+#include "app/PlayScreenBuilder.h"
+
+#include "app/UiFactory.h"
+#include "engine/Scene.h"
+#include "items/CoinsText.h"
+#include "items/ScoreText.h"
+#include "ui/ConfettiEffect.h"
+#include "ui/CongratulationPanelManager.h"
+#include "ui/CongratulationsWords.h"
+
+namespace lexitro {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+// The screen's own colours; the marks and the button looks belong to the level flow.
+constexpr Color kBackground{238, 241, 246, 255};
+constexpr Color kBar{255, 255, 255, 255};
+constexpr Color kBarShadow{27, 34, 51, 20};
+constexpr Color kInk{33, 37, 48, 255};
+constexpr Color kMuted{120, 128, 146, 255};
+constexpr Color kChip{238, 241, 246, 255};
+constexpr Color kChipLine{222, 226, 234, 255};
+constexpr Color kGold{255, 196, 28, 255};
+constexpr Color kGoldRim{212, 145, 10, 255};
+constexpr Color kGoldShine{255, 226, 120, 255};
+constexpr Color kSubmitRest{172, 172, 172, 255};
+constexpr Color kCardShadow{27, 34, 51, 40};
+constexpr Color kCongratsWord{20, 170, 112, 255};
+
+constexpr Vec2 kTop{0.5f, 1};  // anchor: top centre of the parent, y up from there
+
+// A child whose top edge sits `top` units below the parent's top edge, centred horizontally.
+GameObject* Below(GameObject* parent, const std::string& name, float top, Vec2 size) {
+  return MakeObject(parent, name, kTop, size, {0, -top});
+}
+
+engine::Text* Label(GameObject* object, const std::string& text, float size, bool bold, Color color) {
+  auto* label = object->AddComponent<engine::Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetBold(bold);
+  label->SetColor(color);
+  return label;
+}
+
+// A thin rounded bar, one arm of the back chevron.
+void ChevronArm(GameObject* button, const std::string& name, Vec2 centre, float degrees) {
+  engine::Image* arm = MakePanel(button, name, kInk, {0.5f, 0.5f}, {40, 10}, centre, 5);
+  arm->transform().SetRotation(degrees);
+  arm->SetRaycastTarget(false);
+}
+
+engine::Button* BuildBackButton(GameObject* bar) {
+  GameObject* back = MakeObject(bar, "BackButton", {0, 0.5f}, {108, 108}, {36, 0});
+  auto* circle = back->AddComponent<engine::Image>();
+  circle->SetColor(kChip);
+  circle->SetCornerRadius(54);
+  circle->SetOutline(kChipLine, 2);
+  // "<": two arms meeting at a point left of centre, 45 degrees each way.
+  ChevronArm(back, "ChevronUp", {-1, 11}, 45);
+  ChevronArm(back, "ChevronDown", {-1, -11}, -45);
+  return back->AddComponent<engine::Button>();
+}
+
+// A rounded chip behind a counter (the counter itself is a sibling, so its path stays short).
+GameObject* Chip(GameObject* bar, const std::string& name, Vec2 position) {
+  engine::Image* chip = MakePanel(bar, name, kChip, {1, 0.5f}, {214, 66}, position, 33);
+  chip->SetOutline(kChipLine, 2);
+  chip->SetRaycastTarget(false);
+  return &chip->gameObject();
+}
+
+void CoinIcon(GameObject* chip) {
+  engine::Image* rim = MakePanel(chip, "CoinIcon", kGoldRim, {0, 0.5f}, {50, 50}, {9, 0}, 25);
+  engine::Image* face = MakePanel(&rim->gameObject(), "Face", kGold, {0.5f, 0.5f}, {38, 38}, {0, 0}, 19);
+  engine::Image* mark = MakePanel(&face->gameObject(), "Mark", kGoldRim, {0.5f, 0.5f}, {8, 20}, {0, 0}, 4);
+  engine::Image* shine = MakePanel(&face->gameObject(), "Shine", kGoldShine, {0.5f, 0.5f}, {9, 9}, {-8, 8}, 4.5f);
+  for (engine::Image* part : {rim, face, mark, shine}) part->SetRaycastTarget(false);
+}
+
+void BuildTopBar(GameObject* play, PlayScreenView& view) {
+  // A soft shadow under the white bar lifts it off the page.
+  MakePanel(play, "TopBarShadow", kBarShadow, kTop, {1080, 188}, {0, 0})->SetRaycastTarget(false);
+  engine::Image* barImage = MakePanel(play, "TopBar", kBar, kTop, {1080, 180}, {0, 0});
+  GameObject* bar = &barImage->gameObject();
+  view.topBar = bar;
+
+  view.backButton = BuildBackButton(bar);
+
+  GameObject* level = MakeObject(bar, "LevelText", {0.5f, 0.5f}, {440, 100});
+  view.levelText = Label(level, "LEVEL 1", 60, true, kInk);
+
+  // Right: the coin balance over the round score, each in a chip.
+  constexpr float kRight = -36;
+  GameObject* coinChip = Chip(bar, "CoinChip", {kRight, 38});
+  CoinIcon(coinChip);
+  GameObject* coins = MakeObject(bar, "CoinText", {1, 0.5f}, {144, 66}, {kRight - 10, 38});
+  Label(coins, "0", 40, true, kInk)->SetAlignment(engine::TextAlign::Center);
+  view.coinsText = coins->AddComponent<CoinsText>();
+
+  GameObject* scoreChip = Chip(bar, "ScoreChip", {kRight, -38});
+  GameObject* caption = MakeObject(scoreChip, "Caption", {0, 0.5f}, {100, 66}, {16, 0});
+  Label(caption, "SCORE", 26, true, kMuted)->SetAlignment(engine::TextAlign::Left);
+  GameObject* score = MakeObject(bar, "ScoreText", {1, 0.5f}, {96, 66}, {kRight - 12, -38});
+  Label(score, "0", 40, true, kInk)->SetAlignment(engine::TextAlign::Center);
+  view.scoreText = score->AddComponent<ScoreText>();
+}
+
+void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
+  constexpr float kTopY = 1215, kHeight = 120;
+  MakePanel(play, "SubmitShadow", {27, 34, 51, 28}, kTop, {820, kHeight}, {0, -(kTopY + 7)}, 34)
+      ->SetRaycastTarget(false);
+  GameObject* submit = Below(play, "SubmitButton", kTopY, {820, kHeight});
+  view.submitImage = submit->AddComponent<engine::Image>();
+  view.submitImage->SetColor(kSubmitRest);
+  view.submitImage->SetCornerRadius(34);
+  GameObject* label = submit->CreateChild("Text");
+  label->transform().Stretch();
+  view.submitText = Label(label, "SUBMIT", 50, true, Color::White());
+  view.submitButton = submit->AddComponent<engine::Button>();
+}
+
+void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
+  // Over the board's middle; inactive before anything is added, so nothing listens until it shows.
+  GameObject* panel = Below(play, "CongratsPanel", 395, {920, 600});
+  panel->SetActive(false);
+  view.congratsPanel = panel;
+
+  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {908, 590}, {0, -12}, 52)->SetRaycastTarget(false);
+  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 580}, {0, 0}, 48);
+  GameObject* body = &card->gameObject();
+
+  engine::Image* picture = MakePanel(body, "Picture", Color::White(), kTop, {640, 320}, {0, -40});
+  picture->SetRaycastTarget(false);
+  picture->SetPicture(CongratsPictureNames().front());
+
+  GameObject* word = MakeObject(body, "Word", kTop, {860, 150}, {0, -380});
+  engine::Text* wordText = Label(word, "GREAT", 92, true, kCongratsWord);
+  wordText->SetRaycastTarget(false);
+
+  view.congratPanelManager = panel->AddComponent<CongratulationPanelManager>();
+  view.congratPanelManager->img = picture;
+  view.congratPanelManager->congratPanelSpriteList = CongratsPictureNames();
+  view.congratsWords = panel->AddComponent<CongratulationsWords>();
+  view.congratsWords->congratsText = wordText;
+}
+
+GameObject* BuildConfetti(GameObject* play, const std::string& name, ConfettiEffect::Side side, std::uint64_t seed) {
+  GameObject* object = play->CreateChild(name);
+  object->SetActive(false);
+  object->transform().Stretch();
+  auto* effect = object->AddComponent<ConfettiEffect>();
+  effect->side = side;
+  effect->seed = seed;
+  return object;
+}
+
+}  // namespace
+
+const std::vector<std::string>& CongratsPictureNames() {
+  static const std::vector<std::string> names{"congrats_1", "congrats_2", "congrats_3", "congrats_4"};
+  return names;
+}
+
+PlayScreenView BuildPlayScreen(engine::Scene& scene) {
+  PlayScreenView view;
+  GameObject* play = scene.CreateObject("PlayScreen");
+  play->transform().Stretch();
+  play->AddComponent<engine::Image>()->SetColor(kBackground);
+  view.root = play;
+
+  BuildTopBar(play, view);
+  view.board = Below(play, "Board", 200, {1000, 990});
+  BuildSubmitButton(play, view);
+  view.keyboard = Below(play, "Keyboard", 1380, {1048, 500});
+  // The confetti fly over the board and keys; the level flow lifts the card above them.
+  view.confetti1 = BuildConfetti(play, "Confetti1", ConfettiEffect::Side::Left, 11);
+  view.confetti2 = BuildConfetti(play, "Confetti2", ConfettiEffect::Side::Right, 23);
+  BuildCongratsPanel(play, view);
+  return view;
+}
+
+}  // namespace lexitro

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Key.h"
+#include "core/Letter.h"
+#include "core/SceneSingleton.h"
+#include "core/Vocabulary.h"
+#include "engine/Audio.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Handle.h"
+#include "engine/Image.h"
+#include "engine/Routine.h"
+#include "engine/Text.h"
+
+namespace lexitro {
+
+class TestUser;
+class WordPoolSO;
+
+// What the scene gives the controller before it wakes (its scene data).
+struct GameManagerSetup {
+  std::vector<Letter*> letters;  // 30 cells, row by row
+  std::vector<Key*> keys;        // letter keys, then Enter, then delete
+  engine::Button* submitButton = nullptr;
+  engine::Button* backButton = nullptr;
+  engine::GameObject* congratsPanel = nullptr;
+  engine::GameObject* confetti1 = nullptr;
+  engine::GameObject* confetti2 = nullptr;
+  engine::Text* levelText = nullptr;
+  std::shared_ptr<const engine::AudioClip> winningSound, losingSound, typingSound, itemSound, coinsCollectSound;
+  std::shared_ptr<const WordPoolSO> wordPool;
+  float letterAnimDuration = 0.3f;
+};
+
+// The game controller: the board and keyboard of the play screen, the evaluation of each guess and
+// its reveal, the life of a level and a round, and the saved half-played board.
+// Its code is spread by concern: GameManager.cpp (creation, start, sounds), GameManagerTyping.cpp,
+// GameManagerReveal.cpp, GameManagerLevel.cpp and GameManagerSave.cpp.
+class GameManager : public SceneSingleton<GameManager> {
+ public:
+  explicit GameManager(GameManagerSetup setup = {});
+  ~GameManager() override;
+
+  // --- scene data
+  std::vector<Letter*> m_letters;  // 30 cells, row by row: cell 5r + p
+  std::vector<Key*> m_keys;        // letter keys, then Enter, then delete
+  engine::Handle<engine::Button> submitButton;
+  engine::Handle<engine::Button> backButtonOfPlayScreen;
+  engine::Handle<engine::GameObject> congratsPanel;
+  engine::Handle<engine::GameObject> confetti1;
+  engine::Handle<engine::GameObject> confetti2;
+  engine::Handle<engine::Text> levelText;  // "LEVEL n" over the board
+  std::shared_ptr<const engine::AudioClip> winningSound, losingSound, typingSound, itemSound, coinsCollectSound;
+  std::shared_ptr<const WordPoolSO> wordPool;
+  float letterAnimDuration = 0.3f;  // seconds between the reveals of two neighbouring cells
+
+  // --- board
+  int m_currentRow = 0;   // 0..5; 6 after the sixth failed guess
+  int guessNeeded = 0;    // failed guesses so far; the winning one is counted at the win
+  int _correctLetter = 0;  // Correct marks made in the current row
+  std::array<std::optional<char>, 5> m_guess{};  // the current row's letters by position, upper case
+  std::vector<char> letterInCurrentRow;          // the letter at each position, or '-'
+  std::map<char, int> answerDictAmount;          // letter -> occurrences in the answer
+  std::map<int, char> answerDictPosition;        // position -> the answer's letter there
+  std::vector<int> checkWordAppears;             // positions not yet marked Correct in this level
+  std::vector<Key*> incorrectKeys;               // keys of letters not in the answer, not yet grey
+  bool canType = false;
+  std::array<engine::Color, 3> stateColor{};     // by LetterState value: Correct, Incorrect, WrongLocation
+
+  // --- level flow
+  std::vector<std::string> wordShownInDay;
+  bool useSkipToWin = false;
+  GameScreen currentScreen() const { return _currentScreen; }
+  void SetCurrentScreen(GameScreen screen) { _currentScreen = screen; }
+
+  // --- typing
+  void OnKeyPressed(int keyCode);
+  void EnterLetter(char c, int index, bool isBySearch, bool isByLoad, float delayShow);
+  void DeleteLetter();
+  int GetSmallestEmptyIndex() const;
+  int GetLastLetterIndexToDelete() const;
+  bool CheckEntered5Letter() const;
+  bool CheckEntered5LetterCorrect() const;
+  void SetLetterToIndex(char c, int position);
+  void InitRowDict();
+  void ResetLetterRow();
+  void ClearCurrentRow();
+  void EnableTyping(bool enable) { canType = enable; }
+  std::string GuessText() const;  // the five characters of m_guess
+
+  // --- submit button looks
+  void NormalStateSubmitButton();
+  void EnableNotAWordSubmitButton();
+  void ShowBlueSubmitButton();
+
+  // --- submitting and revealing
+  void SubmitWord();
+  bool CompareWordWithAnswer(const std::string& wordInput);
+  void PostEventSubmit();
+  void AnalysisTargetWord();
+  void InitKeysState();
+  void PlayLetterAndKey(float offset, int index, LetterState letterState, bool isLastLetter, bool isBySearch);
+  void PlayKey(float offset, int index, LetterState letterState);
+  void PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect letterPos);
+
+  // --- level flow
+  void LoadLevel();
+  void SetWord(bool isSetByEditor);
+  void ResetLevel();
+  void ResetDataLevel(bool isWinBySkip);
+  void ResetLevelAfter(float delay);
+  void LoadNextLevelBySkip() { LoadLevel(); }
+  void WinLevel();
+  void IncreaseScore(bool winBySkip);
+  void KeepPlaying() { ResetLevel(); }
+  void LostLevel(bool playSound);
+  void Restart(bool isDouble);
+  void EarnCoins(bool isDouble);
+  void CheckForStuckGameLose();
+  void CheckForStuckGameWin();
+  // Plays `word` as the current level's answer on a cleared board (the driver's and tests' hook).
+  void UseAnswer(const std::string& word, const std::string& difficulty);
+
+  // --- saved board
+  void SavePlayerProgress();
+  void SavePlayerLettersProgress();
+  void SavePlayerKeysProgress();
+  void LoadPlayerProgress();
+  void LoadPlayerLettersProgress();
+  void LoadPlayerKeyboardsProgress();
+
+  // --- sounds and small controls
+  void PlayItemSound();
+  void PlayCoinsCollectSound();
+  void PlayOneShotASound(const std::shared_ptr<const engine::AudioClip>& clip);
+  void EnableSound(bool enable);
+
+  // Where the round-over moment and the congratulations stand, for the driver's state.
+  bool congratulating() const { return congratulating_; }
+  int roundsOverShown() const { return roundsOverShown_; }
+
+ protected:
+  void OnAwake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void CorrectAction(int i, const std::string& word);
+  void WrongLocationAction(int i, const std::string& word);
+  void IncorrectAction(int i, const std::string& word);
+  void InitDataFirstTimeOpenGame();
+  // The guess, the row and the counters of a level, as both resets leave them.
+  void ResetRowCounters();
+  void ShowPanelRoundOverAfter(float delay);
+  void RefreshLevelText();
+  void Vibrate(int intensity);
+  TestUser* testUser() const;
+
+  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, bool isLastLetter, bool isBySearch);
+  engine::Routine CongratulationsRoutine();
+  engine::Routine RoundOverRoutine(float delay);
+  engine::Routine ResetLevelAfterRoutine(float delay);
+
+  GameScreen _currentScreen = GameScreen::MainScreen;
+  engine::Handle<engine::AudioSource> audioSrc;
+  engine::Handle<engine::Image> submitImg;
+  engine::Handle<engine::Text> submitText;
+  engine::Handle<TestUser> testUserScript;
+  std::vector<int> keyListenerIds_;
+  bool congratulating_ = false;
+  int roundsOverShown_ = 0;
+};
+
+}  // namespace lexitro

@@ -1,0 +1,312 @@
+// The life of a level and a round: loading, winning, losing, restarting, and the checks that
+// resolve a board saved at the moment of a win or a loss.
+#include <algorithm>
+#include <cctype>
+
+#include "core/Const.h"
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "core/GuessEvaluation.h"
+#include "core/LevelDesignTutorial.h"
+#include "data/StatsRules.h"
+#include "data/UserData.h"
+#include "data/UserStats.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "services/GameAnalytics.h"
+#include "words/TutorialSchedule.h"
+#include "words/WordPoolSO.h"
+#include "words/WordRules.h"
+
+namespace lexitro {
+namespace {
+
+constexpr int kMinimumCoinEarnEachLevel = 25;  // the answer panel's floor for a doubled payment
+constexpr int kCongratsSortingLayer = 10;      // above the board, the keyboard and the confetti
+
+// The tutorial schedule of the scene, or the shipped one when the scene has none.
+struct TutorialPlan {
+  std::string word1, word2;
+  Difficult level3 = Difficult::EASYI;
+  std::vector<Difficult> win, lose;
+
+  Difficult OfLevel(int level, bool isWinLevel3) const {
+    const std::vector<Difficult>& list = isWinLevel3 ? win : lose;
+    const int index = level - 4;
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                                 : Difficult::EASYI;
+  }
+};
+
+TutorialPlan CurrentPlan() {
+  if (const LevelDesignTutorial* t = LevelDesignTutorial::instance()) {
+    return {t->tutorialWord1, t->tutorialWord2, t->diffLevel3, t->listDiff4To12Win, t->listDiff4To12Lose};
+  }
+  static const TutorialSchedule shipped = TutorialSchedule::Load().value_or(TutorialSchedule{});
+  return {shipped.tutorialWord1, shipped.tutorialWord2, shipped.diffLevel3, shipped.listDiff4To12Win,
+          shipped.listDiff4To12Lose};
+}
+
+void RememberShownToday(std::vector<std::string>& shown, const std::string& word) {
+  if (std::find(shown.begin(), shown.end(), word) != shown.end()) return;
+  shown.push_back(word);
+  SaveWordsShownInDay(shown);
+}
+
+}  // namespace
+
+void GameManager::LoadLevel() {
+  // 1-2.
+  canType = true;
+  for (int p = 0; p < Const::WORD_LENGTH; ++p) {
+    if (std::find(checkWordAppears.begin(), checkWordAppears.end(), p) == checkWordAppears.end()) {
+      checkWordAppears.push_back(p);
+    }
+  }
+
+  const int level = UserData::CurrentLevel();
+  if (UserData::HasProgress()) {  // 3.
+    LoadPlayerProgress();
+    if (level == 1) {
+      for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(m_letters.size()); ++i) {
+        m_letters[static_cast<std::size_t>(i)]->HideTutLetter();
+      }
+    }
+  } else {  // 4. A new answer, by level.
+    const TutorialPlan tut = CurrentPlan();
+    if (level == 21) UserStats::SetPlayerElo(34);
+    if (level == 1) {
+      UserData::SetCurrentWord(tut.word1);
+      UserData::SetCurrentDifficult("Tutorial");
+      RememberShownToday(wordShownInDay, UserData::CurrentWord());
+    } else if (level == 2) {
+      // (The how-to-play hint shows here once it exists.)
+      UserData::SetCurrentWord(tut.word2);
+      UserData::SetCurrentDifficult("Tutorial");
+    } else if (level >= 3 && level <= 20) {
+      const Difficult difficult = level == 3 ? tut.level3 : tut.OfLevel(level, UserData::IsWinLevel3());
+      UserData::SetCurrentDifficult(ToString(difficult));
+      const WordList* pool = wordPool ? wordPool->Pool(difficult) : nullptr;
+      if (pool) {
+        UserData::SetCurrentWord(GetRandomWordFromPool(*pool, wordShownInDay));
+      } else {
+        engine::Log::Error(std::string("No answers for ") + ToString(difficult));
+      }
+      // (Level 3 also starts the gift box's countdown once it exists.)
+      if (level == 3) UserStats::SetCurrentWinStreak(0);
+    } else {
+      SetWord(false);
+    }
+    ResetLevel();
+  }
+
+  // 5-7.
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  InitKeysState();
+  AnalysisTargetWord();
+  SingletonObject::Instance().PostEvent(EventID::LoadLevel, UserData::HasProgress());
+
+  // 8-9.
+  RememberShownToday(wordShownInDay, UserData::CurrentWord());
+  SavePlayerProgress();
+
+  // 10-12. (The tutorial and the hint items' hand-over join here once they exist.)
+  NormalStateSubmitButton();
+  RefreshLevelText();
+}
+
+void GameManager::SetWord(bool isSetByEditor) {
+  if (wordPool) {
+    SetCurrentWordByRandom(useSkipToWin, *wordPool, wordShownInDay);
+  } else {
+    engine::Log::Error("No answer pools: the answer stays " + UserData::CurrentWord());
+  }
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  if (!isSetByEditor) {
+    wordShownInDay.push_back(UserData::CurrentWord());
+    SaveWordsShownInDay(wordShownInDay);
+  }
+}
+
+void GameManager::ResetLevel() {
+  for (Letter* cell : m_letters) cell->ResetState();
+  for (Key* key : m_keys) key->ResetState();
+  ResetRowCounters();
+  useSkipToWin = false;
+  AnalysisTargetWord();
+  SingletonObject::Instance().PostEvent(EventID::NextLevel);
+  SavePlayerProgress();
+  UserData::SetHasProgress(false);
+  // (The gameplay buttons are enabled and checked again here once the hint items exist.)
+}
+
+void GameManager::ResetDataLevel(bool isWinBySkip) {
+  for (Letter* cell : m_letters) cell->ResetData();
+  for (Key* key : m_keys) key->ResetData();
+  ResetRowCounters();
+  useSkipToWin = isWinBySkip;
+  SavePlayerLettersProgress();
+  SavePlayerKeysProgress();
+  UserData::SetHasProgress(false);
+}
+
+void GameManager::ResetRowCounters() {
+  m_guess.fill(std::nullopt);
+  ResetLetterRow();
+  m_currentRow = 0;
+  guessNeeded = 0;
+  _correctLetter = 0;
+}
+
+void GameManager::ResetLevelAfter(float delay) { StartRoutine(ResetLevelAfterRoutine(delay)); }
+
+engine::Routine GameManager::ResetLevelAfterRoutine(float delay) {
+  co_await engine::Wait(delay);
+  ResetLevel();
+}
+
+void GameManager::WinLevel() {
+  // 1-2.
+  guessNeeded += 1;
+  SumaryElo(guessNeeded);
+  // 3. (The gameplay buttons are disabled here once the hint items exist.)
+  // 4-10.
+  RecordWin(guessNeeded);
+  // 11-13.
+  SingletonObject::Instance().PostEvent(EventID::WinLevel);
+  IncreaseScore(false);
+  StartRoutine(CongratulationsRoutine());
+}
+
+void GameManager::IncreaseScore(bool winBySkip) {
+  UserData::SetScoreNumber(UserData::ScoreNumber() + ScoreForWin(guessNeeded, winBySkip));
+}
+
+engine::Routine GameManager::CongratulationsRoutine() {
+  // 1. The board's data are reset at once; the last row's reveal plays on.
+  congratulating_ = true;
+  canType = false;
+  ResetDataLevel(false);
+  co_await engine::Wait(letterAnimDuration * 5);
+
+  // 2. The panel above everything, the confetti, the sound.
+  if (engine::GameObject* panel = congratsPanel.Get()) {
+    panel->SetActive(true);
+    auto* canvas = panel->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = panel->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayer(kCongratsSortingLayer);
+  }
+  SingletonObject::Instance().PostEvent(EventID::ShowCongrat);
+  for (auto* confetti : {confetti1.Get(), confetti2.Get()}) {
+    if (confetti) confetti->SetActive(true);
+  }
+  PlayOneShotASound(winningSound);
+  if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
+  co_await engine::Wait(2.0f);
+
+  // 3. Then the next level at once. (The level-end interstitial is requested here once ads exist.)
+  if (engine::GameObject* panel = congratsPanel.Get()) panel->SetActive(false);
+  for (auto* confetti : {confetti1.Get(), confetti2.Get()}) {
+    if (confetti) confetti->SetActive(false);
+  }
+  congratulating_ = false;
+  UserData::SetHasProgress(false);
+  LoadLevel();
+}
+
+void GameManager::ShowPanelRoundOverAfter(float delay) { StartRoutine(RoundOverRoutine(delay)); }
+
+engine::Routine GameManager::RoundOverRoutine(float delay) {
+  co_await engine::Wait(delay);
+  ++roundsOverShown_;
+  PlayOneShotASound(losingSound);
+  // Until the round-over and answer panels exist, the player declines the offer at this moment
+  // and plays again at single rate, as the panels would do on "no thanks" and "play again".
+  LostLevel(true);
+  Restart(false);
+}
+
+void GameManager::LostLevel(bool playSound) {
+  (void)playSound;  // the flag changes nothing
+  SingletonObject::Instance().PostEvent(EventID::LoseLevel);
+  RecordLoss();
+  // (The level-end interstitial is requested here once ads exist.)
+  if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
+}
+
+void GameManager::Restart(bool isDouble) {
+  EarnCoins(isDouble);
+  UserData::SetScoreNumber(0);
+  checkWordAppears.clear();
+  RecordRestart();
+  UserData::SetHasProgress(false);
+  LoadLevel();
+}
+
+void GameManager::EarnCoins(bool isDouble) {
+  // 1.
+  const int amount = RoundPayment(UserData::ScoreNumber(), isDouble, kMinimumCoinEarnEachLevel);
+  // 2. The coin flight comes with the collecting effects; meanwhile the counters are told directly.
+  if (amount > 0) {
+    engine::Log::Warning(_currentScreen != GameScreen::PlayScreen ? "Coins FX to main screen"
+                                                                   : "Coins FX to play screen");
+  }
+  // 3.
+  UserData::SetCoinNumber(UserData::CoinNumber() + amount);
+  UserData::SetTotalCoin(UserData::TotalCoin() + amount);
+  if (amount > 0) {
+    PlayCoinsCollectSound();
+    SingletonObject::Instance().PostEvent(EventID::UpdateCoin, UserData::CoinNumber());
+  }
+  // 4.
+  GameAnalytics::LogEarnVirtualCurrency(amount, "earn_end_level", "coin", UserData::CurrentLevel());
+}
+
+void GameManager::CheckForStuckGameLose() {
+  if (UserData::DataLettersProgress().find("Unknown") != std::string::npos) return;
+  for (int i = 25; i < 30 && i < static_cast<int>(m_letters.size()); ++i) {
+    const LetterState mark = m_letters[static_cast<std::size_t>(i)]->GetState();
+    if (mark == LetterState::Incorrect || mark == LetterState::WrongLocation) {
+      LostLevel(false);
+      Restart(false);
+      ResetLevelAfter(0.3f);
+      return;
+    }
+  }
+}
+
+void GameManager::CheckForStuckGameWin() {
+  int run = 0;
+  for (int i = 0; i < static_cast<int>(m_letters.size()); ++i) {
+    run = m_letters[static_cast<std::size_t>(i)]->GetState() == LetterState::Correct ? run + 1 : 0;
+    if (run >= 5 && i % 5 == 4) {
+      StartRoutine(CongratulationsRoutine());
+      return;
+    }
+  }
+}
+
+void GameManager::UseAnswer(const std::string& word, const std::string& difficulty) {
+  std::string upper = word;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  UserData::SetCurrentWord(upper);
+  if (!difficulty.empty()) UserData::SetCurrentDifficult(difficulty);
+  StopAllRoutines();
+  congratulating_ = false;
+  for (auto* object : {congratsPanel.Get(), confetti1.Get(), confetti2.Get()}) {
+    if (object) object->SetActive(false);
+  }
+  canType = true;
+  ResetLevel();
+  // The rest of a level load, for the new answer.
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  InitKeysState();
+  AnalysisTargetWord();
+  SingletonObject::Instance().PostEvent(EventID::LoadLevel, false);
+  SavePlayerProgress();
+  NormalStateSubmitButton();
+  RefreshLevelText();
+}
+
+}  // namespace lexitro

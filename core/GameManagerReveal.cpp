@@ -1,0 +1,164 @@
+// Submitting a row, evaluating it against the answer, and revealing the marks on cells and keys.
+#include <algorithm>
+
+#include "core/Const.h"
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "core/GuessEvaluation.h"
+#include "data/UserData.h"
+#include "words/TestUser.h"
+#include "words/WordGameDict.h"
+
+namespace lexitro {
+
+void GameManager::SubmitWord() {
+  // 1.
+  const std::string word = GuessText();
+  TestUser* user = testUser();
+  if (user && user->wordDict && user->wordDict->CheckWord(word, Const::WORD_LENGTH)) {
+    // 2.
+    const bool win = CompareWordWithAnswer(word);
+    // 3. Level 3's result chooses the schedule of levels 4 to 20.
+    if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(win);
+    // 4.
+    if (win) {
+      WinLevel();
+    } else {
+      ResetLetterRow();
+      m_currentRow += 1;
+      guessNeeded += 1;
+      _correctLetter = 0;
+      if (m_currentRow > Const::AMOUNT_OF_ROWS - 1) {
+        // (The gameplay buttons are disabled here once the hint items exist.)
+        ShowPanelRoundOverAfter(letterAnimDuration * 5 + 1);
+      }
+      SavePlayerProgress();
+    }
+  }
+  // 5.
+  NormalStateSubmitButton();
+}
+
+bool GameManager::CompareWordWithAnswer(const std::string& wordInput) {
+  // 1. The counts start afresh for every guess.
+  AnalysisTargetWord();
+  const GuessEvaluation evaluation = EvaluateGuess(wordInput, UserData::CurrentWord());
+
+  // 2-4. The actions in evaluation order; the evaluation has already used the counts up the same way.
+  for (int i : evaluation.order) {
+    switch (evaluation.marks[static_cast<std::size_t>(i)]) {
+      case LetterState::Correct: CorrectAction(i, wordInput); break;
+      case LetterState::WrongLocation: WrongLocationAction(i, wordInput); break;
+      default: IncorrectAction(i, wordInput); break;
+    }
+  }
+  if (evaluation.isWhole) _correctLetter = 5;
+
+  // 5.
+  PostEventSubmit();
+  return evaluation.isWhole;
+}
+
+void GameManager::CorrectAction(int i, const std::string& word) {
+  answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
+  std::erase(checkWordAppears, i);
+  PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
+                   LetterState::Correct, i == 4, false);
+}
+
+void GameManager::WrongLocationAction(int i, const std::string& word) {
+  answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
+  PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
+                   LetterState::WrongLocation, i == 4, false);
+}
+
+void GameManager::IncorrectAction(int i, const std::string& word) {
+  PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
+                   LetterState::Incorrect, i == 4, false);
+  // The player has found this letter out: the Target item no longer needs to grey it.
+  const int code = word[static_cast<std::size_t>(i)] + 32;
+  auto it = std::find_if(incorrectKeys.begin(), incorrectKeys.end(), [code](Key* k) { return k->KeyCode() == code; });
+  if (it != incorrectKeys.end()) incorrectKeys.erase(it);
+}
+
+void GameManager::PostEventSubmit() {
+  SingletonObject::Instance().PostEvent(EventID::SubmitWord, std::vector<int>{_correctLetter, m_currentRow});
+}
+
+void GameManager::AnalysisTargetWord() {
+  const std::string answer = UserData::CurrentWord();
+  std::map<char, int> amount;
+  std::map<int, char> position;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    amount[answer[i]] += 1;
+    position[static_cast<int>(i)] = answer[i];
+  }
+  answerDictAmount = std::move(amount);
+  answerDictPosition = std::move(position);
+}
+
+void GameManager::InitKeysState() {
+  incorrectKeys.clear();
+  const std::string answer = UserData::CurrentWord();
+  for (Key* key : m_keys) {
+    const std::string label = key->Label();
+    if (!label.empty() && answer.find(label) != std::string::npos) {
+      key->isExistInAnswer = true;
+      continue;
+    }
+    key->SetState(LetterState::Incorrect);
+    const bool special = key->KeyCode() == kKeyEnter || key->KeyCode() == kKeyDelete;
+    const bool listed = std::find(incorrectKeys.begin(), incorrectKeys.end(), key) != incorrectKeys.end();
+    if (!special && !listed && !key->isShowing) incorrectKeys.push_back(key);
+  }
+}
+
+void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterState, bool isLastLetter,
+                                   bool isBySearch) {
+  if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
+  // 1. At once: the marks, so that everything is decided before any animation.
+  if (letterState == LetterState::Correct) _correctLetter += 1;
+  Letter* cell = m_letters[static_cast<std::size_t>(index)];
+  cell->SetState(letterState);
+  const std::string shown = cell->ShownText();
+  if (!shown.empty()) PlayKey(offset, shown[0] - 'A', letterState);
+  // (During a Search reveal the hint items disable their buttons here once they exist.)
+
+  // 2-3. Later: the cell's animation, then typing again after the last one.
+  StartRoutine(PlayLetterAndKeyRoutine(offset, index, isLastLetter, isBySearch));
+}
+
+engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, bool isLastLetter, bool isBySearch) {
+  co_await engine::Wait(offset);
+  (void)isBySearch;  // the Search button's availability is checked here once the hint items exist
+  Letter* cell = m_letters[static_cast<std::size_t>(index)];
+  cell->StartAnim(cell->GetState());
+  if (!isLastLetter) co_return;
+  co_await engine::Wait(letterAnimDuration);
+  canType = true;
+}
+
+void GameManager::PlayKey(float offset, int index, LetterState letterState) {
+  const int code = index + 97;
+  auto it = std::find_if(m_keys.begin(), m_keys.end(), [code](Key* k) { return k->KeyCode() == code; });
+  if (it == m_keys.end()) return;
+  (*it)->SetState(letterState);
+  (*it)->SaveFirstThenShow();
+  (*it)->ShowColorState(offset);
+}
+
+void GameManager::PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect letterPos) {
+  // 1. (The gameplay buttons are disabled here once the hint items exist.)
+  // 2.
+  SingletonObject::Instance().PostEvent(EventID::SearchButton, letterPos);
+  // 3.
+  const auto letter = answerDictPosition.find(indexInRow);
+  if (letter == answerDictPosition.end()) return;
+  EnterLetter(letter->second, indexInRow, true, false, delay);
+  // 4.
+  PlayLetterAndKey(delay, indexInRow + Const::WORD_LENGTH * m_currentRow, LetterState::Correct, false, true);
+  // 5.
+  if (CheckEntered5LetterCorrect()) SubmitWord();
+}
+
+}  // namespace lexitro

@@ -1,0 +1,69 @@
+// The half-played board: saved as two texts (cells, then keys) and rebuilt from them at launch.
+#include <algorithm>
+
+#include "core/CommonFunctions.h"
+#include "core/Const.h"
+#include "core/GameManager.h"
+#include "core/SavedBoard.h"
+#include "data/UserData.h"
+#include "engine/Log.h"
+
+namespace lexitro {
+
+void GameManager::SavePlayerProgress() {
+  engine::Log::Warning("Save player progress");
+  SavePlayerLettersProgress();
+  SavePlayerKeysProgress();
+  UserData::SetHasProgress(true);
+}
+
+void GameManager::SavePlayerLettersProgress() {
+  std::vector<std::string> entries;
+  for (const Letter* cell : m_letters) entries.push_back(cell->GetStateDataToSave());
+  UserData::SetDataLettersProgress(JoinSavedEntries(entries));
+}
+
+void GameManager::SavePlayerKeysProgress() {
+  std::vector<std::string> entries;
+  for (const Key* key : m_keys) entries.push_back(key->GetStateDataToSave());
+  UserData::SetDataKeyboardsProgress(JoinSavedEntries(entries));
+}
+
+void GameManager::LoadPlayerProgress() {
+  engine::Log::Warning("Load player progress");
+  LoadPlayerLettersProgress();
+  LoadPlayerKeyboardsProgress();
+  CheckForStuckGameLose();
+  CheckForStuckGameWin();
+}
+
+void GameManager::LoadPlayerLettersProgress() {
+  // 1.
+  const std::vector<SavedCell> cells = ParseSavedCells(UserData::DataLettersProgress(), m_letters.size());
+  // 2-3.
+  for (std::size_t i = 0; i < m_letters.size(); ++i) {
+    const SavedCell& saved = cells[i];
+    if (saved.letter == '-') continue;
+    const int index = static_cast<int>(i);
+    EnterLetter(saved.letter, index, false, true, 0);
+    m_letters[i]->SetState(saved.mark);
+    m_letters[i]->StartAnim(saved.mark);
+    if (saved.mark == LetterState::Correct) std::erase(checkWordAppears, index % 5);
+    if (index % 5 == 4 && CheckEntered5Letter()) {
+      ResetLetterRow();
+      m_currentRow += 1;
+      guessNeeded += 1;
+    }
+  }
+}
+
+void GameManager::LoadPlayerKeyboardsProgress() {
+  const std::vector<SavedKey> keys = ParseSavedKeys(UserData::DataKeyboardsProgress(), m_keys.size());
+  for (std::size_t k = 0; k < m_keys.size(); ++k) {
+    m_keys[k]->SetState(keys[k].mark);
+    m_keys[k]->isShowing = keys[k].shown;
+    if (keys[k].shown) m_keys[k]->ShowColorState(0);
+  }
+}
+
+}  // namespace lexitro

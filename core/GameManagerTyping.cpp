@@ -1,0 +1,169 @@
+// Typing and deleting on the current row, and the submit button's looks.
+#include <cctype>
+
+#include "core/Const.h"
+#include "core/GameManager.h"
+#include "data/UserData.h"
+#include "words/TestUser.h"
+#include "words/WordGameDict.h"
+
+namespace lexitro {
+namespace {
+
+bool IsInDictionary(TestUser* user, const std::string& word) {
+  return user && user->wordDict && user->wordDict->CheckWord(word, Const::WORD_LENGTH);
+}
+
+}  // namespace
+
+void GameManager::OnKeyPressed(int keyCode) {
+  // 1. Feedback on every press.
+  if (UserData::VibrationSetting()) Vibrate(Const::WEAK_VIBRATE_INTENSITY);
+  PlayOneShotASound(typingSound);
+
+  // 2. (The typing tutorial of level 1 hears of the key when the tutorial exists.)
+
+  // 3.
+  if (keyCode == kKeyEscape || !canType) return;
+
+  if (keyCode == kKeyBackspace || keyCode == kKeyDelete) {  // 4.
+    DeleteLetter();
+  } else if (keyCode == kKeyEnter) {  // 5.
+    if (!CheckEntered5Letter()) return;
+    if (IsInDictionary(testUser(), GuessText())) {
+      canType = false;
+      SubmitWord();
+    } else {
+      EnableNotAWordSubmitButton();
+      canType = true;
+      ClearCurrentRow();
+    }
+  } else if (keyCode >= 'a' && keyCode <= 'z') {  // 6.
+    EnterLetter(static_cast<char>(keyCode - 32), -1, false, false, 0);
+  }
+}
+
+void GameManager::EnterLetter(char c, int index, bool isBySearch, bool isByLoad, float delayShow) {
+  if (CheckEntered5Letter() && !isBySearch) return;
+
+  // 1.
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const int position = index == -1 ? GetSmallestEmptyIndex() : index;
+  if (position < 0) return;
+
+  // 2. A row position names a first-row cell, where tutorial letters are shown; a restored
+  // index names the cell itself.
+  if (position < static_cast<int>(m_letters.size())) m_letters[static_cast<std::size_t>(position)]->HideTutLetter();
+
+  if (isByLoad) {  // 3.
+    if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
+    m_letters[static_cast<std::size_t>(index)]->EnterLetter(letter, 0);
+    m_guess[static_cast<std::size_t>(index % 5)] = letter;
+    letterInCurrentRow[static_cast<std::size_t>(index % 5)] = letter;
+    NormalStateSubmitButton();
+  } else {  // 4.
+    const int cell = Const::WORD_LENGTH * m_currentRow + position;
+    if (position >= Const::WORD_LENGTH || cell >= static_cast<int>(m_letters.size())) return;  // row 6: over
+    m_letters[static_cast<std::size_t>(cell)]->EnterLetter(letter, delayShow);
+    m_guess[static_cast<std::size_t>(position)] = letter;
+    letterInCurrentRow[static_cast<std::size_t>(position)] = letter;
+  }
+
+  // 5.
+  if (CheckEntered5Letter()) {
+    if (IsInDictionary(testUser(), GuessText())) {
+      NormalStateSubmitButton();
+      ShowBlueSubmitButton();
+    } else {
+      EnableNotAWordSubmitButton();
+      canType = true;
+    }
+  } else {
+    NormalStateSubmitButton();
+  }
+}
+
+void GameManager::DeleteLetter() {
+  const int position = GetLastLetterIndexToDelete();
+  if (position == -1) return;
+  NormalStateSubmitButton();
+  const int cell = Const::WORD_LENGTH * m_currentRow + position;
+  Letter* letter = m_letters[static_cast<std::size_t>(cell)];
+  letter->DeleteLetter();
+  letterInCurrentRow[static_cast<std::size_t>(position)] = '-';
+  // (On level 1 the tutorial letter of the cleared first-row cell comes back with the tutorial.)
+}
+
+int GameManager::GetSmallestEmptyIndex() const {
+  for (std::size_t i = 0; i < letterInCurrentRow.size(); ++i) {
+    if (letterInCurrentRow[i] == '-') return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int GameManager::GetLastLetterIndexToDelete() const {
+  for (int p = 4; p >= 0; --p) {
+    if (letterInCurrentRow[static_cast<std::size_t>(p)] == '-') continue;
+    const int cell = Const::WORD_LENGTH * m_currentRow + p;
+    if (cell >= static_cast<int>(m_letters.size())) continue;
+    if (m_letters[static_cast<std::size_t>(cell)]->GetState() != LetterState::Correct) return p;
+  }
+  return -1;
+}
+
+bool GameManager::CheckEntered5Letter() const {
+  for (char c : letterInCurrentRow) {
+    if (c == '-') return false;
+  }
+  return true;
+}
+
+bool GameManager::CheckEntered5LetterCorrect() const {
+  for (int p = 0; p < Const::WORD_LENGTH; ++p) {
+    const int cell = Const::WORD_LENGTH * m_currentRow + p;
+    if (cell >= static_cast<int>(m_letters.size())) return false;
+    if (m_letters[static_cast<std::size_t>(cell)]->GetState() != LetterState::Correct) return false;
+  }
+  return true;
+}
+
+void GameManager::SetLetterToIndex(char c, int position) { letterInCurrentRow[static_cast<std::size_t>(position)] = c; }
+
+void GameManager::InitRowDict() { letterInCurrentRow.assign(Const::WORD_LENGTH, '-'); }
+
+void GameManager::ResetLetterRow() {
+  for (char& c : letterInCurrentRow) c = '-';
+}
+
+void GameManager::ClearCurrentRow() {
+  for (int i = 0; i < Const::WORD_LENGTH; ++i) DeleteLetter();
+}
+
+std::string GameManager::GuessText() const {
+  std::string word;
+  for (const auto& c : m_guess) word += c ? *c : ' ';
+  return word;
+}
+
+void GameManager::NormalStateSubmitButton() {
+  if (auto* image = submitImg.Get()) image->SetColor({172, 172, 172, 255});
+  if (auto* text = submitText.Get()) {
+    text->SetColor(engine::Color::White());
+    text->SetText("SUBMIT");
+  }
+}
+
+void GameManager::EnableNotAWordSubmitButton() {
+  if (auto* image = submitImg.Get()) image->SetColor({224, 56, 56, 255});
+  if (auto* text = submitText.Get()) {
+    text->SetColor(engine::Color::White());
+    text->SetText("NOT A WORD");
+  }
+}
+
+void GameManager::ShowBlueSubmitButton() {
+  if (auto* image = submitImg.Get()) image->SetColor({47, 221, 146, 255});
+  if (auto* text = submitText.Get()) text->SetColor(engine::Color::White());
+}
+
+}  // namespace lexitro

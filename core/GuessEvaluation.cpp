@@ -1,0 +1,58 @@
+#include "core/GuessEvaluation.h"
+
+#include <map>
+
+namespace lexitro {
+
+GuessEvaluation EvaluateGuess(std::string_view guess, std::string_view answer) {
+  GuessEvaluation result;
+  result.marks.fill(LetterState::Unknown);
+  if (guess.size() != 5 || answer.size() != 5) return result;
+
+  std::map<char, int> remaining;
+  for (char c : answer) ++remaining[c];
+
+  if (guess == answer) {
+    result.isWhole = true;
+    for (int i = 0; i < 5; ++i) {
+      result.marks[static_cast<std::size_t>(i)] = LetterState::Correct;
+      result.order.push_back(i);
+    }
+    return result;
+  }
+
+  std::array<bool, 5> matched{};
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (guess[i] == answer[i] && remaining[guess[i]] > 0) {
+      --remaining[guess[i]];
+      result.marks[i] = LetterState::Correct;
+      matched[i] = true;
+      result.order.push_back(static_cast<int>(i));
+    }
+  }
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (matched[i]) continue;
+    auto it = remaining.find(guess[i]);
+    if (it != remaining.end() && it->second > 0) {
+      --it->second;
+      result.marks[i] = LetterState::WrongLocation;
+    } else {
+      result.marks[i] = LetterState::Incorrect;
+    }
+    result.order.push_back(static_cast<int>(i));
+  }
+  return result;
+}
+
+int ScoreForWin(int guessNeeded, bool winBySkip) {
+  if (winBySkip) return 1;
+  return guessNeeded >= 1 && guessNeeded <= 6 ? 7 - guessNeeded : 0;
+}
+
+int RoundPayment(int score, bool isDouble, int minimumDoubled) {
+  if (!isDouble) return score * 5;
+  const int doubled = score * 10;
+  return doubled < minimumDoubled ? minimumDoubled : doubled;
+}
+
+}  // namespace lexitro

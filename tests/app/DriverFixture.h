@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Driver.h"
+
+namespace lexitro {
+
+// A driver on a fresh data folder of its own, removed afterwards.
+class DriverFixture : public ::testing::Test {
+ protected:
+  using Json = Driver::Json;
+
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("lexitro-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  }
+  void TearDown() override {
+    driver.reset();
+    std::filesystem::remove_all(dir);
+  }
+  // One command line and its answer, errors included.
+  Json Send(const std::string& line) { return *driver->ExecuteLine(line); }
+
+  std::uint64_t seed = 7;
+  std::filesystem::path dir;
+  std::unique_ptr<Driver> driver;
+};
+
+}  // namespace lexitro

@@ -1,0 +1,283 @@
+// The level flow through the driver, the way a player (or a test script) meets it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/Driver.h"
+#include "tests/app/DriverFixture.h"
+#include "core/GameManager.h"
+#include "data/UserData.h"
+#include "data/UserStats.h"
+
+namespace lexitro {
+namespace {
+
+
+class GameFlowTest : public DriverFixture {
+ protected:
+  Json Run(const std::string& line) {
+    Json answer = Send(line);
+    EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
+    return answer;
+  }
+  // Launches on a given level and waits past the splash.
+  void Boot(int level = 5) {
+    Run("pref set user_current_level int " + std::to_string(level));
+    Run("start");
+    Run("advance 2.5");
+  }
+  // Types a word, submits it and lets the reveal finish.
+  Json Guess(const std::string& word) {
+    Run("type " + word);
+    Run("enter");
+    Run("advance 1.6");
+    return Run("state");
+  }
+  static std::string Marks(const Json& state, int row) {
+    std::string marks;
+    for (int p = 0; p < 5; ++p) {
+      const std::string m = state["board"][row * 5 + p]["mark"];
+      marks += m == "Correct" ? 'C' : m == "WrongLocation" ? 'W' : m == "Incorrect" ? 'I' : '?';
+    }
+    return marks;
+  }
+
+};
+
+TEST_F(GameFlowTest, AGuessMarksCellsAndKeysWithRepeatedLettersCounted) {
+  Boot();
+  Run("answer SPEED");
+  Json s = Guess("EERIE");
+  EXPECT_EQ(Marks(s, 0), "WWIII");
+  EXPECT_EQ(s["keys"]["E"]["mark"], "WrongLocation");
+  EXPECT_EQ(s["keys"]["R"]["mark"], "Incorrect");
+  EXPECT_TRUE(s["keys"]["E"]["shown"]);
+  EXPECT_EQ(s["row"], 1);
+  EXPECT_EQ(s["guessNeeded"], 1);
+  EXPECT_TRUE(s["canType"]);
+
+  s = Guess("SPEND");  // S P E in place: the E key improves to Correct and stays there
+  EXPECT_EQ(Marks(s, 1), "CCCIC");
+  EXPECT_EQ(s["keys"]["E"]["mark"], "Correct");
+}
+
+TEST_F(GameFlowTest, KeyMarksKeepTheBestMarkWhateverTheOrder) {
+  Boot();
+  GameManager& game = *GameManager::instance();
+  struct Case {
+    const char* answer;
+    const char* guess;
+    const char* marks;
+    char key;
+    const char* keyMark;
+  };
+  const Case cases[] = {{"ABBEY", "BBBBB", "ICCII", 'B', "Correct"},
+                        {"ABCDE", "XXBBX", "IIWII", 'B', "WrongLocation"}};
+  for (const Case& c : cases) {
+    Run(std::string("answer ") + c.answer);
+    // Not dictionary words: typed into the row, then evaluated directly instead of submitted.
+    for (int p = 0; p < 5; ++p) game.EnterLetter(c.guess[p], -1, false, false, 0);
+    game.CompareWordWithAnswer(c.guess);
+    Run("advance 1.6");
+    Json s = Run("state");
+    EXPECT_EQ(Marks(s, 0), c.marks) << c.guess;
+    EXPECT_EQ(s["keys"][std::string(1, c.key)]["mark"], c.keyMark) << c.guess;
+    EXPECT_EQ(s["keys"]["X"]["mark"], "Incorrect");
+  }
+}
+
+TEST_F(GameFlowTest, AFullRowOutsideTheDictionaryIsRefusedAndClearedOnEnter) {
+  Boot();
+  Run("answer CRANE");
+  Run("type QZQZQ");
+  Json s = Run("state");
+  EXPECT_EQ(s["submit"]["text"], "NOT A WORD");
+  EXPECT_EQ(s["submit"]["color"], Json::array({224, 56, 56, 255}));
+  Run("enter");
+  s = Run("state");
+  EXPECT_EQ(s["submit"]["text"], "SUBMIT");
+  EXPECT_EQ(s["row"], 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
+  EXPECT_TRUE(s["canType"]);
+
+  Run("type CRAN");
+  Run("enter");  // a row that is not full does nothing
+  EXPECT_EQ(Run("state")["board"][3]["letter"], "N");
+  Run("type E");
+  s = Run("state");
+  EXPECT_EQ(s["submit"]["color"], Json::array({47, 221, 146, 255}));
+}
+
+TEST_F(GameFlowTest, TheSixthWrongGuessEndsTheRoundAfterTheReveal) {
+  Boot();
+  Run("answer CRANE");
+  for (const char* w : {"SLATE", "PIOUS", "MOUND", "ADIEU", "SPEED"}) Guess(w);
+  Run("type HEART");
+  Run("enter");
+  Json s = Run("state");
+  EXPECT_EQ(s["row"], 6);
+  EXPECT_FALSE(s["canType"]);
+  const int level = s["level"];
+
+  Run("advance 2.0");  // the reveal is over, the round-over moment not yet (0.3 x 5 + 1 s)
+  const Json boardBefore = Run("state")["board"];
+  Run("type Q");
+  s = Run("state");
+  EXPECT_EQ(s["row"], 6);
+  EXPECT_EQ(s["roundsOver"], 0);
+  EXPECT_EQ(s["board"], boardBefore);
+
+  Run("advance 0.6");
+  s = Run("state");
+  EXPECT_EQ(s["roundsOver"], 1);
+  EXPECT_EQ(s["level"], level + 1);  // declined and played again
+  EXPECT_EQ(s["row"], 0);
+  EXPECT_EQ(UserStats::CurrentLoseStreak(), 1);
+}
+
+TEST_F(GameFlowTest, WinningLevelTwoInThreeGuesses) {
+  Run("pref set user_score_number int 3");
+  Run("pref set user_word_guess int 1");
+  Run("pref set user_average_guess float 2");
+  Boot(2);
+  Json s = Run("state");
+  ASSERT_EQ(s["answer"], "HEART");
+  Guess("SLATE");
+  Guess("PIOUS");
+  Run("type HEART");
+  Run("enter");
+  s = Run("state");
+  EXPECT_EQ(s["level"], 3);
+  EXPECT_EQ(s["score"], 7);
+  EXPECT_EQ(UserStats::GuessDistribution()[2], 1);
+  EXPECT_FLOAT_EQ(UserStats::AverageGuess(), 2.5f);  // (2 x 1 + 3) / 2
+  EXPECT_EQ(UserStats::WordsGuessed(), 2);
+
+  Run("advance 1.4");
+  EXPECT_FALSE(Run("find PlayScreen/CongratsPanel")["active"]);
+  Run("advance 0.2");  // 0.3 x 5 s after the submit
+  EXPECT_TRUE(Run("find PlayScreen/CongratsPanel")["active"]);
+  EXPECT_TRUE(Run("state")["congratulating"]);
+  Run("advance 1.8");
+  EXPECT_EQ(Run("state")["answer"], "HEART");  // 3.4 s: the next level is not loaded yet
+  Run("advance 0.2");
+  s = Run("state");
+  EXPECT_NE(s["answer"], "HEART");
+  EXPECT_FALSE(s["congratulating"]);
+  EXPECT_EQ(s["row"], 0);
+  EXPECT_FALSE(Run("find PlayScreen/CongratsPanel")["active"]);
+}
+
+TEST_F(GameFlowTest, RestartPaysTheRound) {
+  struct Case {
+    int score;
+    bool isDouble;
+    int coins;
+  };
+  Boot();
+  GameManager& game = *GameManager::instance();
+  for (const Case& c : {Case{7, false, 35}, Case{7, true, 70}, Case{0, false, 0}, Case{0, true, 25}}) {
+    UserData::SetScoreNumber(c.score);
+    const int before = UserData::CoinNumber();
+    Run("events");
+    game.Restart(c.isDouble);
+    EXPECT_EQ(UserData::CoinNumber() - before, c.coins) << c.score << " doubled=" << c.isDouble;
+    EXPECT_EQ(UserData::ScoreNumber(), 0);
+    bool logged = false;
+    const Json events = Run("events")["events"];
+    for (const Json& e : events) {
+      if (e["name"] == "earn_virtual_currency" && e["params"]["value"] == c.coins &&
+          e["params"]["source"] == "earn_end_level") {
+        logged = true;
+      }
+    }
+    EXPECT_TRUE(logged) << events.dump();
+  }
+}
+
+TEST_F(GameFlowTest, LevelTwentyOneResetsTheRatingOnlyForANewBoard) {
+  Run("pref set user_elo int 60");
+  Boot(21);
+  EXPECT_EQ(UserStats::PlayerElo(), 34);
+
+  Run("pref set user_elo int 60");
+  Run("restart");  // the board of level 21 was saved at load: it resumes
+  Run("advance 2.5");
+  EXPECT_EQ(UserStats::PlayerElo(), 60);
+}
+
+TEST_F(GameFlowTest, ASavedBoardWithTwoWrongRowsComesBackAfterRestart) {
+  Boot();
+  Run("answer CRANE");
+  Guess("SLATE");
+  Json before = Guess("PIOUS");
+  Run("type MOU");  // typed but not submitted: not saved
+  Run("restart");
+  Run("advance 2.5");
+  Json s = Run("state");
+  EXPECT_EQ(s["answer"], "CRANE");
+  EXPECT_EQ(s["row"], 2);
+  EXPECT_EQ(s["guessNeeded"], 2);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(s["board"][i], before["board"][i]) << i;
+  }
+  for (int i = 10; i < 30; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
+  EXPECT_EQ(s["keys"]["A"], before["keys"]["A"]);
+  EXPECT_EQ(s["keys"]["S"]["mark"], "Incorrect");
+  EXPECT_TRUE(s["keys"]["S"]["shown"]);
+  EXPECT_FALSE(s["keys"]["M"]["shown"]);
+  Json key = Run("find PlayScreen/Keyboard/Key_S");
+  EXPECT_TRUE(key["active"]);
+}
+
+TEST_F(GameFlowTest, AResumedBoardLostAtTheLastRowIsResolvedAsADeclinedLoss) {
+  Boot();
+  Run("answer CRANE");
+  for (const char* w : {"SLATE", "PIOUS", "MOUND", "ADIEU", "SPEED", "HEART"}) Guess(w);
+  // Killed before the round-over moment.
+  const int level = UserData::CurrentLevel();
+  UserData::SetScoreNumber(4);
+  const int coins = UserData::CoinNumber();
+  Run("restart");
+  Run("advance 2.5");
+  Json s = Run("state");
+  EXPECT_EQ(s["level"], level + 1);
+  EXPECT_EQ(s["coins"], coins + 20);  // paid once, at single rate
+  EXPECT_EQ(s["score"], 0);
+  EXPECT_EQ(s["row"], 0);
+  EXPECT_NE(s["answer"], "CRANE");
+}
+
+TEST_F(GameFlowTest, AResumedBoardWithAnUnevaluatedCellIsNotResolved) {
+  Boot();
+  Run("answer CRANE");
+  Guess("SLATE");
+  const int level = UserData::CurrentLevel();
+  Run("restart");
+  Run("advance 2.5");
+  Json s = Run("state");
+  EXPECT_EQ(s["level"], level);
+  EXPECT_EQ(s["row"], 1);
+}
+
+TEST_F(GameFlowTest, AResumedBoardSavedAtAWinShowsTheCongratulationsWithoutCountingTheWin) {
+  Boot();
+  Run("answer CRANE");
+  Guess("SLATE");
+  // A board whose second row is the answer, as a save at the moment of the win would leave it.
+  std::string letters = "S;Incorrect|L;Incorrect|A;Correct|T;Incorrect|E;Correct|";
+  letters += "C;Correct|R;Correct|A;Correct|N;Correct|E;Correct|";
+  for (int i = 10; i < 30; ++i) letters += "-;Unknown|";
+  UserData::SetDataLettersProgress(letters);
+  const int words = UserStats::WordsGuessed();
+  Run("restart");
+  Run("advance 2.5");
+  EXPECT_TRUE(Run("state")["congratulating"]);
+  EXPECT_EQ(UserStats::WordsGuessed(), words);
+  Run("advance 3");
+  EXPECT_FALSE(Run("state")["congratulating"]);
+}
+
+}  // namespace
+}  // namespace lexitro
