@@ -21,12 +21,17 @@ constexpr double kStep = 1.0 / 60.0;
 struct FrameTimer {
   engine::Application& app;
   double busiest = 0;  // seconds
+  long busiestFrame = 0;
   long frames = 0;
 
   void Step() {
     const auto start = Clock::now();
     app.Step(kStep);
-    busiest = std::max(busiest, std::chrono::duration<double>(Clock::now() - start).count());
+    const double took = std::chrono::duration<double>(Clock::now() - start).count();
+    if (took > busiest) {
+      busiest = took;
+      busiestFrame = frames;
+    }
     ++frames;
   }
   void Tap(const std::string& path) {
@@ -70,7 +75,7 @@ int main() {
     std::printf("levels: %d in %.3f s of wall time (%ld frames, %.1f s of game time)\n", kLevels, seconds,
                 timer.frames, static_cast<double>(timer.frames) * kStep);
     std::printf("levels per second: %.1f\n", kLevels / seconds);
-    std::printf("busiest frame: %.3f ms\n", timer.busiest * 1000);
+    std::printf("busiest frame: %.3f ms (frame %ld)\n", timer.busiest * 1000, timer.busiestFrame);
     std::printf("mean frame: %.3f ms\n", seconds * 1000 / static_cast<double>(timer.frames));
   }
   std::filesystem::remove_all(dir);

@@ -164,7 +164,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void Vibrate(int intensity);
   TestUser* testUser() const;
 
-  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, bool isLastLetter, bool isBySearch);
+  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState, bool isLastLetter,
+                                          bool isBySearch);
   engine::Routine CongratulationsRoutine();
   engine::Routine RoundOverRoutine(float delay);
   engine::Routine ResetLevelAfterRoutine(float delay);

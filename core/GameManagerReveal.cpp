@@ -125,14 +125,15 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
   // (During a Search reveal the hint items disable their buttons here once they exist.)
 
   // 2-3. Later: the cell's animation, then typing again after the last one.
-  StartRoutine(PlayLetterAndKeyRoutine(offset, index, isLastLetter, isBySearch));
+  StartRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, isLastLetter, isBySearch));
 }
 
-engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, bool isLastLetter, bool isBySearch) {
+engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,
+                                                     bool isLastLetter, bool isBySearch) {
   co_await engine::Wait(offset);
   (void)isBySearch;  // the Search button's availability is checked here once the hint items exist
-  Letter* cell = m_letters[static_cast<std::size_t>(index)];
-  cell->StartAnim(cell->GetState());
+  // The mark of the submit: a win has already reset the cell's data by now.
+  m_letters[static_cast<std::size_t>(index)]->StartAnim(letterState);
   if (!isLastLetter) co_return;
   co_await engine::Wait(letterAnimDuration);
   canType = true;

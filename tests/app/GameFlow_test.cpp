@@ -7,6 +7,7 @@
 #include "app/Driver.h"
 #include "tests/app/DriverFixture.h"
 #include "core/GameManager.h"
+#include "engine/Image.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 
@@ -159,6 +160,12 @@ TEST_F(GameFlowTest, WinningLevelTwoInThreeGuesses) {
   Run("advance 0.2");  // 0.3 x 5 s after the submit
   EXPECT_TRUE(Run("find PlayScreen/CongratsPanel")["active"]);
   EXPECT_TRUE(Run("state")["congratulating"]);
+  // The winning row shows its marks although the level's data were reset at the win.
+  for (int i = 10; i < 15; ++i) {
+    const auto* image = GameManager::instance()->m_letters[static_cast<std::size_t>(i)]->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color(), (engine::Color{47, 221, 146, 255})) << "cell " << i;
+  }
   Run("advance 1.8");
   EXPECT_EQ(Run("state")["answer"], "HEART");  // 3.4 s: the next level is not loaded yet
   Run("advance 0.2");

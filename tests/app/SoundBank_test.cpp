@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/SoundBank.h"
+
+namespace lexitro {
+namespace {
+
+struct ClipCase {
+  const char* name;
+  std::shared_ptr<const engine::AudioClip> GameSounds::*clip;
+  double minSeconds;
+  double maxSeconds;
+};
+
+const ClipCase kClips[] = {
+    {"typing", &GameSounds::typing, 0.015, 0.08},
+    {"item", &GameSounds::item, 0.05, 0.4},
+    {"coins_collect", &GameSounds::coinsCollect, 0.15, 0.8},
+    {"winning", &GameSounds::winning, 0.6, 1.5},
+    {"losing", &GameSounds::losing, 0.4, 1.2},
+};
+
+// The largest |sample| over a window, as a fraction of full scale.
+double Peak(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+  int peak = 0;
+  for (std::size_t i = from; i < to && i < s.size(); ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
+  return peak / 32767.0;
+}
+
+TEST(SoundBank, EveryClipIsShortCleanAndWithinFullScale) {
+  const GameSounds sounds = MakeGameSounds();
+  std::set<std::string> names;
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const auto& clip = sounds.*(c.clip);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, c.name);
+    names.insert(clip->name);
+    EXPECT_EQ(clip->sampleRate, 44100);
+    EXPECT_GE(clip->Seconds(), c.minSeconds);
+    EXPECT_LE(clip->Seconds(), c.maxSeconds);
+
+    const auto& s = clip->samples;
+    const double peak = Peak(s, 0, s.size());
+    EXPECT_LT(peak, 0.9);   // headroom: no clipping when two sounds overlap a little
+    EXPECT_GT(peak, 0.25);  // and still clearly audible
+    double sum = 0;
+    for (std::int16_t v : s) sum += v;
+    EXPECT_LT(std::fabs(sum / static_cast<double>(s.size()) / 32767.0), 0.005);  // no DC offset
+    // Starts and stops on silence: no click at either end.
+    EXPECT_LT(std::abs(s.front()) / 32767.0, 0.005);
+    EXPECT_LT(Peak(s, s.size() - 44, s.size()), 0.02);  // the last millisecond
+  }
+  EXPECT_EQ(names.size(), std::size(kClips));
+}
+
+TEST(SoundBank, NotesFadeOutInsteadOfStoppingAbruptly) {
+  // The loudest part of each clip comes early and the last tenth is much quieter than it.
+  const GameSounds sounds = MakeGameSounds();
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const auto& s = (sounds.*(c.clip))->samples;
+    const double whole = Peak(s, 0, s.size());
+    const double tail = Peak(s, s.size() * 9 / 10, s.size());
+    EXPECT_LT(tail, whole * 0.25);
+  }
+}
+
+TEST(SoundBank, TheSameSamplesEveryRun) {
+  const GameSounds a = MakeGameSounds();
+  const GameSounds b = MakeGameSounds();
+  for (const ClipCase& c : kClips) EXPECT_EQ((a.*(c.clip))->samples, (b.*(c.clip))->samples) << c.name;
+}
+
+}  // namespace
+}  // namespace lexitro
