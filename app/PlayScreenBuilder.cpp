@@ -1,6 +1,10 @@
 #include "app/PlayScreenBuilder.h"
 
+#include <cstdint>
+#include <string>
+
 #include "app/UiFactory.h"
+#include "engine/Canvas.h"
 #include "engine/Scene.h"
 #include "items/CoinsText.h"
 #include "items/ScoreText.h"
@@ -18,7 +22,7 @@ using engine::Vec2;
 // The screen's own colours; the marks and the button looks belong to the level flow.
 constexpr Color kBackground{238, 241, 246, 255};
 constexpr Color kBar{255, 255, 255, 255};
-constexpr Color kBarShadow{27, 34, 51, 20};
+constexpr Color kBarShadow{27, 34, 51, 14};
 constexpr Color kInk{33, 37, 48, 255};
 constexpr Color kMuted{120, 128, 146, 255};
 constexpr Color kChip{238, 241, 246, 255};
@@ -27,7 +31,7 @@ constexpr Color kGold{255, 196, 28, 255};
 constexpr Color kGoldRim{212, 145, 10, 255};
 constexpr Color kGoldShine{255, 226, 120, 255};
 constexpr Color kSubmitRest{172, 172, 172, 255};
-constexpr Color kCardShadow{27, 34, 51, 40};
+constexpr Color kCardShadow{27, 34, 51, 22};
 constexpr Color kCongratsWord{20, 170, 112, 255};
 
 constexpr Vec2 kTop{0.5f, 1};  // anchor: top centre of the parent, y up from there
@@ -76,14 +80,17 @@ GameObject* Chip(GameObject* bar, const std::string& name, Vec2 position) {
 void CoinIcon(GameObject* chip) {
   engine::Image* rim = MakePanel(chip, "CoinIcon", kGoldRim, {0, 0.5f}, {50, 50}, {9, 0}, 25);
   engine::Image* face = MakePanel(&rim->gameObject(), "Face", kGold, {0.5f, 0.5f}, {38, 38}, {0, 0}, 19);
-  engine::Image* mark = MakePanel(&face->gameObject(), "Mark", kGoldRim, {0.5f, 0.5f}, {8, 20}, {0, 0}, 4);
-  engine::Image* shine = MakePanel(&face->gameObject(), "Shine", kGoldShine, {0.5f, 0.5f}, {9, 9}, {-8, 8}, 4.5f);
-  for (engine::Image* part : {rim, face, mark, shine}) part->SetRaycastTarget(false);
+  // An embossed inner ring and a glint read as a coin even at this size.
+  engine::Image* ring = MakePanel(&face->gameObject(), "Ring", Color::Clear(), {0.5f, 0.5f}, {26, 26}, {0, 0}, 13);
+  ring->SetOutline(kGoldRim, 3);
+  engine::Image* shine = MakePanel(&face->gameObject(), "Shine", kGoldShine, {0.5f, 0.5f}, {8, 8}, {-9, 9}, 4);
+  for (engine::Image* part : {rim, face, ring, shine}) part->SetRaycastTarget(false);
 }
 
 void BuildTopBar(GameObject* play, PlayScreenView& view) {
   // A soft shadow under the white bar lifts it off the page.
-  MakePanel(play, "TopBarShadow", kBarShadow, kTop, {1080, 188}, {0, 0})->SetRaycastTarget(false);
+  MakePanel(play, "TopBarShadow", kBarShadow, kTop, {1080, 186}, {0, 0})->SetRaycastTarget(false);
+  MakePanel(play, "TopBarShadowNear", kBarShadow, kTop, {1080, 183}, {0, 0})->SetRaycastTarget(false);
   engine::Image* barImage = MakePanel(play, "TopBar", kBar, kTop, {1080, 180}, {0, 0});
   GameObject* bar = &barImage->gameObject();
   view.topBar = bar;
@@ -129,7 +136,9 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   panel->SetActive(false);
   view.congratsPanel = panel;
 
-  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {908, 590}, {0, -12}, 52)->SetRaycastTarget(false);
+  // A soft two-step shadow under the card.
+  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 596}, {0, -14}, 56)->SetRaycastTarget(false);
+  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 586}, {0, -6}, 50)->SetRaycastTarget(false);
   engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 580}, {0, 0}, 48);
   GameObject* body = &card->gameObject();
 
@@ -138,7 +147,7 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   picture->SetPicture(CongratsPictureNames().front());
 
   GameObject* word = MakeObject(body, "Word", kTop, {860, 150}, {0, -380});
-  engine::Text* wordText = Label(word, "GREAT", 92, true, kCongratsWord);
+  engine::Text* wordText = Label(word, "GREAT", 86, true, kCongratsWord);
   wordText->SetRaycastTarget(false);
 
   view.congratPanelManager = panel->AddComponent<CongratulationPanelManager>();
@@ -152,6 +161,8 @@ GameObject* BuildConfetti(GameObject* play, const std::string& name, ConfettiEff
   GameObject* object = play->CreateChild(name);
   object->SetActive(false);
   object->transform().Stretch();
+  // Over the congratulations card too (the level flow lifts the card to layer 10).
+  object->AddComponent<engine::Canvas>()->SetSortingLayer(11);
   auto* effect = object->AddComponent<ConfettiEffect>();
   effect->side = side;
   effect->seed = seed;
@@ -176,7 +187,6 @@ PlayScreenView BuildPlayScreen(engine::Scene& scene) {
   view.board = Below(play, "Board", 200, {1000, 990});
   BuildSubmitButton(play, view);
   view.keyboard = Below(play, "Keyboard", 1380, {1048, 500});
-  // The confetti fly over the board and keys; the level flow lifts the card above them.
   view.confetti1 = BuildConfetti(play, "Confetti1", ConfettiEffect::Side::Left, 11);
   view.confetti2 = BuildConfetti(play, "Confetti2", ConfettiEffect::Side::Right, 23);
   BuildCongratsPanel(play, view);

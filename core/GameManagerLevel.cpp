@@ -23,7 +23,7 @@ namespace lexitro {
 namespace {
 
 constexpr int kMinimumCoinEarnEachLevel = 25;  // the answer panel's floor for a doubled payment
-constexpr int kCongratsSortingLayer = 10;      // above the board, the keyboard and the confetti
+constexpr int kCongratsSortingLayer = 10;      // above the board and the keyboard (the confetti flies over it)
 
 // The tutorial schedule of the scene, or the shipped one when the scene has none.
 struct TutorialPlan {

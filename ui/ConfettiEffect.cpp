@@ -13,8 +13,8 @@ namespace lexitro {
 namespace {
 
 constexpr float kPi = 3.14159265f;
-constexpr float kGravity = 1100;  // units/s^2
-constexpr float kDrag = 2.4f;     // 1/s: paper loses its speed fast, so it falls slowly
+constexpr float kGravity = 1000;  // units/s^2
+constexpr float kDrag = 2.1f;     // 1/s: paper loses its speed fast, so it falls slowly
 constexpr float kSwaySpeed = 90;  // units/s of side-to-side flutter at full strength
 constexpr float kMaxStep = 0.1f;  // seconds; a hitch does not fling the pieces out at once
 
@@ -29,7 +29,7 @@ constexpr std::array<engine::Color, 7> kPalette{{
 }};
 
 // A few face-on shapes only: turned shapes are cached by size, so sizes stay few.
-constexpr std::array<std::array<float, 2>, 3> kShapes{{{16, 28}, {13, 22}, {16, 16}}};
+constexpr std::array<std::array<float, 2>, 3> kShapes{{{20, 34}, {16, 26}, {18, 18}}};
 // How much of its width a turning piece shows, in steps for the same reason.
 constexpr std::array<float, 4> kTurnSteps{1.0f, 0.7f, 0.42f, 0.18f};
 
@@ -73,10 +73,10 @@ void ConfettiEffect::Launch(Piece& p, float width, float height) {
   }
   // A cannon low on the side, aiming up and inwards; most pieces leave in the first tenths of a second.
   const float dir = side == Side::Left ? 1.0f : -1.0f;
-  const float angle = range(48, 78) * kPi / 180;
-  const float speed = range(1500, 3100);
+  const float angle = range(45, 82) * kPi / 180;
+  const float speed = range(2200, 3800);
   p.x = side == Side::Left ? range(-30, 10) : width + range(-10, 30);
-  p.y = height * 0.62f + range(-50, 50);
+  p.y = height * 0.68f + range(-50, 50);
   p.vx = dir * std::cos(angle) * speed;
   p.vy = -std::sin(angle) * speed;
   p.delay = random_.Value() * random_.Value() * 0.35f;

@@ -2,7 +2,8 @@
 """Draws the congratulation card's pictures (assets/pictures/congrats_N.png) with ImageMagick.
 
 Flat shapes in the game's colours, drawn at twice the size and scaled down for smooth edges, then
-quantised so each file stays a few KB. Run from anywhere: python3 tools/art/make_congrats_pictures.py
+reduced to a small palette so each file stays a few KB. They are drawn on the card's white: an opaque
+palette picture is a fraction of the size of one with soft alpha edges. Run from anywhere: python3 tools/art/make_congrats_pictures.py
 """
 import math
 import os
@@ -12,6 +13,7 @@ import sys
 W, H = 640, 320  # the card's picture slot, reference units
 S = 2            # supersampling factor
 
+CARD = "#FFFFFF"  # the congratulation card's colour
 GOLD, GOLD_DARK, GOLD_LIGHT = "#FFC41C", "#D4910A", "#FFE278"
 GREEN, GREEN_DARK, GREEN_SOFT = "#2FDD92", "#14AA70", "#DDF8EC"
 PINK, PINK_DARK = "#FF5C8A", "#D23A68"
@@ -53,23 +55,20 @@ def sparkle(cx, cy, r, colour):
 
 
 def render(name, layers):
-    args = ["convert", "-size", f"{W * S}x{H * S}", "xc:none"]
-    fill = "none"
+    args = ["convert", "-size", f"{W * S}x{H * S}", "xc:" + CARD]
     for item in layers:
         if isinstance(item, tuple):
             key, value = item
             if key == "fill":
-                fill = value
                 args += ["-fill", value, "-stroke", "none"]
             elif key == "stroke":
                 colour, width = value
                 args += ["-fill", "none", "-stroke", colour, "-strokewidth", str(width * S)]
             continue
         args += ["-draw", item]
-    del fill
     path = os.path.join(OUT, name + ".png")
-    args += ["-resize", f"{W}x{H}", "-colors", "48", "-define", "png:compression-level=9",
-             "-define", "png:exclude-chunks=date,time", "-strip", "PNG32:" + path]
+    args += ["-resize", f"{W}x{H}", "+dither", "-colors", "32", "-define", "png:compression-level=9",
+             "-define", "png:exclude-chunks=date,time", "-strip", "PNG8:" + path]
     subprocess.run(args, check=True)
     print(path, os.path.getsize(path), "bytes")
 
@@ -90,7 +89,7 @@ def ribbon():
     for x, y, r in ((cx - 120, 118, 42), (cx, 86, 60), (cx + 120, 118, 42)):
         layers += [("fill", GOLD_DARK), star(x, y + 4, r), ("fill", GOLD), star(x, y, r),
                    ("fill", GOLD_LIGHT), star(x - r * 0.12, y - r * 0.12, r * 0.32, r * 0.15)]
-    layers += sparkle(96, 70, 16, GOLD) + sparkle(W - 92, 58, 20, GREEN) + sparkle(cx + 200, 190 - 10, 0.1, GOLD)
+    layers += sparkle(96, 70, 16, GOLD) + sparkle(W - 92, 58, 20, GREEN)
     render("congrats_1", layers)
 
 
@@ -98,8 +97,8 @@ def trophy():
     cx = W / 2
     layers = [("fill", GREEN_SOFT), circle(cx, 160, 150)]
     # Handles: thick gold rings either side of the bowl.
-    layers += [("stroke", (GOLD_DARK, 16)), f"ellipse {pt(cx - 88, 104)} {38 * S},{44 * S} 90,270",
-               f"ellipse {pt(cx + 88, 104)} {38 * S},{44 * S} 270,90"]
+    layers += [("stroke", (GOLD_DARK, 13)), f"ellipse {pt(cx - 92, 100)} {34 * S},{36 * S} 90,270",
+               f"ellipse {pt(cx + 92, 100)} {34 * S},{36 * S} 270,90"]
     layers += [("fill", GOLD),
                f"ellipse {pt(cx, 66)} {96 * S},{96 * S} 0,180",      # bowl
                rrect(cx - 96, 56, cx + 96, 80, 8),
@@ -123,8 +122,8 @@ def burst():
     for i in range(16):
         a = math.radians(i * 22.5)
         b = math.radians(i * 22.5 + 7)
-        rays.append(poly((cx, cy), (cx + 160 * math.cos(a), cy + 160 * math.sin(a)),
-                         (cx + 160 * math.cos(b), cy + 160 * math.sin(b))))
+        rays.append(poly((cx, cy), (cx + 146 * math.cos(a), cy + 146 * math.sin(a)),
+                         (cx + 146 * math.cos(b), cy + 146 * math.sin(b))))
     layers += rays
     layers += [("fill", "#FFE9A0"), circle(cx, cy, 104)]
     layers += [("fill", GOLD_DARK), star(cx, cy + 6, 96), ("fill", GOLD), star(cx, cy, 96),
@@ -145,7 +144,7 @@ def medal():
                ("fill", "#FFFFFF"), poly((cx + 70, 12), (cx + 58, 12), (cx - 6, 150), (cx + 6, 150))]
     layers += [("fill", GOLD_DARK), circle(cx, 198, 92), ("fill", GOLD), circle(cx, 192, 90),
                ("fill", GOLD_LIGHT), circle(cx, 192, 70), ("fill", GOLD), circle(cx, 192, 62),
-               ("fill", GOLD_DARK), star(cx, 196, 44), ("fill", "#FFFFFF"), star(cx, 192, 44)]
+               ("fill", GOLD_DARK), star(cx, 196, 44), ("fill", "#FFF4CC"), star(cx, 192, 44)]
     layers += sparkle(cx - 186, 84, 20, GOLD) + sparkle(cx + 180, 70, 16, PINK) + sparkle(cx + 176, 250, 22, GOLD)
     layers += sparkle(cx - 170, 250, 14, BLUE)
     render("congrats_4", layers)
