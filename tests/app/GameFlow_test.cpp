@@ -234,8 +234,19 @@ TEST_F(GameFlowTest, ASavedBoardWithTwoWrongRowsComesBackAfterRestart) {
   EXPECT_EQ(s["keys"]["S"]["mark"], "Incorrect");
   EXPECT_TRUE(s["keys"]["S"]["shown"]);
   EXPECT_FALSE(s["keys"]["M"]["shown"]);
-  Json key = Run("find PlayScreen/Keyboard/Key_S");
-  EXPECT_TRUE(key["active"]);
+  // The colours are shown again, not just remembered.
+  GameManager& game = *GameManager::instance();
+  const auto keyColor = [&](int code) {
+    for (const lexitro::Key* k : game.m_keys) {
+      if (k->KeyCode() == code) return k->GetComponent<engine::Image>()->color();
+    }
+    return engine::Color{};
+  };
+  EXPECT_EQ(keyColor('s'), (engine::Color{103, 103, 103, 255}));
+  EXPECT_EQ(keyColor('a'), (engine::Color{47, 221, 146, 255}));
+  EXPECT_NE(keyColor('m'), (engine::Color{103, 103, 103, 255}));
+  const auto* cell = game.m_letters[2]->GetComponent<engine::Image>();
+  EXPECT_EQ(cell->color(), (engine::Color{47, 221, 146, 255}));  // SLATE's A
 }
 
 TEST_F(GameFlowTest, AResumedBoardLostAtTheLastRowIsResolvedAsADeclinedLoss) {
