@@ -1,5 +1,7 @@
 #include "ads/AdsNetworksConfig.h"
 
+#include <limits>
+
 namespace lexitro {
 
 nlohmann::ordered_json AdsNetworksConfig::ToJson() const {
@@ -25,6 +27,20 @@ template <typename T>
 void ReadMember(const nlohmann::json& json, const char* key, T& field) {
   auto it = json.find(key);
   if (it != json.end()) it->get_to(field);
+}
+
+// A number that no int holds would wrap around (or be undefined, for a float): the record does not fit.
+void ReadMember(const nlohmann::json& json, const char* key, int& field) {
+  auto it = json.find(key);
+  if (it == json.end()) return;
+  if (it->is_number()) {
+    const double value = it->get<double>();
+    if (!(value >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          value <= static_cast<double>(std::numeric_limits<int>::max()))) {
+      throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &*it);
+    }
+  }
+  it->get_to(field);
 }
 
 }  // namespace

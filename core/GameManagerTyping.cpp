@@ -23,8 +23,8 @@ void GameManager::OnKeyPressed(int keyCode) {
 
   // 2. (The typing tutorial of level 1 hears of the key when the tutorial exists.)
 
-  // 3.
-  if (keyCode == kKeyEscape || !canType) return;
+  // 3. The congratulations follow a won level whose answer is still stored: no guess may reach it.
+  if (keyCode == kKeyEscape || !canType || congratulating_) return;
 
   if (keyCode == kKeyBackspace || keyCode == kKeyDelete) {  // 4.
     DeleteLetter();

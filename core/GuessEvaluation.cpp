@@ -7,7 +7,7 @@ namespace lexitro {
 GuessEvaluation EvaluateGuess(std::string_view guess, std::string_view answer) {
   GuessEvaluation result;
   result.marks.fill(LetterState::Unknown);
-  if (guess.size() != 5 || answer.size() != 5) return result;
+  if (guess.size() != 5) return result;
 
   std::map<char, int> remaining;
   for (char c : answer) ++remaining[c];
@@ -23,7 +23,8 @@ GuessEvaluation EvaluateGuess(std::string_view guess, std::string_view answer) {
 
   std::array<bool, 5> matched{};
   for (std::size_t i = 0; i < 5; ++i) {
-    if (guess[i] == answer[i] && remaining[guess[i]] > 0) {
+    // A damaged stored answer of another length still marks every position, so the reveal ends.
+    if (i < answer.size() && guess[i] == answer[i] && remaining[guess[i]] > 0) {
       --remaining[guess[i]];
       result.marks[i] = LetterState::Correct;
       matched[i] = true;

@@ -17,7 +17,7 @@ struct GuessEvaluation {
   bool isWhole = false;    // the guess is the answer
 };
 
-// Both texts are five upper-case letters.
+// Both texts are five upper-case letters; an answer of another length still marks all five positions.
 GuessEvaluation EvaluateGuess(std::string_view guess, std::string_view answer);
 
 // Points a won level adds to the round score: by guesses 1 -> 6 ... 6 -> 1, 1 for a win by Skip,

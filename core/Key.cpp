@@ -75,9 +75,13 @@ void Key::ShowColorState(float offset) {
   isShowing = true;
   engine::Image* image = m_image.Get();
   if (IsEnter() || !image) return;
-  // A newer reveal replaces one still waiting or running, so two tweens never fight over the colour.
-  if (reveal_) reveal_->Kill();
   const engine::Color target = stateColor;
+  // A letter at several positions reveals its key once per position: one still waiting or running
+  // toward the same colour keeps its earlier start. Another colour replaces it, so two tweens never
+  // fight over the image.
+  if (reveal_ && reveal_->IsActive() && revealTarget_ == target) return;
+  if (reveal_) reveal_->Kill();
+  revealTarget_ = target;
   auto sequence = engine::Tweens::NewSequence();
   sequence->AppendInterval(offset);
   sequence->AppendCallback([this] {

@@ -78,6 +78,7 @@ class Key : public engine::Component {
   engine::Color stateColor{};
   LetterState _letterState = LetterState::Incorrect;
   engine::TweenPtr reveal_;
+  engine::Color revealTarget_{};
 };
 
 }  // namespace lexitro

@@ -16,7 +16,9 @@ class SaveHelper {
   template <class T>
   static void Save(const T& object, const std::string& fileName) {
     const nlohmann::ordered_json json = object;
-    SDKPlayerPrefs::SetString(fileName, json.dump());
+    // Texts come from the store and may hold bytes that are not UTF-8: replace them, never throw.
+    SDKPlayerPrefs::SetString(fileName,
+                              json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
   }
 
   // An absent, empty or unreadable text gives a default-constructed T, logged; the game never

@@ -1,5 +1,7 @@
 #include "data/UserParam.h"
 
+#include <limits>
+
 namespace lexitro {
 namespace {
 
@@ -11,6 +13,17 @@ template <class T>
 void ReadMember(const Json& json, const char* name, T& out) {
   const auto it = json.find(name);
   if (it != json.end() && it->is_number()) out = it->get<T>();
+}
+
+// A number that no int holds would wrap around (or be undefined, for a float): it does not fit.
+void ReadMember(const Json& json, const char* name, int& out) {
+  const auto it = json.find(name);
+  if (it == json.end() || !it->is_number()) return;
+  const double value = it->get<double>();
+  if (value >= static_cast<double>(std::numeric_limits<int>::min()) &&
+      value <= static_cast<double>(std::numeric_limits<int>::max())) {
+    out = it->get<int>();
+  }
 }
 
 void ReadMember(const Json& json, const char* name, std::optional<std::string>& out) {

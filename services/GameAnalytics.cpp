@@ -223,6 +223,11 @@ void GameAnalytics::LogAdRevenue(const std::string& adId, const std::string& sou
 }
 
 void GameAnalytics::LogRoasAd(double ad_revenue, const std::string& currency) {
+  // A network's NaN or infinite revenue would poison the carried total for good.
+  if (!std::isfinite(ad_revenue)) {
+    engine::Log::Warning("LogRoasAd: ignored a revenue that is not a number");
+    return;
+  }
   engine::PrefStore& prefs = engine::GetPrefs();
   // 1. The carried total plus this impression; unreadable text stops here and stays as it was.
   const std::string stored = prefs.GetString(kRoasTotalKey, "0");

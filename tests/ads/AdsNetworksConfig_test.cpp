@@ -41,7 +41,9 @@ TEST(AdsNetworksConfig, AWrittenRecordReadsBackUnchanged) {
 
 TEST(AdsNetworksConfig, TextThatIsNoRecordGivesAnErrorInsteadOfThrowing) {
   for (const char* text :
-       {"", "not json", "[1,2]", R"({"interInterval":"soon"})", R"({"adNetworks":"ironsource"})"}) {
+       {"", "not json", "[1,2]", R"({"interInterval":"soon"})", R"({"adNetworks":"ironsource"})",
+        // Numbers that no int holds: the remote value is outside input and must not wrap around.
+        R"({"interInterval":1e10})", R"({"delayToFirstInter":3000000000})", R"({"indexType":-1e300})"}) {
     SCOPED_TRACE(text);
     std::string error;
     EXPECT_FALSE(AdsNetworksConfig::FromJsonText(text, error).has_value());

@@ -34,6 +34,22 @@ TEST(GuessEvaluationTest, RepeatedLettersAreCountedAgainstTheAnswer) {
   }
 }
 
+// A stored answer that is not five letters (damaged) must still give every position a mark, or
+// the reveal that gives typing back never ends.
+TEST(GuessEvaluationTest, AnAnswerOfAnotherLengthStillMarksEveryPosition) {
+  const EvalCase cases[] = {
+      {"CAT", "CRANE", {C, I, W, I, I}, {0, 1, 2, 3, 4}},
+      {"", "CRANE", {I, I, I, I, I}, {0, 1, 2, 3, 4}},
+      {"CRANES", "CRANE", {C, C, C, C, C}, {0, 1, 2, 3, 4}},
+  };
+  for (const EvalCase& c : cases) {
+    const GuessEvaluation e = EvaluateGuess(c.guess, c.answer);
+    EXPECT_EQ(e.marks, c.marks) << c.guess << " vs " << c.answer;
+    EXPECT_EQ(e.order, c.order) << c.guess << " vs " << c.answer;
+    EXPECT_FALSE(e.isWhole) << c.answer;
+  }
+}
+
 TEST(LevelRulesTest, PointsOfAWinAndThePaymentOfARound) {
   const int points[] = {0, 6, 5, 4, 3, 2, 1, 0};
   for (int g = 0; g <= 7; ++g) EXPECT_EQ(ScoreForWin(g, false), points[g]) << g;

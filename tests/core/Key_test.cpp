@@ -126,6 +126,27 @@ TEST_F(KeyTest, ColourRevealWaitsForItsOffsetThenTweensToExactlyTheMarkColour) {
   EXPECT_EQ(LabelColor(key), kWhite);
 }
 
+// A letter guessed at several positions reveals its key once per position, each later; the key
+// colours at the first one.
+TEST_F(KeyTest, ARepeatedRevealKeepsTheEarliestOffset) {
+  Key* key = MakeKey('e');
+  key->colorRevealDuration = 0.3f;
+  key->SetState(LetterState::WrongLocation);
+  key->ShowColorState(0);
+  key->SetState(LetterState::Incorrect);  // a later copy: the mark stays
+  key->ShowColorState(1.2f);
+  Steps(Frames(0.4));
+  EXPECT_EQ(Background(key), kYellow);
+  Steps(Frames(1.5));
+  EXPECT_EQ(Background(key), kYellow);
+
+  // A better mark still takes over with its own reveal.
+  key->SetState(LetterState::Correct);
+  key->ShowColorState(0.2f);
+  Steps(Frames(0.6));
+  EXPECT_EQ(Background(key), kGreen);
+}
+
 TEST_F(KeyTest, ResetDuringARevealCancelsIt) {
   Key* key = MakeKey('c');
   key->SetState(LetterState::Correct);

@@ -70,6 +70,27 @@ TEST_F(SavedRecordTest, AbsentDamagedOrPartialRecordsLoadWithoutFailing) {
   EXPECT_EQ(partial.guessLine, 1);
   EXPECT_EQ(partial.keyWord, std::nullopt);
   EXPECT_EQ(partial.timePlay, 2.0f);
+
+  // Numbers that no int holds do not fit either, rather than wrapping around.
+  store_->SetString("Rec", R"({"elo": 1e300, "guessLine": 3000000000, "skipUsed": -1e10, "searchUsed": 2})");
+  const UserParam huge = SaveHelper::Load<UserParam>("Rec");
+  EXPECT_EQ(huge.elo, 0);
+  EXPECT_EQ(huge.guessLine, 1);
+  EXPECT_EQ(huge.skipUsed, 0);
+  EXPECT_EQ(huge.searchUsed, 2);
+}
+
+// A record's texts come from the store; bytes that are not UTF-8 must not stop the save.
+TEST_F(SavedRecordTest, TextsThatAreNotUtf8AreSavedReplaced) {
+  UserParam param;
+  param.keyWord = "CR\xFF" "NE";
+  param.difficult = "EASYI";
+  param.elo = 40;
+  EXPECT_NO_THROW(SaveHelper::Save(param, "Rec"));
+  const UserParam loaded = SaveHelper::Load<UserParam>("Rec");
+  EXPECT_EQ(loaded.keyWord, "CR\xEF\xBF\xBDNE");
+  EXPECT_EQ(loaded.difficult, "EASYI");
+  EXPECT_EQ(loaded.elo, 40);
 }
 
 }  // namespace

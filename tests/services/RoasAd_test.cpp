@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ServicesFixture.h"
 
 namespace lexitro::test {
@@ -53,6 +55,16 @@ TEST_F(RoasAd, RevenueBelowTheThresholdIsCarriedUntilTheTotalPassesIt) {
   EXPECT_NEAR(std::stod(events[1].params["ad_revenue"].get<std::string>()), 0.000012, 1e-12);
   EXPECT_EQ(events[1].params["ad_currency"], "USD");
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RoasAd, ARevenueThatIsNotANumberLeavesTheTotalUsable) {
+  GameAnalytics::SetFirebaseInitialized(true);
+  GameAnalytics::LogRoasAd(0.000004, "USD");
+  GameAnalytics::LogRoasAd(std::numeric_limits<double>::quiet_NaN(), "USD");
+  GameAnalytics::LogRoasAd(std::numeric_limits<double>::infinity(), "USD");
+  EXPECT_EQ(StoredTotal(), "0.000004");
+  GameAnalytics::LogRoasAd(0.00001, "USD");
+  EXPECT_EQ(Events().size(), 2u);  // the total still crosses the threshold
 }
 
 TEST_F(RoasAd, ATotalEqualToTheThresholdIsNotReported) {
