@@ -1,0 +1,55 @@
+// A seeded, scripted session ends in the same state every time. The pinned hash changes only when
+// the game's behaviour changes on purpose; re-pin it in the same commit and say so.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "tests/app/DriverFixture.h"
+
+namespace lexitro {
+namespace {
+
+std::uint64_t Fnv1a(const std::string& text) {
+  std::uint64_t hash = 1469598103934665603ULL;
+  for (unsigned char c : text) {
+    hash ^= c;
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
+class DeterminismTest : public DriverFixture {
+ protected:
+  // Plays five levels from level 4, each won at the second guess, and returns the answers met and
+  // the final state without its clock-dependent fields.
+  std::string PlaySession() {
+    Send("pref set user_current_level int 4");
+    Send("start");
+    Send("advance 2.5");
+    std::string trace;
+    for (int level = 0; level < 5; ++level) {
+      const std::string answer = Send("state")["answer"];
+      trace += answer + ";";
+      Send(answer == "SLATE" ? "type CRANE" : "type SLATE");
+      Send("enter");
+      Send("advance 1.6");
+      Send("type " + answer);
+      Send("enter");
+      Send("advance 3.6");
+    }
+    Json state = Send("state");
+    state.erase("time");
+    state.erase("sounds");
+    return trace + state.dump();
+  }
+};
+
+TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
+  const std::string session = PlaySession();
+  EXPECT_FALSE(driver->anyFailed());
+  EXPECT_EQ(Fnv1a(session), 8112082578227244576ULL) << session;
+}
+
+}  // namespace
+}  // namespace lexitro
