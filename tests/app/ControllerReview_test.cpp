@@ -14,16 +14,6 @@ namespace {
 
 class ControllerReviewTest : public DriverFixture {
  protected:
-  Json Run(const std::string& line) {
-    Json answer = Send(line);
-    EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
-    return answer;
-  }
-  void Boot(int level = 5) {
-    Run("pref set user_current_level int " + std::to_string(level));
-    Run("start");
-    Run("advance 2.5");
-  }
   // Physical keys, which reach the controller without the on-screen keyboard.
   void PressKeys(const std::string& word) {
     for (char c : word) Run(std::string("key ") + c);

@@ -30,6 +30,18 @@ class DriverFixture : public ::testing::Test {
   }
   // One command line and its answer, errors included.
   Json Send(const std::string& line) { return *driver->ExecuteLine(line); }
+  // A command that must succeed.
+  Json Run(const std::string& line) {
+    Json answer = Send(line);
+    EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
+    return answer;
+  }
+  // Launches on a given level and waits past the splash.
+  void Boot(int level = 5) {
+    Run("pref set user_current_level int " + std::to_string(level));
+    Run("start");
+    Run("advance 2.5");
+  }
 
   std::uint64_t seed = 7;
   std::filesystem::path dir;

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Sends without the fixture's no-error check: several cases here expect errors.
 class DriverTest : public DriverFixture {
  protected:
   Json Run(const std::string& line) { return Send(line); }

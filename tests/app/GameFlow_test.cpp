@@ -17,17 +17,6 @@ namespace {
 
 class GameFlowTest : public DriverFixture {
  protected:
-  Json Run(const std::string& line) {
-    Json answer = Send(line);
-    EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
-    return answer;
-  }
-  // Launches on a given level and waits past the splash.
-  void Boot(int level = 5) {
-    Run("pref set user_current_level int " + std::to_string(level));
-    Run("start");
-    Run("advance 2.5");
-  }
   // Types a word, submits it and lets the reveal finish.
   Json Guess(const std::string& word) {
     Run("type " + word);
