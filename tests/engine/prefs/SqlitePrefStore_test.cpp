@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
@@ -198,6 +201,52 @@ TEST_F(SqliteStoreTest, ReadOnlyFolderKeepsOldValuesAndLogsFailedWrites) {
   }
   fs::permissions(folder_.path(), fs::perms::owner_all);
   fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(Aside(folder_.path()).empty());
+  SqlitePrefStore reopened(File());
+  EXPECT_EQ(reopened.GetInt("coins"), 200);
+}
+
+// A full disk, for any user: no file may grow while this lives.
+class NoFileGrowth {
+ public:
+  NoFileGrowth() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // otherwise the first refused write kills us
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~NoFileGrowth() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  NoFileGrowth(const NoFileGrowth&) = delete;
+  NoFileGrowth& operator=(const NoFileGrowth&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST_F(SqliteStoreTest, AFullDiskKeepsTheStoredValueAndTheGameGoesOnInMemory) {
+  {
+    SqlitePrefStore store(File());
+    store.SetInt("coins", 200);
+  }
+  {
+    SqlitePrefStore store(File());
+    ASSERT_EQ(store.GetInt("coins"), 200);
+    LogCapture log;
+    {
+      NoFileGrowth full;
+      store.SetInt("coins", 75);
+      store.SetString("name", "kept in memory");
+    }
+    EXPECT_TRUE(log.HasError());
+    EXPECT_EQ(store.GetInt("coins"), 75);
+    EXPECT_EQ(store.GetString("name"), "kept in memory");
+    EXPECT_FALSE(store.MovedAsideTo().has_value());
+  }
   EXPECT_TRUE(Aside(folder_.path()).empty());
   SqlitePrefStore reopened(File());
   EXPECT_EQ(reopened.GetInt("coins"), 200);
