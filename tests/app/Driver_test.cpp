@@ -56,7 +56,10 @@ TEST_F(DriverTest, TheBarFillsInStepsToJustOverSeventyPercentBeforeTheMainScene)
 TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
   const char* bad[] = {"bogus", "advance", "advance -1", "advance x", "frames 1.5", "tap 1", "pref get",
                        "pref set k int 1.5", "pref set k bool 1", "date 2027-02-30", "date tomorrow",
-                       "clock 5", "seed -3", "key NoSuchKey", "find Nowhere", "click Nowhere/At/All"};
+                       "clock 5", "seed -3", "key NoSuchKey", "find Nowhere", "click Nowhere/At/All",
+                       // extra arguments are refused, not ignored
+                       "advance 1 2", "frames 1 2", "key a b", "seed 1 2", "pref get a b", "pref set k int 1 2",
+                       "events now", "tap 1 2 3"};
   Run("start");
   for (const char* line : bad) {
     Driver::Json answer = Run(line);
@@ -65,6 +68,13 @@ TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
   EXPECT_TRUE(driver->anyFailed());
   EXPECT_EQ(Run("advance 0.5")["frames"], 30);
   EXPECT_FALSE(driver->ExecuteLine("   # only a comment").has_value());
+}
+
+TEST_F(DriverTest, TypeRefusesAWordWithANonLetterBeforeTappingAnyKey) {
+  Boot();
+  EXPECT_TRUE(Run("type AB1CD").contains("error"));
+  Driver::Json state = Run("state");
+  EXPECT_EQ(state["board"][5 * state["row"].get<int>()]["letter"], "") << "a letter was typed before the refusal";
 }
 
 TEST_F(DriverTest, CommandsThatNeedTheGameRefuseBeforeStart) {

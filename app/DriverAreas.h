@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lexitro {
+
+class DriverCommandTable;
+
+// One registration function per area of the driver's commands, each in its own file.
+void RegisterRunCommands(DriverCommandTable& table);    // DriverRunCommands.cpp: start, frames, clocks
+void RegisterInputCommands(DriverCommandTable& table);  // DriverInputCommands.cpp: taps, keys, find, screenshot
+void RegisterDataCommands(DriverCommandTable& table);   // DriverDataCommands.cpp: preferences, events
+void RegisterGameCommands(DriverCommandTable& table);   // DriverGameCommands.cpp: typing, answers, the board
+
+}  // namespace lexitro

@@ -1,0 +1,128 @@
+// The driver's commands on the board: type, enter, delete and answer, and the board's part of `state`.
+#include <algorithm>
+#include <cctype>
+
+#include "app/Driver.h"
+#include "app/DriverAreas.h"
+#include "app/DriverSupport.h"
+#include "core/GameManager.h"
+#include "data/UserData.h"
+#include "engine/Application.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/sdl/SdlOffscreenBackend.h"
+
+namespace lexitro {
+namespace {
+
+using Json = Driver::Json;
+
+const char* kKeyboardPath = "PlayScreen/Keyboard/Key_";
+
+// Where the previous `state` stopped reading the sounds played.
+struct SoundsMark {
+  std::size_t mark = 0;
+};
+
+Json Type(Driver& d, const DriverCommand& c) {
+  RunningGame();
+  const std::string& word = c.Arg(0);
+  // The whole word is checked first, so a bad one types nothing.
+  if (!std::all_of(word.begin(), word.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); })) {
+    throw CommandError("type takes letters only: " + word);
+  }
+  Json hits = Json::array();
+  for (char ch : word) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    hits.push_back(d.Click(std::string(kKeyboardPath) + upper)["hit"]);
+  }
+  return Json{{"ok", true}, {"typed", word}, {"hits", hits}};
+}
+
+Json PressKey(Driver& d, const std::string& keyName) {
+  RunningGame();
+  Json answer = d.Click(std::string(kKeyboardPath) + keyName);
+  return Json{{"ok", true}, {"hit", answer["hit"]}};
+}
+
+Json Answer(Driver& d, const DriverCommand& c) {
+  GameManager& game = RunningGame();
+  std::string word = c.Arg(0);
+  for (char& ch : word) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (word.size() != 5 || !std::all_of(word.begin(), word.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
+    throw CommandError("an answer is five letters A-Z: " + c.Arg(0));
+  }
+  std::string difficulty;
+  if (c.args.size() > 1) {
+    difficulty = c.Arg(1);
+    if (!ParseDifficult(difficulty) && difficulty != "Tutorial") throw CommandError("unknown difficulty: " + difficulty);
+  }
+  game.UseAnswer(word, difficulty);
+  d.Step();
+  return Json{{"ok", true}, {"answer", UserData::CurrentWord()}, {"difficulty", UserData::CurrentDifficult()}};
+}
+
+// The names of the sounds played since the previous `state`.
+Json SoundsSinceLastState(Driver& d) {
+  const auto& played = d.backend().Recording().played;
+  std::size_t& mark = d.AreaState<SoundsMark>().mark;
+  Json names = Json::array();
+  for (std::size_t i = mark; i < played.size(); ++i) names.push_back(played[i]);
+  mark = played.size();
+  return names;
+}
+
+void BoardState(Driver& d, Json& state) {
+  GameManager& game = RunningGame();
+  Json board = Json::array();
+  for (const Letter* cell : game.m_letters) {
+    board.push_back(Json{{"letter", cell->ShownText()}, {"mark", ToString(cell->GetState())}});
+  }
+  Json keys = Json::object();
+  for (const lexitro::Key* key : game.m_keys) {
+    keys[KeyCodeName(key->KeyCode())] = Json{{"mark", ToString(key->GetState())}, {"shown", key->isShowing}};
+  }
+  Json submit = Json::object();
+  if (engine::Button* button = game.submitButton.Get()) {
+    const auto* image = button->GetComponent<engine::Image>();
+    const auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true);
+    submit = Json{{"text", text ? Json(text->text()) : Json(nullptr)},
+                  {"color", image ? ColorJson(image->color()) : Json(nullptr)}};
+  }
+  state["level"] = UserData::CurrentLevel();
+  state["answer"] = UserData::CurrentWord();
+  state["difficulty"] = UserData::CurrentDifficult();
+  state["row"] = game.m_currentRow;
+  state["guessNeeded"] = game.guessNeeded;
+  state["canType"] = game.canType;
+  state["hasProgress"] = UserData::HasProgress();
+  state["coins"] = UserData::CoinNumber();
+  state["score"] = UserData::ScoreNumber();
+  state["items"] = Json{{"search", UserData::SearchItemNumber()},
+                        {"target", UserData::TargetItemNumber()},
+                        {"skip", UserData::SkipItemNumber()}};
+  state["screen"] = ToString(game.currentScreen());
+  state["congratulating"] = game.congratulating();
+  state["roundsOver"] = game.roundsOverShown();
+  state["board"] = board;
+  state["keys"] = keys;
+  state["submit"] = submit;
+  state["sounds"] = SoundsSinceLastState(d);
+  state["time"] = d.RunningApp().time().time;
+}
+
+}  // namespace
+
+void RegisterGameCommands(DriverCommandTable& table) {
+  table.Add("type", "type WORD", 1, 1, Type);
+  table.Add("enter", "enter", 0, 0, [](Driver& d, const DriverCommand&) { return PressKey(d, "Enter"); });
+  table.Add("delete", "delete", 0, 0, [](Driver& d, const DriverCommand&) { return PressKey(d, "Delete"); });
+  table.Add("answer", "answer WORD [DIFFICULTY]", 1, 2, Answer);
+  table.AddState(BoardState);
+  // A new run's state reports only the sounds it played itself.
+  table.AddRunStart([](Driver& d) { d.AreaState<SoundsMark>().mark = d.backend().Recording().played.size(); });
+}
+
+}  // namespace lexitro

@@ -1,0 +1,92 @@
+// The driver's commands that start runs and move time: start, restart, quit, advance, frames, seed,
+// date and clock.
+#include <cmath>
+#include <cstdio>
+
+#include "app/Driver.h"
+#include "app/DriverAreas.h"
+#include "app/DriverSupport.h"
+#include "engine/Clock.h"
+#include "engine/DateTime.h"
+#include "engine/Random.h"
+
+namespace lexitro {
+namespace {
+
+using Json = Driver::Json;
+
+Json Start(Driver& d, const DriverCommand&) {
+  if (d.host().started()) throw CommandError("already started");
+  d.StartRun();
+  return Json{{"ok", true}, {"scene", "Splash"}};
+}
+
+// Ends the run as a killed process would, then launches again on the same data folder.
+Json Restart(Driver& d, const DriverCommand&) {
+  d.host().Abandon();
+  d.host().OpenStore();
+  d.StartRun();
+  return Json{{"ok", true}, {"scene", "Splash"}};
+}
+
+Json Advance(Driver& d, const DriverCommand& c) {
+  const double seconds = NumberArg(c.Arg(0), "advance");
+  if (seconds < 0) throw CommandError("advance needs a positive duration");
+  return d.RunFrames(std::lround(seconds / Driver::kStep));
+}
+
+Json Frames(Driver& d, const DriverCommand& c) {
+  const auto count = ParseInteger(c.Arg(0));
+  if (!count || *count < 0) throw CommandError("frames needs a whole number >= 0: " + c.Arg(0));
+  return d.RunFrames(static_cast<long>(*count));
+}
+
+Json Seed(Driver& d, const DriverCommand& c) {
+  const auto seed = ParseInteger(c.Arg(0));
+  if (!seed || *seed < 0) throw CommandError("seed needs a whole number >= 0: " + c.Arg(0));
+  d.random().Reseed(static_cast<std::uint64_t>(*seed));
+  return Json{{"ok", true}, {"seed", *seed}};
+}
+
+Json SetDate(Driver& d, const DriverCommand& c) {
+  const std::string& value = c.Arg(0);
+  int y = 0, m = 0, day = 0;
+  char tail = 0;
+  if (std::sscanf(value.c_str(), "%4d-%2d-%2d%c", &y, &m, &day, &tail) != 3 || m < 1 || m > 12 || day < 1 ||
+      day > 31 || y < 1) {
+    throw CommandError("date needs YYYY-MM-DD: " + value);
+  }
+  const engine::DateTime check = engine::DateTime::FromCivil(y, m, day, 0, 0, 0, engine::DateTimeKind::Utc);
+  if (check.Month() != m || check.Day() != day) throw CommandError("no such date: " + value);
+  d.clock().SetLocalDate(y, m, day);
+  return Json{{"ok", true}, {"local", d.clock().Now().ToIsoString()}};
+}
+
+Json MoveClock(Driver& d, const DriverCommand& c) {
+  const std::string& value = c.Arg(0);
+  if (value.empty() || value[0] != '+') throw CommandError("clock needs +SECONDS: " + value);
+  const double seconds = NumberArg(value.substr(1), "clock");
+  if (seconds < 0) throw CommandError("clock moves forward only");
+  d.clock().Advance(seconds);
+  return Json{{"ok", true},
+              {"local", d.clock().Now().ToIsoString()},
+              {"unbiased", d.clock().UnbiasedNow().ToIsoString()}};
+}
+
+}  // namespace
+
+void RegisterRunCommands(DriverCommandTable& table) {
+  table.Add("start", "start", 0, 0, Start);
+  table.Add("restart", "restart", 0, 0, Restart);
+  table.Add("quit", "quit", 0, 0, [](Driver& d, const DriverCommand&) {
+    d.RequestQuit();
+    return Json{{"ok", true}};
+  });
+  table.Add("advance", "advance SECONDS", 1, 1, Advance);
+  table.Add("frames", "frames N", 1, 1, Frames);
+  table.Add("seed", "seed N", 1, 1, Seed);
+  table.Add("date", "date YYYY-MM-DD", 1, 1, SetDate);
+  table.Add("clock", "clock +SECONDS", 1, 1, MoveClock);
+}
+
+}  // namespace lexitro
