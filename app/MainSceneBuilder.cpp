@@ -1,9 +1,9 @@
 #include <memory>
 
 #include "app/BoardBuilder.h"
+#include "app/MainScenePreload.h"
 #include "app/PlayScreenBuilder.h"
 #include "app/Scenes.h"
-#include "app/SoundBank.h"
 #include "core/GameManager.h"
 #include "core/LevelDesignTutorial.h"
 #include "engine/Application.h"
@@ -20,15 +20,6 @@ namespace {
 
 constexpr float kLetterAnimDuration = 0.3f;  // seconds between two neighbouring cells' reveals
 
-std::shared_ptr<const WordPoolSO> LoadPools() {
-  static std::shared_ptr<const WordPoolSO> pools = [] {
-    auto loaded = WordPoolSO::Load();
-    if (!loaded) engine::Log::Error("The answer pools could not be loaded");
-    return loaded ? std::make_shared<const WordPoolSO>(std::move(*loaded)) : nullptr;
-  }();
-  return pools;
-}
-
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -43,10 +34,10 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject* managers = scene.CreateObject("GameManager");
   managers->AddComponent<LevelDesignTutorial>();
   managers->AddComponent<DifficultManager>();
-  managers->AddComponent<TestUser>();
+  managers->AddComponent<TestUser>()->wordDict = TakePreloadedDictionary();
   managers->AddComponent<engine::AudioSource>();
 
-  static const GameSounds sounds = MakeGameSounds();
+  const GameSounds& sounds = MainSceneSounds();
   GameManagerSetup setup;
   setup.letters = std::move(letters);
   setup.keys = std::move(keys);
@@ -61,7 +52,7 @@ void BuildMainScene(engine::Scene& scene) {
   setup.typingSound = sounds.typing;
   setup.itemSound = sounds.item;
   setup.coinsCollectSound = sounds.coinsCollect;
-  setup.wordPool = LoadPools();
+  setup.wordPool = MainScenePools();
   setup.letterAnimDuration = kLetterAnimDuration;
   GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
 

@@ -4,8 +4,13 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Log.h"
+#include "engine/WavFile.h"
 
 namespace lexitro {
 namespace {
@@ -183,16 +188,56 @@ engine::AudioClip Losing() {
   return mix.Finish("losing", 0.6);
 }
 
+struct ClipSlot {
+  const char* name;
+  std::shared_ptr<const engine::AudioClip> GameSounds::*clip;
+  engine::AudioClip (*make)();
+};
+
+constexpr ClipSlot kSlots[] = {
+    {"typing", &GameSounds::typing, Typing},
+    {"item", &GameSounds::item, Item},
+    {"coins_collect", &GameSounds::coinsCollect, CoinsCollect},
+    {"winning", &GameSounds::winning, Winning},
+    {"losing", &GameSounds::losing, Losing},
+};
+
+std::filesystem::path FileOf(const std::filesystem::path& dir, const ClipSlot& slot) {
+  return dir / (std::string(slot.name) + ".wav");
+}
+
 }  // namespace
 
 GameSounds MakeGameSounds() {
   GameSounds sounds;
-  sounds.typing = Share(Typing());
-  sounds.item = Share(Item());
-  sounds.coinsCollect = Share(CoinsCollect());
-  sounds.winning = Share(Winning());
-  sounds.losing = Share(Losing());
+  for (const ClipSlot& slot : kSlots) sounds.*(slot.clip) = Share(slot.make());
   return sounds;
 }
+
+bool WriteGameSounds(const GameSounds& sounds, const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  bool ok = !ec;
+  for (const ClipSlot& slot : kSlots) {
+    const auto& clip = sounds.*(slot.clip);
+    ok = clip && engine::WriteWav(FileOf(dir, slot), *clip) && ok;
+  }
+  return ok;
+}
+
+GameSounds LoadGameSounds(const std::filesystem::path& dir) {
+  GameSounds sounds;
+  for (const ClipSlot& slot : kSlots) {
+    std::optional<engine::AudioClip> clip = engine::ReadWav(FileOf(dir, slot), slot.name);
+    if (!clip) {
+      engine::Log::Warning("sound " + FileOf(dir, slot).string() + " is missing or damaged; made anew");
+      clip = slot.make();
+    }
+    sounds.*(slot.clip) = Share(std::move(*clip));
+  }
+  return sounds;
+}
+
+std::filesystem::path GameSoundsFolder() { return engine::AssetPath("sounds"); }
 
 }  // namespace lexitro

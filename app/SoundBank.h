@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/Audio.h"
@@ -16,6 +17,15 @@ struct GameSounds {
 };
 
 // Synthesises the five clips (16-bit mono, 44100 Hz). Deterministic: the same samples every run.
+// Costs tens of milliseconds, so the build does it once (lexitro-soundgen) and the game reads the files.
 GameSounds MakeGameSounds();
+
+// The clips as WAV files named after them ("typing.wav", ...) in dir; false if any cannot be written.
+bool WriteGameSounds(const GameSounds& sounds, const std::filesystem::path& dir);
+// The clips read back from dir; any file that is missing or unreadable is synthesised instead, with a
+// warning, so the game always has all five.
+GameSounds LoadGameSounds(const std::filesystem::path& dir);
+// The folder of the assets where the build puts them.
+std::filesystem::path GameSoundsFolder();
 
 }  // namespace lexitro

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "app/MainScenePreload.h"
 #include "app/Scenes.h"
 #include "app/UiFactory.h"
 #include "engine/Scene.h"
@@ -8,6 +9,9 @@
 namespace lexitro {
 
 void BuildSplashScene(engine::Scene& scene) {
+  // While the splash shows, so that the play screen's first frame has nothing left to load.
+  PreloadMainScene();
+
   scene.clearColor = Palette::Night;
   engine::GameObject* root = scene.CreateObject("Splash");
   root->transform().Stretch();

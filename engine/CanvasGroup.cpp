@@ -19,6 +19,12 @@ void CanvasGroup::SetInteractable(bool value) {
   MarkDirty();
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  if (value == blocksRaycasts_) return;
+  blocksRaycasts_ = value;
+  MarkLayoutChanged();
+}
+
 namespace {
 
 template <class F>

@@ -16,7 +16,7 @@ class CanvasGroup : public Component {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool value);  // redraws: buttons below change their tint
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts_ = value; }
+  void SetBlocksRaycasts(bool value);
 
   // What the groups on `object` and its ancestors add up to (enabled groups only).
   static float EffectiveAlpha(const GameObject& object);

@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/TweenManager.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ RectTransform& Component::transform() const { return owner_->transform(); }
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  // A canvas's switch moves its subtree in the drawing order.
+  if (dynamic_cast<const Canvas*>(this)) owner_->scene().MarkStructureChanged();
   Refresh();
   MarkDirty();
 }
@@ -22,6 +26,7 @@ void Component::Refresh() {
   const bool want = enabled_ && !destroyed_ && owner_->activeInHierarchy();
   if (want == live_) return;
   live_ = want;
+  owner_->scene().MarkLiveChanged();
   if (want) {
     Call(&Component::OnEnable, "OnEnable");
   } else {
@@ -62,15 +67,27 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     Log::Warning("StartRoutine refused: component of inactive object '" + owner_->Path() + "'");
     return {};
   }
-  return RoutineRunner::Current().Start(this, std::move(routine));
+  RoutineHandle handle = RoutineRunner::Current().Start(this, std::move(routine));
+  if (handle) mayOwnRoutines_ = true;
+  return handle;
 }
 
 void Component::StopRoutine(RoutineHandle handle) { RoutineRunner::Current().Stop(handle); }
 
-void Component::StopAllRoutines() { RoutineRunner::Current().StopAll(this); }
+void Component::StopAllRoutines() {
+  // Most components never run a routine: switching a whole subtree off then costs no search of the
+  // runner's list per component.
+  if (!mayOwnRoutines_) return;
+  mayOwnRoutines_ = false;
+  RoutineRunner::Current().StopAll(this);
+}
 
 void Component::MarkDirty() const {
   if (owner_) owner_->MarkDirty();
+}
+
+void Component::MarkLayoutChanged() const {
+  if (owner_) owner_->scene().MarkLayoutChanged();
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class Component : public Object {
 
   // Asks for a redraw: call from any setter that changes what is seen.
   void MarkDirty() const;
+  // Tells the scene that what a press would hit may have changed (Scene::MarkLayoutChanged).
+  void MarkLayoutChanged() const;
 
  private:
   friend class GameObject;
@@ -70,6 +72,7 @@ class Component : public Object {
   bool live_ = false;  // OnEnable called and not yet matched by OnDisable
   bool started_ = false;
   bool destroyed_ = false;  // OnDestroy called
+  bool mayOwnRoutines_ = false;  // a routine was started since the last StopAllRoutines
 };
 
 }  // namespace engine

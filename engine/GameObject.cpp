@@ -19,6 +19,7 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::CreateChild(std::string name) {
   children_.push_back(std::make_unique<GameObject>(scene_, std::move(name), this));
+  scene_.MarkStructureChanged();
   MarkDirty();
   return children_.back().get();
 }
@@ -38,6 +39,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepScreenPosition) {
   siblings.erase(it);
   newParent->children_.push_back(std::move(self));
   parent_ = newParent;
+  scene_.MarkStructureChanged();
   if (keepScreenPosition) transform_.SetPosition(screenPosition);
   RefreshActive();
   MarkDirty();
@@ -65,6 +67,7 @@ void GameObject::SetSiblingIndex(int index) {
   } else {
     std::rotate(first + to, first + from, first + from + 1);
   }
+  scene_.MarkStructureChanged();
   MarkDirty();
 }
 
@@ -123,6 +126,7 @@ void GameObject::RefreshActive() {
     changed.push_back(o);
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
   }
+  if (!changed.empty()) scene_.MarkLiveChanged();
   for (GameObject* o : changed) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) o->components_[i]->Refresh();
   }
@@ -130,6 +134,7 @@ void GameObject::RefreshActive() {
 
 void GameObject::Attach(Component* component) {
   component->owner_ = this;
+  scene_.MarkStructureChanged();
   component->RunAwake();
   component->Refresh();
   MarkDirty();

@@ -17,6 +17,12 @@ void Graphic::SetColor(Color color) {
   MarkDirty();
 }
 
+void Graphic::SetRaycastTarget(bool value) {
+  if (value == raycastTarget_) return;
+  raycastTarget_ = value;
+  MarkLayoutChanged();
+}
+
 void Graphic::SetAlpha(float alpha) {
   Color c = color_;
   c.a = Channel(alpha * 255.0f);

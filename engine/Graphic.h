@@ -24,7 +24,7 @@ class Graphic : public Component {
   void SetAlpha(float alpha);
 
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool value) { raycastTarget_ = value; }
+  void SetRaycastTarget(bool value);
 
   virtual void Draw(Renderer& renderer, const DrawContext& context) const = 0;
 

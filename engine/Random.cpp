@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <cmath>
 #include <cstdio>
 #include <mutex>
 
@@ -25,9 +26,12 @@ int SeededRandom::Range(int minInclusive, int maxExclusive) {
 }
 
 float SeededRandom::Value() {
-  std::uniform_real_distribution<float> dist(0.0f, 1.0f);
-  float v = dist(engine_);
-  return v < 1.0f ? v : 0.0f;
+  // What uniform_real_distribution<float>(0, 1) gives with a 64-bit engine (one draw, scaled by
+  // 2^-64, kept below 1), without the library's per-call logarithms: the same numbers, so seeded
+  // runs stay as they were, at a fraction of the cost.
+  static_assert(std::mt19937_64::min() == 0 && std::mt19937_64::max() == ~0ULL);
+  const float v = static_cast<float>(engine_()) * 0x1p-64f;
+  return v < 1.0f ? v : std::nextafter(1.0f, 0.0f);
 }
 
 Guid SeededRandom::NewGuid() {

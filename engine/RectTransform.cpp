@@ -1,6 +1,7 @@
 #include "engine/RectTransform.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -125,6 +126,9 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
   return local.x >= lo.x && local.x < lo.x + sz.x && local.y >= lo.y && local.y < lo.y + sz.y;
 }
 
-void RectTransform::Changed() { owner_.MarkDirty(); }
+void RectTransform::Changed() {
+  owner_.scene().MarkLayoutChanged();
+  owner_.MarkDirty();
+}
 
 }  // namespace engine

@@ -33,16 +33,35 @@ void CollectLive(const GameObject& object, std::vector<Component*>& out) {
 }  // namespace
 
 void Scene::RunUpdate() {
-  // Nothing is freed before FlushDestroyed, so the raw pointers of this list stay valid all phase.
-  updateList_.clear();
-  CollectLive(*root_, updateList_);
+  // The list is kept while no component's liveness and no tree order changes. Nothing is freed before
+  // FlushDestroyed (which counts as a change), so its raw pointers stay valid all phase; what becomes
+  // live during the phase waits for the next frame, as it always has.
+  if (updateVersion_ != liveVersion_) {
+    updateList_.clear();
+    CollectLive(*root_, updateList_);
+    updateVersion_ = liveVersion_;
+  }
   for (Component* c : updateList_) {
     if (c->isActiveAndEnabled() && !c->started_) c->RunStart();
   }
   for (Component* c : updateList_) {
     if (c->isActiveAndEnabled() && c->started_) c->RunUpdate();
   }
-  updateList_.clear();
+}
+
+const DrawList& Scene::drawList() {
+  if (drawListVersion_ != structureVersion_) {
+    drawList_.Build(*root_);
+    drawListVersion_ = structureVersion_;
+  }
+  return drawList_;
+}
+
+GameObject* Scene::HitTest(Vec2 screenPoint) {
+  if (lastHit_.version == hitVersion_ && lastHit_.point == screenPoint) return lastHit_.object;
+  GameObject* hit = drawList().HitTest(screenPoint);
+  lastHit_ = {screenPoint, hitVersion_, hit};
+  return hit;
 }
 
 void Scene::QueueDestroy(GameObject* object) { pendingDestroy_.emplace_back(object); }
@@ -63,6 +82,7 @@ void Scene::FlushDestroyed() {
         std::unique_ptr<GameObject> dying = std::move(*it);
         siblings.erase(it);
       }
+      MarkStructureChanged();
       MarkDirty();
     }
   }

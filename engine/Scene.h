@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 
@@ -46,13 +48,48 @@ class Scene {
   bool dirty() const { return dirty_; }
   void ClearDirty() { dirty_ = false; }
 
+  // What the scene's caches depend on, as counters that move on every change. The engine's objects
+  // and components call these; each kind of change implies the ones below it.
+  // The tree's shape or order, a component added or switched on or off, a canvas's order.
+  void MarkStructureChanged() {
+    ++structureVersion_;
+    MarkLiveChanged();
+  }
+  // An object's activity or a component's enabled-and-active state.
+  void MarkLiveChanged() {
+    ++liveVersion_;
+    MarkLayoutChanged();
+  }
+  // A transform, or a switch that hit-testing reads (raycast target, blocks raycasts).
+  void MarkLayoutChanged() { ++hitVersion_; }
+  std::uint64_t structureVersion() const { return structureVersion_; }
+  std::uint64_t liveVersion() const { return liveVersion_; }
+  std::uint64_t hitVersion() const { return hitVersion_; }
+
+  // The drawing order with what drawing and hit-testing need, rebuilt only after a structure change.
+  const DrawList& drawList();
+  // What a press at the screen point hits now (HitTest.h); asking again for the same point with
+  // nothing changed in between gives the kept answer without testing again.
+  GameObject* HitTest(Vec2 screenPoint);
+
  private:
   friend class GameObject;
   void QueueDestroy(GameObject* object);
 
   std::unique_ptr<GameObject> root_;
   std::vector<Handle<GameObject>> pendingDestroy_;
-  std::vector<Component*> updateList_;  // reused every frame
+  std::vector<Component*> updateList_;  // the live components in tree order, as of updateVersion_
+  std::uint64_t updateVersion_ = 0;
+  DrawList drawList_;
+  std::uint64_t drawListVersion_ = 0;
+  struct LastHit {
+    Vec2 point;
+    std::uint64_t version = 0;
+    GameObject* object = nullptr;
+  } lastHit_;
+  std::uint64_t structureVersion_ = 1;  // above every cache's 0: nothing is built yet
+  std::uint64_t liveVersion_ = 1;
+  std::uint64_t hitVersion_ = 1;
   bool dirty_ = true;
   bool abandoned_ = false;
 };

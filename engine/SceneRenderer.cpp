@@ -1,14 +1,11 @@
 #include "engine/SceneRenderer.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/DrawOrder.h"
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
-#include "engine/RectMask.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 
@@ -16,25 +13,8 @@ namespace engine {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
-std::optional<Rect> MaskClip(const GameObject& object) {
-  std::optional<Rect> clip;
-  for (const GameObject* o = object.parent(); o; o = o->parent()) {
-    const RectMask* mask = o->GetComponent<RectMask>();
-    if (!mask || !mask->enabled()) continue;
-    const Rect r = o->transform().ScreenRect();
-    clip = clip ? Intersect(*clip, r) : r;
-  }
-  return clip;
-}
-
-Color TintFor(const GameObject& object, const Graphic& graphic) {
-  const Button* button = object.GetComponent<Button>();
+Color TintFor(const DrawList::Entry& entry, const Graphic& graphic) {
+  const Button* button = entry.button;
   return button && button->targetGraphic() == &graphic ? button->CurrentTint() : Color::White();
 }
 
@@ -42,18 +22,14 @@ Color TintFor(const GameObject& object, const Graphic& graphic) {
 
 void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
   renderer.Clear(scene.clearColor);
+  const DrawList& list = scene.drawList();
   std::optional<Rect> pushed;
-  for (GameObject* object : DrawOrder(scene.root())) {
-    bool hasGraphic = false;
-    for (std::size_t i = 0; i < object->ComponentCount() && !hasGraphic; ++i) {
-      const auto* g = dynamic_cast<const Graphic*>(object->ComponentAt(i));
-      hasGraphic = g && g->isActiveAndEnabled();
-    }
-    if (!hasGraphic) continue;
-    const float alpha = CanvasGroup::EffectiveAlpha(*object);
+  for (const DrawList::Entry& entry : list.entries()) {
+    if (entry.graphicCount == 0 || !entry.object->activeInHierarchy() || !list.HasLiveGraphic(entry)) continue;
+    const float alpha = list.EffectiveAlpha(entry);
     if (alpha <= 0) continue;
 
-    const std::optional<Rect> clip = MaskClip(*object);
+    const std::optional<Rect> clip = list.MaskClip(entry);
     if (clip != pushed) {
       if (pushed) renderer.PopClip();
       if (clip) renderer.PushClip(*clip);
@@ -61,14 +37,14 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
     }
     if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
 
+    const GameObject* object = entry.object;
     DrawContext context;
     context.rect = object->transform().ScreenRect();
     context.rotation = {object->transform().ScreenRotation(), context.rect.Center()};
     context.alpha = alpha;
-    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
-      const auto* g = dynamic_cast<const Graphic*>(object->ComponentAt(i));
-      if (!g || !g->isActiveAndEnabled()) continue;
-      context.tint = TintFor(*object, *g);
+    for (const Graphic* g : list.Graphics(entry)) {
+      if (!g->isActiveAndEnabled()) continue;
+      context.tint = TintFor(entry, *g);
       g->Draw(renderer, context);
     }
   }

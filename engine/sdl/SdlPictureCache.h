@@ -11,18 +11,27 @@ namespace engine {
 // that cannot be loaded is remembered as missing and logged once.
 class SdlPictureCache {
  public:
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel fully opaque: it can be drawn without blending
+  };
+
   explicit SdlPictureCache(SDL_Renderer* renderer);
   ~SdlPictureCache();
   SdlPictureCache(const SdlPictureCache&) = delete;
   SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
-  // Nullptr when the picture is missing or unreadable.
-  SDL_Texture* Get(const std::string& name);
+  // No texture when the picture is missing or unreadable.
+  Picture Get(const std::string& name);
   void DropTextures();
 
  private:
   SDL_Renderer* renderer_;
-  std::unordered_map<std::string, SdlPtr<SDL_Texture>> pictures_;
+  struct Entry {
+    SdlPtr<SDL_Texture> texture;
+    bool opaque = false;
+  };
+  std::unordered_map<std::string, Entry> pictures_;
 };
 
 }  // namespace engine

@@ -68,6 +68,11 @@ void SdlRenderer::BeginFrame(int pixelWidth, int pixelHeight) {
   ApplyClip();
 }
 
+void SdlRenderer::SetAlwaysBlend(bool value) {
+  alwaysBlend_ = value;
+  shapes_->SetAlwaysBlend(value);
+}
+
 void SdlRenderer::DropTextures() {
   shapes_->DropTextures();
   text_->DropTextures();
@@ -174,10 +179,14 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 void SdlRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
   if (tint.a == 0 || ClippedAway()) return;
-  SDL_Texture* texture = pictures_->Get(name);
-  if (!texture) return;
+  const SdlPictureCache::Picture picture = pictures_->Get(name);
+  if (!picture.texture) return;
+  // A picture with no transparency, drawn opaque and upright, covers its rect: no blending needed.
+  // (Turned, its corners outside the picture would be written too.)
+  const bool cover = picture.opaque && tint.a == 255 && rotation.degrees == 0 && !alwaysBlend_;
+  SDL_SetTextureBlendMode(picture.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const Rect dst = box_.ToPixels(rect);
-  Blit(renderer_, texture, SDL_FRect{dst.x, dst.y, dst.w, dst.h}, tint, rotation.degrees,
+  Blit(renderer_, picture.texture, SDL_FRect{dst.x, dst.y, dst.w, dst.h}, tint, rotation.degrees,
        box_.ToPixels(rotation.pivot));
 }
 

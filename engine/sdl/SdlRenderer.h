@@ -32,6 +32,8 @@ class SdlRenderer final : public Renderer {
   const Letterbox& Geometry() const { return box_; }
   // Forgets textures the renderer has lost (device reset); they are made again on demand.
   void DropTextures();
+  // Blends every fill and picture, opaque ones too: the slower path that must give the same pixels.
+  void SetAlwaysBlend(bool value);
 
   void Clear(Color color) override;
   void FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation = {}) override;
@@ -57,6 +59,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlPictureCache> pictures_;
   bool warnedNoRotation_ = false;
+  bool alwaysBlend_ = false;
 };
 
 }  // namespace engine

@@ -92,8 +92,11 @@ void SdlShapeCache::Draw(int x, int y, int w, int h, float radius, int thickness
   const int x1 = x + w;
   const int y1 = y + h;
   const SDL_BlendMode mode = blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  // An opaque colour covers what is below: the solid parts are written, not blended (the same
+  // pixels, several times cheaper). The corners keep blending, their coverage is in alpha.
+  const bool solid = color.a == 255 && !alwaysBlend_;
 
-  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : mode);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   auto fill = [&](int fx, int fy, int fw, int fh) {
     if (fw <= 0 || fh <= 0) return;

@@ -25,6 +25,8 @@ class SdlShapeCache {
   // switches the render target to draw, so the caller restores its clip. Null if unsupported.
   SDL_Texture* WholeShape(int w, int h, float radius, int thickness);
   void DropTextures();
+  // Blends opaque fills too, as every fill once was (tests compare the two paths).
+  void SetAlwaysBlend(bool value) { alwaysBlend_ = value; }
 
   // Coverage (0..1) of the pixel whose centre is (x, y), measured from the shape's top-left corner,
   // for a corner of the given radius; thickness 0 means filled.
@@ -40,6 +42,7 @@ class SdlShapeCache {
   SDL_Renderer* renderer_;
   LruCache<long long, SdlPtr<SDL_Texture>> stamps_;
   LruCache<long long, SdlPtr<SDL_Texture>> shapes_;
+  bool alwaysBlend_ = false;
 };
 
 }  // namespace engine
