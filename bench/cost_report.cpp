@@ -34,6 +34,7 @@
 #include "app/Driver.h"
 #include "core/GameManager.h"
 #include "engine/Application.h"
+#include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -158,6 +159,13 @@ int ChildMain(const fs::path& dir) {
     Steps(app, 60);
     Measure("tap", 1, [&] { Tap(app, "PlayScreen/Keyboard/Key_E"); });
     Steps(app, 60);
+    // The same frame where the press finds no button: the engine's share of a tap alone.
+    Measure("tap_background", 1, [&] {
+      app.InjectPointer({20, 1000}, true);
+      app.InjectPointer({20, 1000}, false);
+      app.Step(kStep);
+    });
+    Steps(app, 60);
     TypeWord(app, "ART");
     Steps(app, 60);
 
@@ -195,12 +203,15 @@ int ChildMain(const fs::path& dir) {
     engine::Application app;
     app.LoadScene([count](engine::Scene& scene) { BuildField(scene, count); });
     Steps(app, 3);
+    (void)app.HitTest({0, 0});  // the drawing order is made once, before the counts
     const std::string n = std::to_string(count);
     Measure("update_" + n, 10, [&] { Steps(app, 10); });
     Measure("hit_test_" + n, 10, [&] {
       // A different point each time, so no call can reuse the one before it.
       for (int i = 0; i < 10; ++i) (void)app.HitTest({1070, 1910 - static_cast<float>(i)});
     });
+    // What a change to the tree costs once: the drawing order made anew.
+    Measure("draw_order_" + n, 1, [&] { (void)engine::DrawOrder(app.scene()->root()); });
   }
 
   std::ofstream(dir / "facts.json") << facts.dump();
@@ -346,6 +357,7 @@ const std::vector<Row> kRows = {
     {"confetti_render", "render during confetti", "instr"},
     {"tap", "tap on a key (its frame)", "instr"},
     {"tap_per_idle_frame", "tap / idle frame", "x"},
+    {"tap_background", "tap where no button is (its frame)", "instr"},
     {"congrats_first_frame", "congratulations' first frame", "instr"},
     {"first_play_frame", "main scene built + first frame", "instr"},
     {"start_instr", "start to play screen, beyond quit", "instr"},
@@ -357,6 +369,9 @@ const std::vector<Row> kRows = {
     {"hit_test_100", "hit test, 100 objects", "instr"},
     {"hit_test_1000", "hit test, 1,000 objects", "instr"},
     {"hit_test_10000", "hit test, 10,000 objects", "instr"},
+    {"draw_order_100", "drawing order made anew, 100 objects", "instr"},
+    {"draw_order_1000", "drawing order made anew, 1,000 objects", "instr"},
+    {"draw_order_10000", "drawing order made anew, 10,000 obj.", "instr"},
     {"window_software_kb", "windowed peak RSS, software", "kB"},
     {"window_opengl_kb", "windowed peak RSS, OpenGL", "kB"},
 };

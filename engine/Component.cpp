@@ -42,6 +42,12 @@ void Component::RunStart() {
   Call(&Component::Start, "Start");
 }
 
+void Component::Update() {
+  noUpdate_ = true;
+  // The scene's update list is made again without it.
+  owner_->scene().MarkLiveChanged();
+}
+
 void Component::RunUpdate() { Call(&Component::Update, "Update"); }
 
 void Component::Call(void (Component::*method)(), const char* what) {

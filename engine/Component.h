@@ -45,7 +45,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // A component that does not override Update is left out of the frame's update pass after its first
+  // call (an override should not call this one).
+  virtual void Update();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -73,6 +75,7 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;  // OnDestroy called
   bool mayOwnRoutines_ = false;  // a routine was started since the last StopAllRoutines
+  bool noUpdate_ = false;        // its Update is the empty one above
 };
 
 }  // namespace engine

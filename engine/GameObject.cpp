@@ -40,6 +40,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepScreenPosition) {
   newParent->children_.push_back(std::move(self));
   parent_ = newParent;
   scene_.MarkStructureChanged();
+  scene_.MarkTransformChanged();
   if (keepScreenPosition) transform_.SetPosition(screenPosition);
   RefreshActive();
   MarkDirty();

@@ -71,35 +71,43 @@ const RectTransform* RectTransform::Parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec2 RectTransform::size() const {
+const RectTransform::Placement& RectTransform::Placed() const {
+  // Valid until any transform of the scene changes; then worked out again from the parent's, once.
+  const std::uint64_t version = owner_.scene().transformVersion();
+  if (placement_.version == version) return placement_;
+  Placement p;
+  p.version = version;
   const RectTransform* parent = Parent();
-  if (!parent) return {kReferenceWidth, kReferenceHeight};
-  return Mul(anchorMax_ - anchorMin_, parent->size()) + sizeDelta_;
+  if (!parent) {
+    // The root is the canvas itself: its local space is canvas space.
+    p.size = {kReferenceWidth, kReferenceHeight};
+  } else {
+    const Placement& up = parent->Placed();
+    p.size = Mul(anchorMax_ - anchorMin_, up.size) + sizeDelta_;
+    p.localMin = Vec2{} - Mul(pivot_, p.size);
+    const Vec2 anchorLo = up.localMin + Mul(anchorMin_, up.size);
+    const Vec2 anchorHi = up.localMin + Mul(anchorMax_, up.size);
+    const Vec2 pivotInParent = Lerp(anchorLo, anchorHi, pivot_) + anchoredPosition_;
+    const Affine2 local =
+        Affine2::Translate(pivotInParent) * Affine2::Rotate(rotation_) * Affine2::Scale(localScale_);
+    p.toCanvas = up.toCanvas * local;
+  }
+  p.fromCanvas = p.toCanvas.Inverse();
+  placement_ = p;
+  return placement_;
 }
 
-Vec2 RectTransform::LocalMin() const {
-  if (!Parent()) return {};
-  return Vec2{} - Mul(pivot_, size());
-}
+Vec2 RectTransform::size() const { return Placed().size; }
 
-Affine2 RectTransform::LocalToCanvas() const {
-  const RectTransform* parent = Parent();
-  // The root is the canvas itself: its local space is canvas space.
-  if (!parent) return {};
-  const Vec2 parentMin = parent->LocalMin();
-  const Vec2 parentSize = parent->size();
-  const Vec2 anchorLo = parentMin + Mul(anchorMin_, parentSize);
-  const Vec2 anchorHi = parentMin + Mul(anchorMax_, parentSize);
-  const Vec2 pivotInParent = Lerp(anchorLo, anchorHi, pivot_) + anchoredPosition_;
-  const Affine2 local =
-      Affine2::Translate(pivotInParent) * Affine2::Rotate(rotation_) * Affine2::Scale(localScale_);
-  return parent->LocalToCanvas() * local;
-}
+Vec2 RectTransform::LocalMin() const { return Placed().localMin; }
+
+Affine2 RectTransform::LocalToCanvas() const { return Placed().toCanvas; }
 
 Rect RectTransform::ScreenRect() const {
-  const Affine2 m = LocalToCanvas();
-  const Vec2 sz = size();
-  const Vec2 centre = CanvasToScreen(m.Apply(LocalMin() + sz * 0.5f));
+  const Placement& p = Placed();
+  const Affine2& m = p.toCanvas;
+  const Vec2 sz = p.size;
+  const Vec2 centre = CanvasToScreen(m.Apply(p.localMin + sz * 0.5f));
   const Vec2 scaled = Mul(sz, m.AxisScale());
   return {centre.x - scaled.x / 2, centre.y - scaled.y / 2, scaled.x, scaled.y};
 }
@@ -120,14 +128,15 @@ void RectTransform::SetPosition(Vec2 screenPoint) {
 float RectTransform::ScreenRotation() const { return -LocalToCanvas().AngleDegrees(); }
 
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
-  const Vec2 local = LocalToCanvas().Inverse().Apply(ScreenToCanvas(screenPoint));
-  const Vec2 lo = LocalMin();
-  const Vec2 sz = size();
+  const Placement& p = Placed();
+  const Vec2 local = p.fromCanvas.Apply(ScreenToCanvas(screenPoint));
+  const Vec2 lo = p.localMin;
+  const Vec2 sz = p.size;
   return local.x >= lo.x && local.x < lo.x + sz.x && local.y >= lo.y && local.y < lo.y + sz.y;
 }
 
 void RectTransform::Changed() {
-  owner_.scene().MarkLayoutChanged();
+  owner_.scene().MarkTransformChanged();
   owner_.MarkDirty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Affine2.h"
 #include "engine/Math.h"
 
@@ -68,6 +70,16 @@ class RectTransform {
   Vec2 LocalMin() const;
   void Changed();
 
+  // What the parents' chain gives this transform, kept until the scene's transforms change.
+  struct Placement {
+    std::uint64_t version = 0;  // Scene::transformVersion it was worked out at; 0: never
+    Vec2 size{};
+    Vec2 localMin{};
+    Affine2 toCanvas{};
+    Affine2 fromCanvas{};  // toCanvas inverted, for hit tests
+  };
+  const Placement& Placed() const;
+
   GameObject& owner_;
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
@@ -76,6 +88,7 @@ class RectTransform {
   Vec2 sizeDelta_{100, 100};
   Vec2 localScale_{1, 1};
   float rotation_ = 0;
+  mutable Placement placement_;
 };
 
 }  // namespace engine

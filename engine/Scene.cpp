@@ -19,18 +19,15 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 
 GameObject* Scene::Find(std::string_view path) const { return root_->Find(path); }
 
-namespace {
-
-void CollectLive(const GameObject& object, std::vector<Component*>& out) {
+void Scene::CollectLive(const GameObject& object, std::vector<Component*>& out) {
   if (!object.activeInHierarchy()) return;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* c = object.ComponentAt(i);
-    if (c->isActiveAndEnabled()) out.push_back(c);
+    // One that has started and has nothing to update has nothing to do in the pass.
+    if (c->isActiveAndEnabled() && !(c->started_ && c->noUpdate_)) out.push_back(c);
   }
   for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectLive(*object.Child(i), out);
 }
-
-}  // namespace
 
 void Scene::RunUpdate() {
   // The list is kept while no component's liveness and no tree order changes. Nothing is freed before

@@ -60,9 +60,15 @@ class Scene {
     ++liveVersion_;
     MarkLayoutChanged();
   }
-  // A transform, or a switch that hit-testing reads (raycast target, blocks raycasts).
+  // A switch that hit-testing reads (raycast target, blocks raycasts).
   void MarkLayoutChanged() { ++hitVersion_; }
+  // A transform's values or an object's parent: every transform's cached placement is stale.
+  void MarkTransformChanged() {
+    ++transformVersion_;
+    MarkLayoutChanged();
+  }
   std::uint64_t structureVersion() const { return structureVersion_; }
+  std::uint64_t transformVersion() const { return transformVersion_; }
   std::uint64_t liveVersion() const { return liveVersion_; }
   std::uint64_t hitVersion() const { return hitVersion_; }
 
@@ -75,6 +81,8 @@ class Scene {
  private:
   friend class GameObject;
   void QueueDestroy(GameObject* object);
+  // The live components of the subtree in tree order, less those with nothing to update.
+  static void CollectLive(const GameObject& object, std::vector<Component*>& out);
 
   std::unique_ptr<GameObject> root_;
   std::vector<Handle<GameObject>> pendingDestroy_;
@@ -90,6 +98,7 @@ class Scene {
   std::uint64_t structureVersion_ = 1;  // above every cache's 0: nothing is built yet
   std::uint64_t liveVersion_ = 1;
   std::uint64_t hitVersion_ = 1;
+  std::uint64_t transformVersion_ = 1;
   bool dirty_ = true;
   bool abandoned_ = false;
 };

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/SoundBank.h"
+#include "engine/WavFile.h"
 
 namespace lexitro {
 namespace {
@@ -78,6 +81,45 @@ TEST(SoundBank, TheSameSamplesEveryRun) {
   const GameSounds a = MakeGameSounds();
   const GameSounds b = MakeGameSounds();
   for (const ClipCase& c : kClips) EXPECT_EQ((a.*(c.clip))->samples, (b.*(c.clip))->samples) << c.name;
+}
+
+// The build writes the clips into the assets; a stale or broken build step would ship other sounds.
+TEST(SoundBank, TheBuildsFilesHoldTheSynthesisedClips) {
+  const GameSounds made = MakeGameSounds();
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const auto file = engine::ReadWav(GameSoundsFolder() / (std::string(c.name) + ".wav"), c.name);
+    ASSERT_TRUE(file) << "missing from " << GameSoundsFolder();
+    EXPECT_EQ(file->sampleRate, (made.*(c.clip))->sampleRate);
+    EXPECT_EQ(file->samples, (made.*(c.clip))->samples);
+  }
+}
+
+TEST(SoundBank, MissingOrDamagedFilesAreMadeAnewAndTheRestRead) {
+  const auto dir = std::filesystem::temp_directory_path() / ("lexitro-sounds-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const GameSounds made = MakeGameSounds();
+  // The files hold a marker (their first sample) that synthesis would not give, to tell read from made.
+  GameSounds marked;
+  for (const ClipCase& c : kClips) {
+    engine::AudioClip clip = *(made.*(c.clip));
+    clip.samples.front() = 1234;
+    marked.*(c.clip) = std::make_shared<const engine::AudioClip>(std::move(clip));
+  }
+  ASSERT_TRUE(WriteGameSounds(marked, dir));
+  std::filesystem::remove(dir / "item.wav");
+  std::filesystem::resize_file(dir / "winning.wav", 20);
+
+  const GameSounds loaded = LoadGameSounds(dir);
+  for (const ClipCase& c : kClips) {
+    SCOPED_TRACE(c.name);
+    const auto& clip = loaded.*(c.clip);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name, c.name);
+    const bool remade = std::string(c.name) == "item" || std::string(c.name) == "winning";
+    EXPECT_EQ(clip->samples, ((remade ? made : marked).*(c.clip))->samples);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

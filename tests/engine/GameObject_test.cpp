@@ -148,6 +148,28 @@ TEST_F(GameObjectTest, DisablingAParentDisablesChildrenAndStopsTheirRoutines) {
   EXPECT_FALSE(grandchild->activeInHierarchy());
 }
 
+TEST_F(GameObjectTest, EverySwitchOffStopsTheRoutinesStartedSinceTheLastOne) {
+  GameObject* parent = scene().CreateObject("Parent");
+  auto* rec = parent->CreateChild("Child")->AddComponent<Recorder>(&log, "C");
+  auto* idle = parent->CreateChild("Idle")->AddComponent<Recorder>(&log, "I");  // never runs one
+  int frames = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // A stop by hand in between must not make the next switch-off forget the routine after it.
+    if (round == 2) rec->StopAllRoutines();
+    ASSERT_TRUE(rec->StartRoutine(CountFrames(&frames)));
+    Step();
+    EXPECT_EQ(app.routines().ActiveCount(), 1u);
+    parent->SetActive(false);
+    EXPECT_EQ(app.routines().ActiveCount(), 0u);
+    const int stoppedAt = frames;
+    Step();
+    EXPECT_EQ(frames, stoppedAt);
+    parent->SetActive(true);
+  }
+  EXPECT_TRUE(idle->isActiveAndEnabled());
+}
+
 TEST_F(GameObjectTest, DestroyingAnObjectStopsRoutinesOfItsSubtree) {
   GameObject* parent = scene().CreateObject("Parent");
   auto* rec = parent->CreateChild("Child")->AddComponent<Recorder>(&log, "C");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,50 @@ TEST_F(HitTestTest, MaskedPartsOfChildrenAreNotHit) {
   Click(kCentre);
   Click(kCentre + Vec2{300, 0});
   EXPECT_EQ(clicks, (std::vector<std::string>{"Wide"}));
+}
+
+// A release at the press's point is answered from the press's hit only while nothing it depends on
+// has changed in between.
+TEST_F(HitTestTest, AReleaseAfterAChangeIsTestedAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(Button&)> change;
+    bool clicks;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Button&) {}, true},
+      {"only its look", [](Button& b) { b.GetComponent<Image>()->SetColor({1, 2, 3, 255}); }, true},
+      {"moved away", [](Button& b) { b.transform().SetAnchoredPosition({0, 600}); }, false},
+      {"parent moved away", [](Button& b) {
+         b.gameObject().parent()->transform().SetAnchoredPosition({0, -600});
+       },
+       false},
+      {"no longer a target", [](Button& b) { b.GetComponent<Image>()->SetRaycastTarget(false); }, false},
+      {"covered", [this](Button&) { MakePanel("Cover", true); }, false},
+      {"its group lets presses through", [](Button& b) {
+         b.gameObject().parent()->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+       },
+       false},
+      {"its graphic switched off", [](Button& b) { b.GetComponent<Image>()->SetEnabled(false); }, false},
+      {"moved behind a sibling", [this](Button& b) {
+         MakeButton("Front", b.gameObject().parent());
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    clicks.clear();
+    GameObject* holder = MakePanel("Holder", false);
+    Button* button = MakeButton("Target", holder);
+    EXPECT_EQ(app.HitTest(kCentre), &button->gameObject());
+    app.InjectPointer(kCentre, true);
+    app.Step(1.0 / 60);
+    c.change(*button);
+    app.InjectPointer(kCentre, false);
+    app.Step(1.0 / 60);
+    EXPECT_EQ(clicks, c.clicks ? std::vector<std::string>{"Target"} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace
