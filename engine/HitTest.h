@@ -17,7 +17,9 @@ class Component;
 //    block everything behind it). Empty parts of a group block nothing.
 //  - The press goes to the nearest PointerHandler (Button, Slider) on the hit object or its ancestors;
 //    one that is not interactable swallows it.
-// Returns the object of the winning graphic, or nullptr.
+// Returns the object of the winning graphic, or nullptr. For a scene's root this is Scene::HitTest:
+// its kept drawing order, and the last answer again for the same point while nothing that a hit
+// depends on has changed (so a tap's release costs nothing after its press).
 GameObject* HitTest(GameObject& root, Vec2 screenPoint);
 
 // The component that would handle a press on `hit` (see above), or nullptr.
