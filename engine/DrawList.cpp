@@ -48,7 +48,11 @@ void DrawList::Collect(GameObject& object, std::size_t batch, std::uint32_t pare
   std::vector<const CanvasGroup*> own;
   for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* c = object.ComponentAt(i);
-    if (auto* g = dynamic_cast<Graphic*>(c)) graphics_.push_back(g);
+    // Most components are graphics, and a graphic is none of the kinds below: one type test for them.
+    if (auto* g = dynamic_cast<Graphic*>(c)) {
+      graphics_.push_back(g);
+      continue;
+    }
     if (auto* g = dynamic_cast<const CanvasGroup*>(c)) own.push_back(g);
     if (!entry.button) entry.button = dynamic_cast<const Button*>(c);
     if (!mask) mask = dynamic_cast<const RectMask*>(c);
