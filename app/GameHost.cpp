@@ -5,6 +5,8 @@
 #include "data/TamberPlayerPrefs.h"
 #include "services/FileEventLog.h"
 #include "services/GameAnalytics.h"
+#include "server/AudienceManager.h"
+#include "server/GameServices.h"
 #include "services/RemoteConfigManager.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -21,6 +23,7 @@ GameHost::GameHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir))
 
 GameHost::~GameHost() {
   app_.reset();
+  EndNetwork();
   engine::SetPrefs(nullptr);
   SetEventLog(nullptr);
 }
@@ -41,6 +44,11 @@ void GameHost::Start() {
   GameAnalytics::Reset();
   RemoteConfigManager::Reset();
   GameAnalytics::SetFirebaseInitialized(true);
+  GameServices::Reset();
+  AudienceManager::Reset();
+  AudienceManager::ListenForNewPlayers();
+  http_ = std::make_shared<engine::HttpClient>(httpOptions_);
+  engine::SetHttp(http_);
   app_ = std::make_unique<engine::Application>();
   app_->LoadScene(BuildSplashScene);
 }
@@ -50,11 +58,18 @@ void GameHost::Abandon() {
     app_->Abandon();
     app_.reset();
   }
+  EndNetwork();
   // Nothing of the ended run may be heard again: a new process starts with an empty bus.
   SingletonObject::Instance().Clear();
   engine::SetPrefs(nullptr);
   SetEventLog(nullptr);
   store_.reset();
+}
+
+void GameHost::EndNetwork() {
+  engine::SetHttp(nullptr);
+  http_.reset();
+  AudienceManager::Reset();
 }
 
 }  // namespace lexitro

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/HttpClient.h"
+
 namespace engine {
 class Application;
 class SqlitePrefStore;
@@ -23,17 +25,27 @@ class GameHost {
   void OpenStore();
   // Creates the application and loads the splash scene.
   void Start();
-  // Ends the run as a killed process would: no component hears of it; the store is closed.
+  // Ends the run as a killed process would: no component hears of it, no answer of its requests
+  // arrives any more; the store is closed.
   void Abandon();
+
+  // Used by the runs started from now on.
+  void SetHttpOptions(const engine::HttpOptions& options) { httpOptions_ = options; }
+  engine::HttpClient* http() const { return http_.get(); }
 
   bool started() const { return app_ != nullptr; }
   engine::Application* app() const { return app_.get(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
  private:
+  void EndNetwork();
+
   std::filesystem::path dataDir_;
   std::shared_ptr<engine::SqlitePrefStore> store_;
   std::unique_ptr<engine::Application> app_;
+  // The run's network client: what it has in flight ends with the run.
+  std::shared_ptr<engine::HttpClient> http_;
+  engine::HttpOptions httpOptions_;
 };
 
 }  // namespace lexitro

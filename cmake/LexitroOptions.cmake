@@ -49,3 +49,13 @@ function(lexitro_folder_tests name)
     lexitro_test_program(${name} SOURCES ${sources} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
+
+# lexitro_network_tests(TARGET): the test program talks to the real lexitro-devserver (started as a
+# child process) and to peers of its own made with cpp-httplib.
+function(lexitro_network_tests target)
+  if(TARGET ${target})
+    target_link_libraries(${target} PRIVATE PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+    target_compile_definitions(${target} PRIVATE LEXITRO_DEVSERVER="$<TARGET_FILE:lexitro-devserver>")
+    add_dependencies(${target} lexitro-devserver)
+  endif()
+endfunction()

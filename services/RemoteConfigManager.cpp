@@ -1,6 +1,9 @@
 #include "services/RemoteConfigManager.h"
 
 #include "ads/AdsNetworksConfig.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "services/RemoteConfigService.h"
 #include "services/StringConstants.h"
 
 namespace lexitro {
@@ -27,6 +30,10 @@ struct State {
   std::vector<RemoteConfigManager::Entry> defaults = BuiltInDefaults();
   std::optional<RemoteConfigParams> params;
   bool firebaseInitialized = false;
+  RemoteConfigOptions options;
+  bool fetchStarted = false;
+  bool fetchComplete = false;
+  engine::Signal<> onDone;
 };
 
 State& GetState() {
@@ -74,10 +81,33 @@ RemoteValue RemoteConfigManager::TableValue(const std::string& key) {
 }
 
 RemoteValue RemoteConfigManager::ServiceValue(const std::string& key) {
-  // Nothing has been fetched and activated in this build: the service answers with the defaults
-  // it was handed.
+  // The value activated from the latest fetch that brought one, else the default handed over.
+  if (auto active = RemoteConfigService::ActiveValue(key)) return *std::move(active);
   return TableValue(key);
 }
+
+void RemoteConfigManager::SetOptions(RemoteConfigOptions options) { GetState().options = std::move(options); }
+
+void RemoteConfigManager::InitializeRemoteConfig() {
+  State& state = GetState();
+  if (state.fetchStarted) return;
+  state.fetchStarted = true;
+  // 1. and 2. The service answers from the table for every key it has no active value of.
+  AddRemoteConfigParamsToDefaults();
+  // 3. Every launch asks the server.
+  RemoteConfigService::Fetch(state.options.address, [](bool) {
+    // 4. A failed fetch leaves the fetched values as they were, so activating changes nothing.
+    State& current = GetState();
+    RemoteConfigService::Activate();
+    current.fetchComplete = true;
+    engine::Log::Debug("Remote config fetch completed at " + engine::GetClock().Now().ToIsoString());
+    current.onDone.Invoke();
+  });
+}
+
+bool RemoteConfigManager::firebaseFectchComplete() { return GetState().fetchComplete; }
+
+engine::Signal<>& RemoteConfigManager::OnRemoteConfigDone() { return GetState().onDone; }
 
 std::int64_t RemoteConfigManager::GetLong(const std::string& key, std::int64_t defaultValue) {
   return isFirebaseInitialized() ? RemoteValueAsLong(ServiceValue(key)) : defaultValue;
@@ -127,6 +157,9 @@ std::string RemoteConfigManager::updateMessage() {
 
 bool RemoteConfigManager::enableForceUpdate() { return GetBool(StringConstants::ENABLE_FORCE_UPDATE, false); }
 
-void RemoteConfigManager::Reset() { GetState() = State{}; }
+void RemoteConfigManager::Reset() {
+  GetState() = State{};
+  RemoteConfigService::Reset();
+}
 
 }  // namespace lexitro

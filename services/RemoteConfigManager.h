@@ -6,9 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Signal.h"
 #include "services/RemoteValue.h"
 
 namespace lexitro {
+
+struct RemoteConfigOptions {
+  std::string address;  // where the configuration object is fetched; empty: every fetch fails
+};
 
 // Extra defaults another part may hand over before initialisation, in order.
 using RemoteConfigParams = std::vector<std::pair<std::string, RemoteValue>>;
@@ -34,6 +39,14 @@ class RemoteConfigManager {
   static bool isFirebaseInitialized();
   static void SetFirebaseInitialized(bool initialized);
 
+  static void SetOptions(RemoteConfigOptions options);
+  // Hands the table to the service and starts the launch's one fetch; a second call does nothing.
+  static void InitializeRemoteConfig();
+  // The launch's fetch has ended, whether or not it brought values.
+  static bool firebaseFectchComplete();
+  // Raised once, on the main thread, when the fetch has ended and activation was requested.
+  static engine::Signal<>& OnRemoteConfigDone();
+
   // With a caller's default: that default while the service is not ready.
   static std::int64_t GetLong(const std::string& key, std::int64_t defaultValue);
   static bool GetBool(const std::string& key, bool defaultValue);
@@ -51,7 +64,8 @@ class RemoteConfigManager {
   static std::string updateMessage();   // "Please update the latest version!" before ready
   static bool enableForceUpdate();      // false before ready
 
-  // Back to the launch state: not ready, the ten defaults only, no extra params.
+  // Back to the launch state: not ready, the ten defaults only, no extra params, no fetch, no
+  // listener; an answer still on its way is dropped.
   static void Reset();
 
  private:

@@ -1,0 +1,215 @@
+#include "DevServer.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/OutsideJson.h"
+
+namespace devserver {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kLoggedBodyBytes = 64 * 1024;
+
+void SendJson(httplib::Response& response, int status, const Json& body) {
+  response.status = status;
+  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+}
+
+void SendError(httplib::Response& response, int status, const std::string& why) {
+  SendJson(response, status, Json{{"error", why}});
+}
+
+std::string RawQuery(const httplib::Request& request) {
+  const auto mark = request.target.find('?');
+  return mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Form decoding: "+" is a space, "%XX" a byte; a "%" without two hex digits stays as it is.
+std::string FormDecode(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The query's entries, decoded; of a key given twice, the first value.
+Json QueryObject(std::string_view query) {
+  Json object = Json::object();
+  while (!query.empty()) {
+    const auto amp = query.find('&');
+    const std::string_view pair = query.substr(0, amp);
+    query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+    if (pair.empty()) continue;
+    const auto eq = pair.find('=');
+    const std::string key = FormDecode(pair.substr(0, eq));
+    const std::string value = eq == std::string_view::npos ? std::string() : FormDecode(pair.substr(eq + 1));
+    if (!object.contains(key)) object[key] = value;
+  }
+  return object;
+}
+
+// Entries the server library adds to the headers it received.
+bool IsAddedByTheLibrary(const std::string& name) {
+  return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
+}  // namespace
+
+DevServer::DevServer(DevServerConfig config, PlayerDatabase& players) : config_(std::move(config)), players_(players) {}
+
+void DevServer::Install(httplib::Server& server) {
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+  const std::string any = ".*";
+  server.Get(any, handler);
+  server.Post(any, handler);
+  server.Put(any, handler);
+  server.Patch(any, handler);
+  server.Delete(any, handler);
+  server.set_payload_max_length(16 * 1024 * 1024);
+}
+
+void DevServer::Handle(const httplib::Request& request, httplib::Response& response) {
+  const bool control = request.path.rfind("/_dev/", 0) == 0;
+  if (!control) {
+    Record(request);
+    if (const auto answer = scripted_.Take(request.method, request.path)) {
+      Answer(*answer, response);
+      return;
+    }
+  }
+  Route(request, response);
+}
+
+void DevServer::Record(const httplib::Request& request) {
+  const std::string rawQuery = RawQuery(request);
+  Json headers = Json::object();
+  for (const auto& [name, value] : request.headers) {
+    if (IsAddedByTheLibrary(name)) continue;
+    // Several values of one header are joined as they would be on one line.
+    headers[name] = headers.contains(name) ? headers[name].get<std::string>() + ", " + value : value;
+  }
+  Json entry = {{"method", request.method},
+                {"path", request.path},
+                {"query", QueryObject(rawQuery)},
+                {"rawQuery", rawQuery},
+                {"headers", std::move(headers)},
+                {"body", request.body.substr(0, kLoggedBodyBytes)}};
+  std::lock_guard lock(mutex_);
+  requests_.push_back(std::move(entry));
+}
+
+void DevServer::Answer(const ScriptedAnswer& answer, httplib::Response& response) {
+  if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
+  response.status = answer.status;
+  if (answer.bodySize == 0) {
+    response.set_content(answer.body, "application/json");
+    return;
+  }
+  // A big body is made as it is sent, so the server itself never holds it.
+  const std::string piece = answer.body.empty() ? std::string(64 * 1024, 'x') : answer.body;
+  const std::size_t total = answer.bodySize;
+  auto fill = [piece, total](std::size_t offset, httplib::DataSink& sink) {
+    if (offset >= total) {
+      sink.done();
+      return true;
+    }
+    const std::size_t start = offset % piece.size();
+    const std::size_t count = std::min(piece.size() - start, total - offset);
+    return sink.write(piece.data() + start, count);
+  };
+  if (answer.chunked) {
+    response.set_chunked_content_provider("application/json", fill);
+  } else {
+    response.set_content_provider(total, "application/json",
+                                  [fill](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                    return fill(offset, sink);
+                                  });
+  }
+}
+
+void DevServer::Route(const httplib::Request& request, httplib::Response& response) {
+  const std::string& path = request.path;
+  const std::string& method = request.method;
+  if (method == "POST" && path == "/v3/games/players") return Register(request, response);
+  if (method == "GET" && path == "/v4/games/players/audiencewelfare") return Audience(request, response);
+  if (method == "GET" && path == "/remote-config") {
+    response.set_content(config_.remoteConfig, "application/json");
+    return;
+  }
+  if (method == "GET" && path == "/_dev/requests") {
+    std::lock_guard lock(mutex_);
+    return SendJson(response, 200, requests_);
+  }
+  if (method == "POST" && path == "/_dev/respond") return Respond(request, response);
+  SendError(response, 404, "no such endpoint: " + method + " " + path);
+}
+
+void DevServer::Register(const httplib::Request& request, httplib::Response& response) {
+  const auto body = engine::ParseOutsideJson(request.body);
+  if (!body || !body->is_object()) return SendError(response, 400, "the body must be a JSON object");
+  const auto name = body->find("name");
+  const std::string given = name != body->end() && name->is_string() ? name->get<std::string>() : "";
+  Player player;
+  try {
+    std::lock_guard lock(mutex_);
+    player = players_.Register(given, request.body);
+  } catch (const std::exception& e) {
+    return SendError(response, 500, e.what());
+  }
+  SendJson(response, 200, Json{{"playerId", player.id}, {"deviceId", player.deviceId}, {"name", player.name}});
+}
+
+void DevServer::Audience(const httplib::Request& request, httplib::Response& response) {
+  const Json query = QueryObject(RawQuery(request));
+  const std::string id = query.contains("playerId") ? query["playerId"].get<std::string>() : "";
+  std::int64_t playerId = -1;
+  try {
+    std::size_t used = 0;
+    playerId = std::stoll(id, &used);
+    if (used != id.size()) playerId = -1;
+  } catch (const std::exception&) {
+    playerId = -1;
+  }
+  if (playerId < 0) return SendError(response, 400, "playerId must be a player's id");
+  std::optional<Player> player;
+  try {
+    std::lock_guard lock(mutex_);
+    player = players_.Find(playerId);
+  } catch (const std::exception& e) {
+    return SendError(response, 500, e.what());
+  }
+  if (!player) return SendError(response, 404, "no player " + id);
+  response.set_content(config_.audience, "application/json");
+}
+
+void DevServer::Respond(const httplib::Request& request, httplib::Response& response) {
+  const auto body = engine::ParseOutsideJson(request.body);
+  if (!body) return SendError(response, 400, "the body must be JSON");
+  std::string why;
+  auto answer = ParseScriptedAnswer(*body, why);
+  if (!answer) return SendError(response, 400, why);
+  scripted_.Add(std::move(*answer));
+  SendJson(response, 200, Json{{"ok", true}});
+}
+
+}  // namespace devserver

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "PlayerDatabase.h"
+#include "ScriptedAnswers.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace devserver {
+
+struct DevServerConfig {
+  std::string remoteConfig = "{}";               // served as it is at /remote-config
+  std::string audience = R"({"interstitials":[]})";  // served as it is to every known player
+};
+
+// The maker's server as the game sees it, for local play and tests: registration, the audience
+// settings and the remote configuration, plus a control interface under /_dev/.
+class DevServer {
+ public:
+  DevServer(DevServerConfig config, PlayerDatabase& players);
+  // Routes every request of `server` here.
+  void Install(httplib::Server& server);
+
+ private:
+  void Handle(const httplib::Request& request, httplib::Response& response);
+  void Record(const httplib::Request& request);
+  void Route(const httplib::Request& request, httplib::Response& response);
+  void Register(const httplib::Request& request, httplib::Response& response);
+  void Audience(const httplib::Request& request, httplib::Response& response);
+  void Respond(const httplib::Request& request, httplib::Response& response);
+  static void Answer(const ScriptedAnswer& answer, httplib::Response& response);
+
+  DevServerConfig config_;
+  std::mutex mutex_;            // guards players_ and requests_
+  PlayerDatabase& players_;
+  nlohmann::ordered_json requests_ = nlohmann::ordered_json::array();
+  ScriptedAnswers scripted_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,92 @@
+// lexitro-devserver: a local stand-in for the game maker's server, for play and tests. Listens on
+// loopback only and prints its port alone on the first line of standard output.
+#include <httplib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "DevServer.h"
+#include "engine/OutsideJson.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: lexitro-devserver [--port N] [--data FILE] [--config FILE] [--audience FILE]\n"
+               "  --port N         the loopback port to listen on; 0 picks a free one (default 8787)\n"
+               "  --data FILE      the SQLite file of the registered players (default lexitro-devserver.db)\n"
+               "  --config FILE    a JSON object served at /remote-config (default {})\n"
+               "  --audience FILE  the JSON answer of the audience settings (default {\"interstitials\":[]})\n");
+  return 2;
+}
+
+// The JSON text of a file, checked; empty with a message on stderr when it cannot be used.
+std::string ReadJsonFile(const std::string& path, bool mustBeObject) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "lexitro-devserver: cannot read %s\n", path.c_str());
+    return {};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto json = engine::ParseOutsideJson(text.str());
+  if (!json || (mustBeObject && !json->is_object())) {
+    std::fprintf(stderr, "lexitro-devserver: %s is not %s\n", path.c_str(), mustBeObject ? "a JSON object" : "JSON");
+    return {};
+  }
+  return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int port = 8787;
+  std::string dataFile = "lexitro-devserver.db";
+  devserver::DevServerConfig config;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (arg == "--port") {
+      try {
+        std::size_t used = 0;
+        port = std::stoi(value, &used);
+        if (used != value.size() || port < 0 || port > 65535) return Usage();
+      } catch (const std::exception&) {
+        return Usage();
+      }
+    } else if (arg == "--data") {
+      dataFile = value;
+    } else if (arg == "--config") {
+      config.remoteConfig = ReadJsonFile(value, true);
+      if (config.remoteConfig.empty()) return 1;
+    } else if (arg == "--audience") {
+      config.audience = ReadJsonFile(value, false);
+      if (config.audience.empty()) return 1;
+    } else {
+      return Usage();
+    }
+  }
+
+  try {
+    devserver::PlayerDatabase players(dataFile);
+    devserver::DevServer routes(config, players);
+    httplib::Server server;
+    routes.Install(server);
+    const std::string host = "127.0.0.1";
+    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    if (bound <= 0) {
+      std::fprintf(stderr, "lexitro-devserver: cannot listen on %s:%d\n", host.c_str(), port);
+      return 1;
+    }
+    std::cout << bound << std::endl;
+    std::fprintf(stderr, "lexitro-devserver: http://%s:%d (players in %s)\n", host.c_str(), bound, dataFile.c_str());
+    return server.listen_after_bind() ? 0 : 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lexitro-devserver: %s\n", e.what());
+    return 1;
+  }
+}
