@@ -128,10 +128,14 @@ struct Transfer {
         set(CURLOPT_POSTFIELDS, request.body.c_str());
       }
     }
+    bool typed = false;
     for (const auto& [name, value] : request.headers) {
       headers = curl_slist_append(headers, (name + ": " + value).c_str());
+      typed = typed || Lower(name) == "content-type";
     }
-    // No "100-continue" round trip before a body.
+    // Only the headers asked for: curl would add a form type to a body, and a "100-continue" round
+    // trip before it.
+    if (!typed) headers = curl_slist_append(headers, "Content-Type:");
     headers = curl_slist_append(headers, "Expect:");
     set(CURLOPT_HTTPHEADER, headers);
     return ok && headers != nullptr;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ads/AudienceAnswer.h"
+#include "services/AudienceAnswer.h"
 
 namespace lexitro {
 

@@ -1,4 +1,4 @@
-#include "ads/AudienceAnswer.h"
+#include "services/AudienceAnswer.h"
 
 #include <algorithm>
 #include <charconv>
