@@ -19,7 +19,12 @@ struct PlayerDevice {
 // kept in the store from then on.
 std::string InstallIdentifier();
 
-// The facts this folder knows itself: the install's identifier and the host name as the device's name.
+// The English name of the language of a locale setting such as "vi_VN.UTF-8": "Vietnamese". The
+// C locale, or none, is "English"; a language not in the table is "Unknown".
+std::string LanguageEnglishName(const std::string& locale);
+
+// The device as this machine describes itself; the install's identifier, and the host name as the
+// device's name.
 PlayerDevice BasicPlayerDevice();
 
 }  // namespace lexitro

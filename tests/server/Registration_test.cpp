@@ -9,7 +9,8 @@ namespace lexitro::test {
 namespace {
 
 TEST(RegistrationAnswer, ReadsTheThreeMembers) {
-  const auto player = ParseRegistrationAnswer(R"({"playerId":42,"deviceId":"dev-9","name":"Ann","extra":[1]})");
+  const auto player =
+      ParseRegistrationAnswer(R"({"playerId":42,"deviceId":"dev-9","name":"Ann","extra":[1]})");
   ASSERT_TRUE(player);
   EXPECT_EQ(player->playerId, 42);
   EXPECT_EQ(player->deviceId, "dev-9");
@@ -54,7 +55,8 @@ TEST(RegistrationAnswer, AnythingElseIsNoRegistration) {
 }
 
 TEST(RegistrationBody, HasTheTenMembersInOrder) {
-  PlayerDevice device{"Model X", "my-desk", "0f8fad5b-d9cb-469f-a165-70867728950e", "Linux 6.1", 8, 16000, "English"};
+  PlayerDevice device{"Model X", "my-desk", "0f8fad5b-d9cb-469f-a165-70867728950e", "Linux 6.1", 8,
+                      16000,     "English"};
   EXPECT_EQ(RegistrationBody(std::nullopt, std::nullopt, device, "default"),
             R"({"advertisingId":null,"name":null,"dModel":"Model X","dName":"my-desk",)"
             R"("dIdentifier":"0f8fad5b-d9cb-469f-a165-70867728950e","dOs":"Linux 6.1","dCpuCount":8,)"
@@ -62,9 +64,27 @@ TEST(RegistrationBody, HasTheTenMembersInOrder) {
   device.name = "quote\" and \xff";
   EXPECT_EQ(RegistrationBody(std::string("ad-1"), std::string("Ann"), device, "af-7"),
             // A byte that is no UTF-8 goes as U+FFFD, written as UTF-8.
-            R"({"advertisingId":"ad-1","name":"Ann","dModel":"Model X","dName":"quote\" and )" "\xEF\xBF\xBD" R"(",)"
+            R"({"advertisingId":"ad-1","name":"Ann","dModel":"Model X","dName":"quote\" and )"
+            "\xEF\xBF\xBD"
+            R"(",)"
             R"("dIdentifier":"0f8fad5b-d9cb-469f-a165-70867728950e","dOs":"Linux 6.1","dCpuCount":8,)"
             R"("dMemory":16000,"dLanguage":"English","afid":"af-7"})");
+}
+
+TEST(PlayerDeviceLanguage, IsTheEnglishNameOfTheLocalesLanguage) {
+  struct Case {
+    const char* locale;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"en_US.UTF-8", "English"}, {"vi_VN", "Vietnamese"},
+      {"de", "German"},           {"pt_BR.UTF-8@euro", "Portuguese"},
+      {"FR_fr", "French"},        {"zh_TW.UTF-8", "Chinese"},
+      {"C", "English"},           {"POSIX", "English"},
+      {"C.UTF-8", "English"},     {"", "English"},
+      {"xx_YY", "Unknown"},       {"english", "Unknown"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LanguageEnglishName(c.locale), c.name) << c.locale;
 }
 
 using Registration = ServerFixture;
@@ -100,14 +120,19 @@ TEST_F(Registration, TheFirstLaunchRegistersOnceThenAsksForTheAudienceSettings) 
   const auto body = nlohmann::ordered_json::parse(registration["body"].get<std::string>());
   std::vector<std::string> members;
   for (const auto& item : body.items()) members.push_back(item.key());
-  EXPECT_EQ(members, (std::vector<std::string>{"advertisingId", "name", "dModel", "dName", "dIdentifier", "dOs",
-                                               "dCpuCount", "dMemory", "dLanguage", "afid"}));
+  EXPECT_EQ(members, (std::vector<std::string>{"advertisingId", "name", "dModel", "dName", "dIdentifier",
+                                               "dOs", "dCpuCount", "dMemory", "dLanguage", "afid"}));
   EXPECT_TRUE(body["advertisingId"].is_null());
   EXPECT_TRUE(body["name"].is_null());
   EXPECT_EQ(body["dIdentifier"], InstallIdentifier());
   EXPECT_EQ(body["dIdentifier"].get<std::string>().size(), 36u);
   EXPECT_EQ(body["dName"], engine::HostName());
   EXPECT_EQ(body["afid"], "default");
+  EXPECT_FALSE(body["dModel"].get<std::string>().empty());
+  EXPECT_FALSE(body["dOs"].get<std::string>().empty());
+  EXPECT_GE(body["dCpuCount"].get<int>(), 1);
+  EXPECT_GT(body["dMemory"].get<int>(), 0);
+  EXPECT_NE(body["dLanguage"], "");
   EXPECT_EQ(registration["headers"]["Content-Type"], "application/json");
 
   // The audience request is for the new player, and its answer was handed on.
@@ -166,7 +191,9 @@ TEST_F(Registration, AFailedRegistrationStoresNothingAndTheNextLaunchTriesAgain)
       {"an id as text", {{"body", R"({"playerId":"5","deviceId":"d","name":"n"})"}}, ""},
       {"the not-registered id", {{"body", R"({"playerId":-1,"deviceId":"d","name":"n"})"}}, ""},
       {"no name", {{"body", R"({"playerId":5,"deviceId":"d"})"}}, ""},
-      {"stalls past the timeout", {{"body", R"({"playerId":5,"deviceId":"d","name":"n"})"}, {"delayMs", 2000}}, ""},
+      {"stalls past the timeout",
+       {{"body", R"({"playerId":5,"deviceId":"d","name":"n"})"}, {"delayMs", 2000}},
+       ""},
       {"100 MB", {{"bodySize", 100'000'000}}, ""},
   };
   for (const Case& c : cases) {
@@ -239,7 +266,9 @@ TEST_F(Registration, TheAdvertisingIdIsAskedForStoredAndSentButNeverLogged) {
 }
 
 TEST_F(Registration, AnAnswerForAnEndedRunIsNotHeard) {
-  server->Respond({{"path", "/v3/games/players"}, {"delayMs", 200}, {"body", R"({"playerId":77,"deviceId":"d","name":"n"})"}});
+  server->Respond({{"path", "/v3/games/players"},
+                   {"delayMs", 200},
+                   {"body", R"({"playerId":77,"deviceId":"d","name":"n"})"}});
   GameServices::Instance().Initialize();
   NewLaunch();  // the run ends while the registration is on its way
   EXPECT_EQ(http->WaitIdle(Millis(3000)), 0u);
