@@ -89,6 +89,21 @@ TEST_F(DevServerTest, ARestartedServerKeepsItsPlayersAndNeverGivesAnIdTwice) {
   }
 }
 
+TEST_F(DevServerTest, TheAdvertisingIdIsNeverWrittenToDisk) {
+  const auto data = base / "players.db";
+  {
+    DevServerProcess server(data);
+    const auto answer =
+        Register(server, {{"advertisingId", "AD-0000-SECRET"}, {"name", nullptr}, {"dModel", "Desk 7"}});
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+  }
+  std::ifstream in(data, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(bytes.find("Desk 7"), std::string::npos) << "the registration itself is kept";
+  EXPECT_EQ(bytes.find("AD-0000-SECRET"), std::string::npos);
+}
+
 TEST_F(DevServerTest, ServesItsConfigurationAsWritten) {
   const std::string config = R"({"latest_version": "2.0.0", "checking_level_amount": 70})";
   DevServerProcess server(base / "p.db", {"--config", WriteFile("config.json", config)});

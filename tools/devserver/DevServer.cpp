@@ -42,7 +42,8 @@ std::string FormDecode(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+    } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+               HexDigit(text[i + 2]) >= 0) {
       out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
       i += 2;
     } else {
@@ -75,10 +76,13 @@ bool IsAddedByTheLibrary(const std::string& name) {
 
 }  // namespace
 
-DevServer::DevServer(DevServerConfig config, PlayerDatabase& players) : config_(std::move(config)), players_(players) {}
+DevServer::DevServer(DevServerConfig config, PlayerDatabase& players)
+    : config_(std::move(config)), players_(players) {}
 
 void DevServer::Install(httplib::Server& server) {
-  auto handler = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    Handle(request, response);
+  };
   const std::string any = ".*";
   server.Get(any, handler);
   server.Post(any, handler);
@@ -108,12 +112,9 @@ void DevServer::Record(const httplib::Request& request) {
     // Several values of one header are joined as they would be on one line.
     headers[name] = headers.contains(name) ? headers[name].get<std::string>() + ", " + value : value;
   }
-  Json entry = {{"method", request.method},
-                {"path", request.path},
-                {"query", QueryObject(rawQuery)},
-                {"rawQuery", rawQuery},
-                {"headers", std::move(headers)},
-                {"body", request.body.substr(0, kLoggedBodyBytes)}};
+  Json entry = {{"method", request.method},       {"path", request.path},
+                {"query", QueryObject(rawQuery)}, {"rawQuery", rawQuery},
+                {"headers", std::move(headers)},  {"body", request.body.substr(0, kLoggedBodyBytes)}};
   std::lock_guard lock(mutex_);
   requests_.push_back(std::move(entry));
 }
@@ -140,10 +141,9 @@ void DevServer::Answer(const ScriptedAnswer& answer, httplib::Response& response
   if (answer.chunked) {
     response.set_chunked_content_provider("application/json", fill);
   } else {
-    response.set_content_provider(total, "application/json",
-                                  [fill](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                    return fill(offset, sink);
-                                  });
+    response.set_content_provider(
+        total, "application/json",
+        [fill](std::size_t offset, std::size_t, httplib::DataSink& sink) { return fill(offset, sink); });
   }
 }
 
@@ -169,14 +169,18 @@ void DevServer::Register(const httplib::Request& request, httplib::Response& res
   if (!body || !body->is_object()) return SendError(response, 400, "the body must be a JSON object");
   const auto name = body->find("name");
   const std::string given = name != body->end() && name->is_string() ? name->get<std::string>() : "";
+  // The advertising identifier is the player's to keep: it is never written to disk.
+  nlohmann::json kept = *body;
+  kept.erase("advertisingId");
   Player player;
   try {
     std::lock_guard lock(mutex_);
-    player = players_.Register(given, request.body);
+    player = players_.Register(given, kept.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   } catch (const std::exception& e) {
     return SendError(response, 500, e.what());
   }
-  SendJson(response, 200, Json{{"playerId", player.id}, {"deviceId", player.deviceId}, {"name", player.name}});
+  SendJson(response, 200,
+           Json{{"playerId", player.id}, {"deviceId", player.deviceId}, {"name", player.name}});
 }
 
 void DevServer::Audience(const httplib::Request& request, httplib::Response& response) {

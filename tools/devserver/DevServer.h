@@ -17,7 +17,7 @@ struct Response;
 namespace devserver {
 
 struct DevServerConfig {
-  std::string remoteConfig = "{}";               // served as it is at /remote-config
+  std::string remoteConfig = "{}";                   // served as it is at /remote-config
   std::string audience = R"({"interstitials":[]})";  // served as it is to every known player
 };
 
@@ -39,7 +39,7 @@ class DevServer {
   static void Answer(const ScriptedAnswer& answer, httplib::Response& response);
 
   DevServerConfig config_;
-  std::mutex mutex_;            // guards players_ and requests_
+  std::mutex mutex_;  // guards players_ and requests_
   PlayerDatabase& players_;
   nlohmann::ordered_json requests_ = nlohmann::ordered_json::array();
   ScriptedAnswers scripted_;

@@ -25,7 +25,8 @@ class PlayerDatabase {
   PlayerDatabase(const PlayerDatabase&) = delete;
   PlayerDatabase& operator=(const PlayerDatabase&) = delete;
 
-  // Stores a new player with the request that registered it; `name` empty gives "Player<id>".
+  // Stores a new player with the request that registered it (its device facts); `name` empty gives
+  // "Player<id>".
   Player Register(const std::string& name, const std::string& registration);
   std::optional<Player> Find(std::int64_t id);
 

@@ -6,12 +6,13 @@ namespace devserver {
 namespace {
 
 // The integer member `key`, within [low, high]; `fallback` when absent.
-std::optional<long long> IntMember(const nlohmann::json& object, const char* key, long long fallback, long long low,
-                                   long long high, std::string& why) {
+std::optional<long long> IntMember(const nlohmann::json& object, const char* key, long long fallback,
+                                   long long low, long long high, std::string& why) {
   const auto found = object.find(key);
   if (found == object.end()) return fallback;
   if (!found->is_number_integer() || found->get<long long>() < low || found->get<long long>() > high) {
-    why = std::string(key) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    why = std::string(key) + " must be a whole number from " + std::to_string(low) + " to " +
+          std::to_string(high);
     return std::nullopt;
   }
   return found->get<long long>();

@@ -14,12 +14,13 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: lexitro-devserver [--port N] [--data FILE] [--config FILE] [--audience FILE]\n"
-               "  --port N         the loopback port to listen on; 0 picks a free one (default 8787)\n"
-               "  --data FILE      the SQLite file of the registered players (default lexitro-devserver.db)\n"
-               "  --config FILE    a JSON object served at /remote-config (default {})\n"
-               "  --audience FILE  the JSON answer of the audience settings (default {\"interstitials\":[]})\n");
+  std::fprintf(
+      stderr,
+      "usage: lexitro-devserver [--port N] [--data FILE] [--config FILE] [--audience FILE]\n"
+      "  --port N         the loopback port to listen on; 0 picks a free one (default 8787)\n"
+      "  --data FILE      the SQLite file of the registered players (default lexitro-devserver.db)\n"
+      "  --config FILE    a JSON object served at /remote-config (default {})\n"
+      "  --audience FILE  the JSON answer of the audience settings (default {\"interstitials\":[]})\n");
   return 2;
 }
 
@@ -34,7 +35,8 @@ std::string ReadJsonFile(const std::string& path, bool mustBeObject) {
   text << in.rdbuf();
   const auto json = engine::ParseOutsideJson(text.str());
   if (!json || (mustBeObject && !json->is_object())) {
-    std::fprintf(stderr, "lexitro-devserver: %s is not %s\n", path.c_str(), mustBeObject ? "a JSON object" : "JSON");
+    std::fprintf(stderr, "lexitro-devserver: %s is not %s\n", path.c_str(),
+                 mustBeObject ? "a JSON object" : "JSON");
     return {};
   }
   return text.str();
@@ -77,13 +79,15 @@ int main(int argc, char** argv) {
     httplib::Server server;
     routes.Install(server);
     const std::string host = "127.0.0.1";
-    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    const int bound =
+        port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
     if (bound <= 0) {
       std::fprintf(stderr, "lexitro-devserver: cannot listen on %s:%d\n", host.c_str(), port);
       return 1;
     }
     std::cout << bound << std::endl;
-    std::fprintf(stderr, "lexitro-devserver: http://%s:%d (players in %s)\n", host.c_str(), bound, dataFile.c_str());
+    std::fprintf(stderr, "lexitro-devserver: http://%s:%d (players in %s)\n", host.c_str(), bound,
+                 dataFile.c_str());
     return server.listen_after_bind() ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lexitro-devserver: %s\n", e.what());
