@@ -83,13 +83,14 @@ void GameServices::ReportNewPlayer() {
 
 void GameServices::SendReport() {
   const PlayerDevice device = g_platform.device ? g_platform.device() : BasicPlayerDevice();
-  const std::optional<std::string> afid = g_platform.attributionId ? g_platform.attributionId() : std::nullopt;
-  ReportPlayerTask task(device, afid.value_or("default"),
-                        WhileCurrent([](GameServices& services, bool success, int playerId,
-                                        const std::optional<std::string>& deviceId,
-                                        const std::optional<std::string>& name) {
-                          services.OnReportFinished(success, playerId, deviceId, name);
-                        }));
+  const std::optional<std::string> afid =
+      g_platform.attributionId ? g_platform.attributionId() : std::nullopt;
+  ReportPlayerTask task(
+      device, afid.value_or("default"),
+      WhileCurrent([](GameServices& services, bool success, int playerId,
+                      const std::optional<std::string>& deviceId, const std::optional<std::string>& name) {
+        services.OnReportFinished(success, playerId, deviceId, name);
+      }));
   task.Report(TamberPlayerPrefs::AdvertisingId());
 }
 
@@ -105,7 +106,8 @@ void GameServices::OnReportFinished(bool success, int playerId, const std::optio
     TamberPlayerPrefs::SetPlayerName(name.value_or(""));
     ServerAnalytics::isGameServicesInitialized = true;
     g_initialized = true;
-    if (TamberPlayerPrefs::PlayerId() != -1) GameAnalytics::SetUserID(std::to_string(TamberPlayerPrefs::PlayerId()));
+    if (TamberPlayerPrefs::PlayerId() != -1)
+      GameAnalytics::SetUserID(std::to_string(TamberPlayerPrefs::PlayerId()));
   }
   // 3.
   initializing_ = false;

@@ -14,7 +14,9 @@ namespace {
 
 using OrderedJson = nlohmann::ordered_json;
 
-OrderedJson TextOrNull(const std::optional<std::string>& text) { return text ? OrderedJson(*text) : OrderedJson(); }
+OrderedJson TextOrNull(const std::optional<std::string>& text) {
+  return text ? OrderedJson(*text) : OrderedJson();
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ std::optional<RegisteredPlayer> ParseRegistrationAnswer(std::string_view body) {
   const auto name = json->find("name");
   // A JSON integer from 0 up is read as unsigned; -1 means "not registered" to the rest of the game,
   // so no negative id can be taken.
-  if (id == json->end() || !id->is_number_unsigned() || id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
+  if (id == json->end() || !id->is_number_unsigned() ||
+      id->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
     return std::nullopt;
   }
   if (deviceId == json->end() || !deviceId->is_string() || name == json->end() || !name->is_string()) {
@@ -35,8 +38,9 @@ std::optional<RegisteredPlayer> ParseRegistrationAnswer(std::string_view body) {
   return RegisteredPlayer{id->get<int>(), deviceId->get<std::string>(), name->get<std::string>()};
 }
 
-std::string RegistrationBody(const std::optional<std::string>& advertisingId, const std::optional<std::string>& name,
-                             const PlayerDevice& device, const std::string& afid) {
+std::string RegistrationBody(const std::optional<std::string>& advertisingId,
+                             const std::optional<std::string>& name, const PlayerDevice& device,
+                             const std::string& afid) {
   OrderedJson body = OrderedJson::object();
   body["advertisingId"] = TextOrNull(advertisingId);
   body["name"] = TextOrNull(name);

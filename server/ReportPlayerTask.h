@@ -21,8 +21,9 @@ struct RegisteredPlayer {
 std::optional<RegisteredPlayer> ParseRegistrationAnswer(std::string_view body);
 
 // The registration request's body: its ten members in their fixed order.
-std::string RegistrationBody(const std::optional<std::string>& advertisingId, const std::optional<std::string>& name,
-                             const PlayerDevice& device, const std::string& afid);
+std::string RegistrationBody(const std::optional<std::string>& advertisingId,
+                             const std::optional<std::string>& name, const PlayerDevice& device,
+                             const std::string& afid);
 
 // One registration request: Report sends it, and the finished callback hears the outcome once, on
 // the main thread.

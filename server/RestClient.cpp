@@ -14,8 +14,8 @@ RestClientSettings& CurrentSettings() {
 void AppendFormEscaped(std::string& out, const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   for (const unsigned char c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '*' ||
-                       c == '-' || c == '.' || c == '_';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '*' || c == '-' || c == '.' || c == '_';
     if (plain) {
       out += static_cast<char>(c);
     } else if (c == ' ') {
@@ -46,8 +46,8 @@ void RestClient::Configure(RestClientSettings settings) { CurrentSettings() = st
 const RestClientSettings& RestClient::Settings() { return CurrentSettings(); }
 
 void RestClient::SendRequest(const std::string& method, const std::string& path,
-                             const std::optional<QueryParams>& queryParams, const std::optional<std::string>& sJson,
-                             OnRequestFinished onRequestFinished) {
+                             const std::optional<QueryParams>& queryParams,
+                             const std::optional<std::string>& sJson, OnRequestFinished onRequestFinished) {
   const RestClientSettings& settings = CurrentSettings();
   engine::HttpRequest request;
   request.method = method;
@@ -72,9 +72,10 @@ void RestClient::SendRequest(const std::string& method, const std::string& path,
   engine::Log::Debug("Request Header 1");
 
   // 4. The answer, on the main thread.
-  engine::HttpSend(std::move(request), [done = std::move(onRequestFinished)](const engine::HttpResponse& response) {
-    if (done) done(response.status, response.error, response.body);
-  });
+  engine::HttpSend(std::move(request),
+                   [done = std::move(onRequestFinished)](const engine::HttpResponse& response) {
+                     if (done) done(response.status, response.error, response.body);
+                   });
 }
 
 void RestClient::SendPostRequest(const std::string& path, const std::string& sJson,

@@ -13,8 +13,8 @@ namespace lexitro {
 using QueryParams = std::vector<std::pair<std::string, std::string>>;
 
 struct RestClientSettings {
-  std::string baseUrl;                         // the maker's server; empty: every request fails at once
-  std::string packageName = "com.lexitro.app"; // the app's package identifier, sent as "pn"
+  std::string baseUrl;                          // the maker's server; empty: every request fails at once
+  std::string packageName = "com.lexitro.app";  // the app's package identifier, sent as "pn"
 };
 
 // The one client through which every request to the maker's server goes. A status other than 200
@@ -27,9 +27,10 @@ class RestClient {
       std::function<void(std::int64_t statusCode, const std::string& message, const std::string& data)>;
 
   static void SendRequest(const std::string& method, const std::string& path,
-                          const std::optional<QueryParams>& queryParams, const std::optional<std::string>& sJson,
-                          OnRequestFinished onRequestFinished);
-  static void SendPostRequest(const std::string& path, const std::string& sJson, OnRequestFinished onRequestFinished);
+                          const std::optional<QueryParams>& queryParams,
+                          const std::optional<std::string>& sJson, OnRequestFinished onRequestFinished);
+  static void SendPostRequest(const std::string& path, const std::string& sJson,
+                              OnRequestFinished onRequestFinished);
   static void SendGetRequest(const std::string& path, const QueryParams& queryParams,
                              OnRequestFinished onRequestFinished);
 

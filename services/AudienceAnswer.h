@@ -21,11 +21,11 @@ struct MediationWeights {
 struct AudienceEntry {
   static constexpr int kValueCount = 5;
 
-  int positionId = 0;          // as sent (0 when missing)
-  bool knownPosition = false;  // one of the places 1, 2, 3, 4, 6, 8; any other is not added
-  int timeInterval = 0;        // seconds, "interval"
-  int firstDelay = 0;          // seconds, "firstDelay"
-  int timeReward = 0;          // seconds, "rewardVideoInterval"
+  int positionId = 0;                          // as sent (0 when missing)
+  bool knownPosition = false;                  // one of the places 1, 2, 3, 4, 6, 8; any other is not added
+  int timeInterval = 0;                        // seconds, "interval"
+  int firstDelay = 0;                          // seconds, "firstDelay"
+  int timeReward = 0;                          // seconds, "rewardVideoInterval"
   std::optional<MediationWeights> mediations;  // none when the entry has no "mediations" object
   int timeIntervalInGame = 120;                // seconds, "intervalInGame"
   // How many of the five values above were read before a bad member: those are applied, the rest

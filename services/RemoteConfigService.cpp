@@ -32,7 +32,8 @@ std::optional<RemoteValue> ToRemoteValue(const nlohmann::json& value) {
     case nlohmann::json::value_t::number_integer: return RemoteValue(value.get<std::int64_t>());
     case nlohmann::json::value_t::number_unsigned: {
       const auto whole = value.get<std::uint64_t>();
-      if (whole <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return RemoteValue(static_cast<std::int64_t>(whole));
+      if (whole <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return RemoteValue(static_cast<std::int64_t>(whole));
       return RemoteValue(static_cast<double>(whole));
     }
     case nlohmann::json::value_t::number_float: return RemoteValue(value.get<double>());
@@ -62,21 +63,23 @@ void RemoteConfigService::Fetch(const std::string& address, std::function<void(b
   request.url = address;
   request.headers.emplace_back("Accept", "application/json");
   const int generation = GetState().generation;
-  engine::HttpSend(std::move(request), [generation, done = std::move(done)](const engine::HttpResponse& response) {
-    if (generation != GetState().generation) return;
-    bool fetched = false;
-    if (response.status != 200) {
-      engine::Log::Warning("Remote config fetch failed: " +
-                           (response.status == 0 ? response.error : "status " + std::to_string(response.status)));
-    } else if (!ParseRemoteConfigAnswer(response.body)) {
-      engine::Log::Warning("Remote config fetch failed: the answer is not a configuration object");
-    } else {
-      // Kept as sent; ActiveValue parses it again.
-      SDKPlayerPrefs::SetString(kFetchedKey, response.body);
-      fetched = true;
-    }
-    if (done) done(fetched);
-  });
+  engine::HttpSend(
+      std::move(request), [generation, done = std::move(done)](const engine::HttpResponse& response) {
+        if (generation != GetState().generation) return;
+        bool fetched = false;
+        if (response.status != 200) {
+          engine::Log::Warning(
+              "Remote config fetch failed: " +
+              (response.status == 0 ? response.error : "status " + std::to_string(response.status)));
+        } else if (!ParseRemoteConfigAnswer(response.body)) {
+          engine::Log::Warning("Remote config fetch failed: the answer is not a configuration object");
+        } else {
+          // Kept as sent; ActiveValue parses it again.
+          SDKPlayerPrefs::SetString(kFetchedKey, response.body);
+          fetched = true;
+        }
+        if (done) done(fetched);
+      });
 }
 
 void RemoteConfigService::Activate() {
@@ -90,7 +93,8 @@ std::optional<RemoteValue> RemoteConfigService::ActiveValue(const std::string& k
   State& state = GetState();
   if (!state.active) {
     // A damaged stored text reads as no active values: the defaults apply.
-    state.active = ParseRemoteConfigAnswer(SDKPlayerPrefs::GetString(kActiveKey, "")).value_or(RemoteValues{});
+    state.active =
+        ParseRemoteConfigAnswer(SDKPlayerPrefs::GetString(kActiveKey, "")).value_or(RemoteValues{});
   }
   const auto found = state.active->find(key);
   if (found == state.active->end()) return std::nullopt;

@@ -76,7 +76,8 @@ class HttpClientTest : public ::testing::Test {
   std::optional<HttpResponse> Exchange(HttpClient& client, HttpRequest request, double seconds = 5.0) {
     std::optional<HttpResponse> answer;
     client.Send(std::move(request), [&](const HttpResponse& r) { answer = r; });
-    PumpUntil(dispatcher, [&] { return answer.has_value(); }, seconds);
+    PumpUntil(
+        dispatcher, [&] { return answer.has_value(); }, seconds);
     return answer;
   }
 
@@ -215,7 +216,8 @@ TEST_F(HttpClientTest, AStalledRequestHoldsNoOtherOneUp) {
   client.Send(Get(server->url() + "/quick"), [&](const HttpResponse& r) { quick = r; });
   EXPECT_EQ(client.InFlight(), 2u);
   double longestDrain = 0;
-  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return quick.has_value(); }, 2.0, &longestDrain));
+  ASSERT_TRUE(PumpUntil(
+      dispatcher, [&] { return quick.has_value(); }, 2.0, &longestDrain));
   EXPECT_LT(SecondsSince(start), 1.0);
   EXPECT_EQ(quick->body, "ok");
   EXPECT_FALSE(stalled);
@@ -237,7 +239,8 @@ TEST_F(HttpClientTest, NothingOfADestroyedClientArrivesEvenIfAlreadyQueued) {
   const auto start = std::chrono::steady_clock::now();
   client.reset();
   EXPECT_LT(SecondsSince(start), 0.5);
-  PumpUntil(dispatcher, [] { return false; }, 0.5);
+  PumpUntil(
+      dispatcher, [] { return false; }, 0.5);
   EXPECT_EQ(answers, 0);
 }
 
@@ -268,7 +271,8 @@ class SelfSignedServer {
     X509_gmtime_adj(X509_getm_notAfter(cert_), 3600);
     X509_set_pubkey(cert_, key_);
     X509_NAME* name = X509_get_subject_name(cert_);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"),
+                               -1, -1, 0);
     X509_set_issuer_name(cert_, name);
     X509_sign(cert_, key_, EVP_sha256());
     server_ = std::make_unique<httplib::SSLServer>(cert_, key_);

@@ -25,7 +25,8 @@ TEST_F(AudienceRequest, AReadableAnswerIsHandedOnAndEverythingElseOnlyLogged) {
     bool handedOn;
   };
   const Case cases[] = {
-      {"two places", 200, R"({"interstitials":[{"positionId":4,"interval":30},{"positionId":2,"interval":40}]})", true},
+      {"two places", 200,
+       R"({"interstitials":[{"positionId":4,"interval":30},{"positionId":2,"interval":40}]})", true},
       {"no list", 200, R"({})", true},
       {"500", 500, R"({"interstitials":[{"positionId":4}]})", false},
       {"garbage", 200, "garbage", false},
@@ -42,8 +43,9 @@ TEST_F(AudienceRequest, AReadableAnswerIsHandedOnAndEverythingElseOnlyLogged) {
   }
 
   applied.clear();
-  server->Respond({{"path", "/v4/games/players/audiencewelfare"},
-                   {"body", R"({"interstitials":[{"positionId":4,"interval":30},{"positionId":2,"interval":"40"}]})"}});
+  server->Respond(
+      {{"path", "/v4/games/players/audiencewelfare"},
+       {"body", R"({"interstitials":[{"positionId":4,"interval":30},{"positionId":2,"interval":"40"}]})"}});
   AudienceManager::LoadAudienceDataFromServer();
   Settle();
   ASSERT_EQ(applied.size(), 1u);

@@ -78,11 +78,8 @@ TEST_F(RestClientTest, OnlyPostAndPutWithJsonCarryABody) {
     bool carriesJson;
   };
   const Case cases[] = {
-      {"POST", R"({"a":1})", true},
-      {"PUT", R"({"a":1})", true},
-      {"POST", std::string(), false},
-      {"DELETE", R"({"a":1})", false},
-      {"GET", R"({"a":1})", false},
+      {"POST", R"({"a":1})", true},    {"PUT", R"({"a":1})", true},  {"POST", std::string(), false},
+      {"DELETE", R"({"a":1})", false}, {"GET", R"({"a":1})", false},
   };
   for (const Case& c : cases) {
     std::optional<Finished> finished;

@@ -80,7 +80,8 @@ class ServerFixture : public ServicesFixture {
   // Plays frames until nothing is in flight and every answer has been heard.
   void Settle(double seconds = 5.0) {
     auto& dispatcher = engine::MainThreadDispatcher::Instance();
-    PumpUntil(dispatcher, [&] { return http->InFlight() == 0 && dispatcher.Empty(); }, seconds, &longestDrain);
+    PumpUntil(
+        dispatcher, [&] { return http->InFlight() == 0 && dispatcher.Empty(); }, seconds, &longestDrain);
     dispatcher.Drain();
   }
 

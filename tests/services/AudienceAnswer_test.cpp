@@ -58,38 +58,45 @@ TEST(AudienceAnswer, NumbersMissingNegativeAsTextOrBadReadByTheRules) {
   const MediationWeights none{};
   const EntryCase cases[] = {
       {"all missing", R"({})", 0, false, 0, 0, 0, std::nullopt, 120, 5},
-      {"nulls read as missing", R"({"positionId":3,"interval":null,"intervalInGame":null,"mediations":null})", 3, true,
-       0, 0, 0, std::nullopt, 120, 5},
-      {"numeric text", R"({"positionId":"8","interval":"45","firstDelay":" 12 ","rewardVideoInterval":"1e2"})", 8, true,
-       45, 12, 100, std::nullopt, 120, 5},
+      {"nulls read as missing", R"({"positionId":3,"interval":null,"intervalInGame":null,"mediations":null})",
+       3, true, 0, 0, 0, std::nullopt, 120, 5},
+      {"numeric text",
+       R"({"positionId":"8","interval":"45","firstDelay":" 12 ","rewardVideoInterval":"1e2"})", 8, true, 45,
+       12, 100, std::nullopt, 120, 5},
       {"fractions cut off", R"({"positionId":6.9,"interval":30.9,"firstDelay":"7.5"})", 6, true, 30, 7, 0,
        std::nullopt, 120, 5},
-      {"negative intervals read as 0", R"({"positionId":1,"interval":-5,"firstDelay":"-1","rewardVideoInterval":-0.5,)"
-                                       R"("intervalInGame":-120})",
+      {"negative intervals read as 0",
+       R"({"positionId":1,"interval":-5,"firstDelay":"-1","rewardVideoInterval":-0.5,)"
+       R"("intervalInGame":-120})",
        1, true, 0, 0, 0, std::nullopt, 0, 5},
-      {"negative and text weights", R"({"positionId":4,"mediations":{"ironsource":"-3","mopub":"2","maxapplovin":7,)"
-                                    R"("admob":"not read"}})",
+      {"negative and text weights",
+       R"({"positionId":4,"mediations":{"ironsource":"-3","mopub":"2","maxapplovin":7,)"
+       R"("admob":"not read"}})",
        4, true, 0, 0, 0, MediationWeights{0, 2, 7}, 120, 5},
       {"empty mediations", R"({"positionId":4,"mediations":{}})", 4, true, 0, 0, 0, none, 120, 5},
-      {"huge numbers clamp", R"({"positionId":4,"interval":1e300,"firstDelay":"99999999999",)"
-                             R"("rewardVideoInterval":18446744073709551615})",
+      {"huge numbers clamp",
+       R"({"positionId":4,"interval":1e300,"firstDelay":"99999999999",)"
+       R"("rewardVideoInterval":18446744073709551615})",
        4, true, INT_MAX, INT_MAX, INT_MAX, std::nullopt, 120, 5},
       {"place 5 unknown", R"({"positionId":5,"interval":30})", 5, false, 30, 0, 0, std::nullopt, 120, 5},
       {"place 7 unknown", R"({"positionId":7})", 7, false, 0, 0, 0, std::nullopt, 120, 5},
       {"negative place unknown", R"({"positionId":-1})", -1, false, 0, 0, 0, std::nullopt, 120, 5},
       {"place beyond int", R"({"positionId":4294967300})", INT_MAX, false, 0, 0, 0, std::nullopt, 120, 5},
       {"bad place", R"({"positionId":"four","interval":30})", 0, false, 0, 0, 0, std::nullopt, 120, 0},
-      {"bad interval", R"({"positionId":4,"interval":"abc","firstDelay":9})", 4, true, 0, 0, 0, std::nullopt, 120, 0},
-      {"bad firstDelay", R"({"positionId":4,"interval":30,"firstDelay":true,"rewardVideoInterval":9})", 4, true, 30, 0,
-       0, std::nullopt, 120, 1},
-      {"bad reward", R"({"positionId":4,"interval":30,"firstDelay":5,"rewardVideoInterval":[]})", 4, true, 30, 5, 0,
-       std::nullopt, 120, 2},
-      {"mediations not an object", R"({"positionId":4,"interval":30,"mediations":"ironsource","intervalInGame":5})", 4,
+      {"bad interval", R"({"positionId":4,"interval":"abc","firstDelay":9})", 4, true, 0, 0, 0, std::nullopt,
+       120, 0},
+      {"bad firstDelay", R"({"positionId":4,"interval":30,"firstDelay":true,"rewardVideoInterval":9})", 4,
+       true, 30, 0, 0, std::nullopt, 120, 1},
+      {"bad reward", R"({"positionId":4,"interval":30,"firstDelay":5,"rewardVideoInterval":[]})", 4, true, 30,
+       5, 0, std::nullopt, 120, 2},
+      {"mediations not an object",
+       R"({"positionId":4,"interval":30,"mediations":"ironsource","intervalInGame":5})", 4, true, 30, 0, 0,
+       std::nullopt, 120, 3},
+      {"bad weight", R"({"positionId":4,"interval":30,"mediations":{"mopub":"lots"},"intervalInGame":5})", 4,
        true, 30, 0, 0, std::nullopt, 120, 3},
-      {"bad weight", R"({"positionId":4,"interval":30,"mediations":{"mopub":"lots"},"intervalInGame":5})", 4, true, 30,
-       0, 0, std::nullopt, 120, 3},
-      {"bad intervalInGame", R"({"positionId":4,"interval":30,"mediations":{"ironsource":1},"intervalInGame":{}})", 4,
-       true, 30, 0, 0, MediationWeights{1, 0, 0}, 120, 4},
+      {"bad intervalInGame",
+       R"({"positionId":4,"interval":30,"mediations":{"ironsource":1},"intervalInGame":{}})", 4, true, 30, 0,
+       0, MediationWeights{1, 0, 0}, 120, 4},
       {"not an object", R"("entry")", 0, false, 0, 0, 0, std::nullopt, 120, 0},
       {"a list", R"([4,30])", 0, false, 0, 0, 0, std::nullopt, 120, 0},
   };
@@ -126,8 +133,8 @@ TEST(AudienceAnswer, NumbersMissingNegativeAsTextOrBadReadByTheRules) {
 }
 
 TEST(AudienceAnswer, ABadEntryLeavesTheNextOnesRead) {
-  const AudienceAnswer answer =
-      ParseAudienceAnswer(R"({"interstitials":[1,{"positionId":4,"interval":"x"},null,{"positionId":3,"interval":9}]})");
+  const AudienceAnswer answer = ParseAudienceAnswer(
+      R"({"interstitials":[1,{"positionId":4,"interval":"x"},null,{"positionId":3,"interval":9}]})");
   ASSERT_TRUE(answer.readable);
   ASSERT_EQ(answer.interstitials.size(), 4u);
   EXPECT_FALSE(answer.interstitials[0].Complete());
@@ -139,7 +146,8 @@ TEST(AudienceAnswer, ABadEntryLeavesTheNextOnesRead) {
 }
 
 TEST(AudienceAnswer, AnswersWithoutAListAreReadableAndEmpty) {
-  for (const char* body : {R"({})", R"({"interstitials":null})", R"({"interstitials":[]})", R"({"other":[1]})"}) {
+  for (const char* body :
+       {R"({})", R"({"interstitials":null})", R"({"interstitials":[]})", R"({"other":[1]})"}) {
     const AudienceAnswer answer = ParseAudienceAnswer(body);
     EXPECT_TRUE(answer.readable) << body;
     EXPECT_TRUE(answer.interstitials.empty()) << body;
@@ -203,8 +211,8 @@ TEST(AudienceAnswer, CutAndChangedAnswersNeverBreakTheRules) {
         EXPECT_GE(e.mediations->mopub, 0) << body;
         EXPECT_GE(e.mediations->maxapplovin, 0) << body;
       }
-      EXPECT_EQ(e.knownPosition, e.positionId == 1 || e.positionId == 2 || e.positionId == 3 || e.positionId == 4 ||
-                                     e.positionId == 6 || e.positionId == 8)
+      EXPECT_EQ(e.knownPosition, e.positionId == 1 || e.positionId == 2 || e.positionId == 3 ||
+                                     e.positionId == 4 || e.positionId == 6 || e.positionId == 8)
           << body;
     }
   }

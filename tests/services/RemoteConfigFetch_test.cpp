@@ -98,11 +98,13 @@ class RemoteConfigFetch : public ServicesFixture {
     RemoteConfigManager::InitializeRemoteConfig();
     EXPECT_FALSE(RemoteConfigManager::firebaseFectchComplete()) << "the fetch ends on a later frame";
     double longestDrain = 0;
-    EXPECT_TRUE(PumpUntil(engine::MainThreadDispatcher::Instance(),
-                          [] { return RemoteConfigManager::firebaseFectchComplete(); }, 5.0, &longestDrain));
+    EXPECT_TRUE(PumpUntil(
+        engine::MainThreadDispatcher::Instance(),
+        [] { return RemoteConfigManager::firebaseFectchComplete(); }, 5.0, &longestDrain));
     EXPECT_LT(longestDrain, 0.05);
     // A few more frames: the event is not raised again.
-    PumpUntil(engine::MainThreadDispatcher::Instance(), [] { return false; }, 0.05);
+    PumpUntil(
+        engine::MainThreadDispatcher::Instance(), [] { return false; }, 0.05);
     return done;
   }
 
@@ -182,8 +184,9 @@ TEST_F(RemoteConfigFetch, ALaunchFetchesOnce) {
   RemoteConfigManager::SetFirebaseInitialized(true);
   RemoteConfigManager::InitializeRemoteConfig();
   RemoteConfigManager::InitializeRemoteConfig();
-  PumpUntil(engine::MainThreadDispatcher::Instance(), [] { return RemoteConfigManager::firebaseFectchComplete(); },
-            5.0);
+  PumpUntil(
+      engine::MainThreadDispatcher::Instance(), [] { return RemoteConfigManager::firebaseFectchComplete(); },
+      5.0);
   ASSERT_TRUE(RemoteConfigManager::firebaseFectchComplete());
   EXPECT_EQ(http->WaitIdle(Millis(1000)), 0u);
   const auto paths = server->RequestPaths();

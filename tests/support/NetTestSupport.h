@@ -85,14 +85,16 @@ class DevServerProcess {
   }
   std::vector<std::string> RequestPaths() const {
     std::vector<std::string> paths;
-    for (const auto& r : Requests()) paths.push_back(r["method"].get<std::string>() + " " + r["path"].get<std::string>());
+    for (const auto& r : Requests())
+      paths.push_back(r["method"].get<std::string>() + " " + r["path"].get<std::string>());
     return paths;
   }
   // Scripts the next answers to a path (see POST /_dev/respond).
   void Respond(const nlohmann::json& answer) const {
     httplib::Client client("127.0.0.1", port_);
     auto result = client.Post("/_dev/respond", answer.dump(), "application/json");
-    if (!result || result->status != 200) throw std::runtime_error("POST /_dev/respond failed: " + answer.dump());
+    if (!result || result->status != 200)
+      throw std::runtime_error("POST /_dev/respond failed: " + answer.dump());
   }
 
  private:
@@ -157,8 +159,8 @@ inline std::string RefusingUrl() {
 // Plays the frame loop: drains the dispatcher every few milliseconds until `done` or the time is up.
 // Returns whether `done` came true; also records the longest single drain, so a test can tell that
 // no answer ever held a frame up.
-inline bool PumpUntil(engine::MainThreadDispatcher& dispatcher, const std::function<bool()>& done, double seconds,
-                      double* longestDrain = nullptr) {
+inline bool PumpUntil(engine::MainThreadDispatcher& dispatcher, const std::function<bool()>& done,
+                      double seconds, double* longestDrain = nullptr) {
   const auto start = std::chrono::steady_clock::now();
   while (!done()) {
     if (SecondsSince(start) > seconds) return false;
