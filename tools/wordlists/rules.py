@@ -1,0 +1,128 @@
+"""Reads the editor's rule files in rules/: one word per line with the reason it is listed.
+
+    # a comment
+    wrote      past of write
+    emoji 900  texting word, newer than the subtitles   (known.txt: an estimated spoken count first)
+
+A word is five letters a-z; the rest of the line is the reason, which may not be empty.
+"""
+
+import os
+import re
+
+WORD = re.compile(r"^[a-z]{5}$")
+
+# Answer exclusions, in the order they are tried, each with the name that --explain and the
+# edition report print.
+EXCLUSIONS = [
+    ("family.txt", "not for a family game"),
+    ("past_forms.txt", "irregular past form"),
+    ("comparatives.txt", "comparative"),
+    ("plurals.txt", "irregular or foreign plural"),
+    ("inflections.txt", "inflection"),
+    ("clippings.txt", "clipping, prefix or trademark"),
+    ("british.txt", "British-only"),
+    ("archaic.txt", "archaic or dialect"),
+    ("phrase_only.txt", "known only in a phrase"),
+    ("obscure.txt", "obscure"),
+]
+KNOWN = "known.txt"            # well-known words the size and count rules leave out, with an estimated count
+NOT_NAMES = "not_names.txt"    # capital from sentence starts, titles or address: neither a name nor discounted
+NAME_WORDS = "name_words.txt"  # common words that are also names: answers, with their count discounted
+OWN_WORDS = "own_words.txt"    # words of their own that the suffix rules take for inflections (breed, icing)
+
+
+class RuleError(Exception):
+    pass
+
+
+class Rules:
+    def __init__(self, exclusions, known, not_names, name_words, own_words):
+        self.exclusions = exclusions  # [(reason name, {word: why})], in order
+        self.known = known            # {word: (estimated count, why)}
+        self.not_names = not_names    # {word: why}
+        self.name_words = name_words  # {word: why}
+        self.own_words = own_words    # {word: why}
+
+    def excluded(self, word):
+        """(reason name, why) of the first exclusion list holding the word, or None."""
+        for name, entries in self.exclusions:
+            if word in entries:
+                return name, entries[word]
+        return None
+
+    def all_files(self):
+        yield from ((name, entries) for name, entries in self.exclusions)
+        yield "known", {w: why for w, (_, why) in self.known.items()}
+        yield "not a name", self.not_names
+        yield "also a name", self.name_words
+        yield "a word of its own", self.own_words
+
+
+def parse(text, where, with_count=False):
+    """{word: why} or, with_count, {word: (count, why)}; raises RuleError naming the line."""
+    out = {}
+    for number, raw in enumerate(text.split("\n"), 1):
+        line = raw.strip()
+        if not line or line.startswith("#"):
+            continue
+        parts = line.split(None, 2 if with_count else 1)
+        word = parts[0]
+        at = "%s:%d" % (where, number)
+        if not WORD.match(word):
+            raise RuleError("%s: %r is not five letters a-z" % (at, word))
+        if word in out:
+            raise RuleError("%s: %s is listed twice" % (at, word))
+        if with_count:
+            if len(parts) < 2 or not parts[1].isdigit():
+                raise RuleError("%s: %s needs an estimated count" % (at, word))
+            count = int(parts[1])
+            why = parts[2].strip() if len(parts) > 2 else ""
+        else:
+            why = parts[1].strip() if len(parts) > 1 else ""
+        if not why:
+            raise RuleError("%s: %s has no reason" % (at, word))
+        out[word] = (count, why) if with_count else why
+    return out
+
+
+def read(folder, name, with_count=False):
+    path = os.path.join(folder, name)
+    if not os.path.exists(path):
+        raise RuleError("missing rule file %s" % path)
+    with open(path, encoding="utf-8") as f:
+        return parse(f.read(), name, with_count)
+
+
+def load(folder):
+    rules = Rules(
+        [(reason, read(folder, name)) for name, reason in EXCLUSIONS],
+        read(folder, KNOWN, with_count=True),
+        read(folder, NOT_NAMES),
+        read(folder, NAME_WORDS),
+        read(folder, OWN_WORDS),
+    )
+    faults = clashes(rules)
+    if faults:
+        raise RuleError("\n".join(faults))
+    return rules
+
+
+def clashes(rules):
+    """A word excluded for two reasons, or both excluded and let in, makes the files disagree."""
+    faults = []
+    seen = {}
+    for name, entries in rules.exclusions:
+        for w in entries:
+            if w in seen:
+                faults.append("%s is listed as %s and as %s" % (w, seen[w], name))
+            seen[w] = name
+    for label, entries in (("known", rules.known), ("not a name", rules.not_names), ("also a name", rules.name_words),
+                           ("a word of its own", rules.own_words)):
+        for w in entries:
+            if w in seen:
+                faults.append("%s is listed as %s and as %s" % (w, seen[w], label))
+    for w in rules.not_names:
+        if w in rules.name_words:
+            faults.append("%s is listed both as not a name and as also a name" % w)
+    return faults
