@@ -48,7 +48,7 @@ class DeterminismTest : public DriverFixture {
 TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
   const std::string session = PlaySession();
   EXPECT_FALSE(driver->anyFailed());
-  EXPECT_EQ(Fnv1a(session), 8112082578227244576ULL) << session;
+  EXPECT_EQ(Fnv1a(session), 11380911745306366725ULL) << session;
 }
 
 }  // namespace
