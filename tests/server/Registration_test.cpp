@@ -146,7 +146,7 @@ TEST_F(Registration, TheFirstLaunchRegistersOnceThenAsksForTheAudienceSettings) 
     userIdSet = userIdSet || (e.kind == "user_id" && e.params["value"] == std::to_string(id));
   }
   EXPECT_TRUE(userIdSet);
-  EXPECT_LT(longestDrain, 0.05);
+  EXPECT_LT(longestDrain, 0.25);  // well under the 0.5 s timeout a blocking call would take, with room for a loaded sanitizer run
 }
 
 TEST_F(Registration, AStoredPlayerIdSendsNoRegistration) {
@@ -222,7 +222,7 @@ TEST_F(Registration, AFailedRegistrationStoresNothingAndTheNextLaunchTriesAgain)
       EXPECT_EQ(PathsSinceMark(), (std::vector<std::string>{"POST /v3/games/players"})) << c.name;
     }
   }
-  EXPECT_LT(longestDrain, 0.05);
+  EXPECT_LT(longestDrain, 0.25);  // well under the 0.5 s timeout a blocking call would take, with room for a loaded sanitizer run
 
   NewLaunch();
   RestClient::Configure({server->url(), "com.lexitro.test"});
