@@ -13,6 +13,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "ui/ButtonAnimation.h"
 
 namespace lexitro {
 namespace {
@@ -42,8 +43,11 @@ engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, floa
   return text;
 }
 
-Letter* BuildCell(engine::GameObject* board, int index, float side, engine::Vec2 position, float flipDuration) {
-  engine::GameObject* cell = MakeObject(board, "Cell_" + std::to_string(index), {0.5f, 0.5f}, {side, side}, position);
+}  // namespace
+
+Letter* BoardBuilder::BuildCell(engine::GameObject* board, const std::string& name, float side, engine::Vec2 position,
+                                float flipDuration) {
+  engine::GameObject* cell = MakeObject(board, name, {0.5f, 0.5f}, {side, side}, position);
   engine::Text* letter = AddLabel(cell, "Text", side * kCellLetter, Palette::Ink);
   engine::Text* tutText = AddLabel(cell, "TutLetter", side * kCellLetter, Palette::Ink);
   auto* tutGroup = tutText->gameObject().AddComponent<engine::CanvasGroup>();
@@ -62,6 +66,8 @@ Letter* BuildCell(engine::GameObject* board, int index, float side, engine::Vec2
   return cellLetter;
 }
 
+namespace {
+
 Key* BuildKey(engine::GameObject* keyboard, const std::string& name, int keyCode, engine::Vec2 size,
               engine::Vec2 position, float radius, float labelSize, const std::string& sceneLabel) {
   engine::GameObject* object = MakeObject(keyboard, name, {0.5f, 0.5f}, size, position);
@@ -69,6 +75,7 @@ Key* BuildKey(engine::GameObject* keyboard, const std::string& name, int keyCode
   image->SetColor(kKeyColor);
   image->SetCornerRadius(radius);
   object->AddComponent<engine::Button>();
+  object->AddComponent<ButtonAnimation>();
   AddLabel(object, "Text", labelSize, Palette::Ink)->SetText(sceneLabel);
   return object->AddComponent<Key>(keyCode, Palette::Ink);
 }
@@ -92,7 +99,7 @@ std::vector<Letter*> BoardBuilder::BuildBoard(engine::GameObject* board, float l
   for (int r = 0; r < rows; ++r) {
     for (int p = 0; p < columns; ++p) {
       const engine::Vec2 position{left + static_cast<float>(p) * step, top - static_cast<float>(r) * step};
-      letters.push_back(BuildCell(board, r * columns + p, side, position, letterAnimDuration));
+      letters.push_back(BuildCell(board, "Cell_" + std::to_string(r * columns + p), side, position, letterAnimDuration));
     }
   }
   return letters;

@@ -51,6 +51,7 @@ Driver::Driver(const DriverOptions& options)
   RegisterInputCommands(commands_);
   RegisterDataCommands(commands_);
   RegisterGameCommands(commands_);
+  RegisterScreenCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }

@@ -9,5 +9,6 @@ void RegisterRunCommands(DriverCommandTable& table);    // DriverRunCommands.cpp
 void RegisterInputCommands(DriverCommandTable& table);  // DriverInputCommands.cpp: taps, keys, find, screenshot
 void RegisterDataCommands(DriverCommandTable& table);   // DriverDataCommands.cpp: preferences, events
 void RegisterGameCommands(DriverCommandTable& table);   // DriverGameCommands.cpp: typing, answers, the board
+void RegisterScreenCommands(DriverCommandTable& table);  // DriverScreenCommands.cpp: toast, coins, tutorials
 
 }  // namespace lexitro

@@ -1,16 +1,23 @@
 #include <memory>
 
 #include "app/BoardBuilder.h"
+#include "app/HomeScreenBuilder.h"
 #include "app/MainScenePreload.h"
+#include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
 #include "app/Scenes.h"
 #include "core/GameManager.h"
+#include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"
 #include "engine/Application.h"
 #include "engine/AudioSource.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "items/CoinsText.h"
+#include "ui/CollectingEffectManager.h"
+#include "ui/MainMenu.h"
+#include "ui/ScreenFocus.h"
 #include "words/DifficultManager.h"
 #include "words/TestUser.h"
 #include "words/WordPoolSO.h"
@@ -23,19 +30,39 @@ constexpr float kLetterAnimDuration = 0.3f;  // seconds between two neighbouring
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
-  // The play screen: its frame, then the cells and keys in their containers.
+  // Back to front: the background picture, the play screen (its frame, then the cells and keys in
+  // their containers), the how-to-play panel, the home screen, the popup dim, the coin flights and
+  // the toast over everything.
+  BuildBackground(scene);
   PlayScreenView view = BuildPlayScreen(scene);
   scene.clearColor = {238, 241, 246, 255};
   std::vector<Letter*> letters = BuildBoard(view.board, kLetterAnimDuration);
   std::vector<Key*> keys = BuildKeyboard(view.keyboard);
+  engine::GameObject* tutorialBg = BuildTutorialBackground(view.root);
+  engine::GameObject* howToPlayRoot = nullptr;
+  const HowToPlaySetup howToPlay = BuildHowToPlay(scene, kLetterAnimDuration, howToPlayRoot);
+  const HomeScreenView home = BuildHomeScreen(scene);
+  BuildPopupBackdrop(scene);
+  CollectingEffect* coinEffect = BuildCoinFlights(scene);
+  engine::Text* toastText = BuildToast(scene);
+  howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
 
   // The managers, on one object: the tutorial schedule and the dictionary's holder first, since
-  // the controller finds them when it wakes.
+  // the controller finds them when it wakes; the menu before the controller, so that the screen
+  // record is right before the first level's load can pay anything.
   engine::GameObject* managers = scene.CreateObject("GameManager");
-  managers->AddComponent<LevelDesignTutorial>();
+  auto* tutorial = managers->AddComponent<LevelDesignTutorial>();
+  tutorial->tutTypingBgImage = tutorialBg;
+  tutorial->handPointPrefab = KeyHandPointer();
   managers->AddComponent<DifficultManager>();
   managers->AddComponent<TestUser>()->wordDict = TakePreloadedDictionary();
   managers->AddComponent<engine::AudioSource>();
+  MainMenuSetup menu;
+  menu.mainScreen = home.root;
+  menu.playButton = home.playButton;
+  menu.toastText = toastText;
+  menu.toastBody = toastText->gameObject().parent();
+  MainMenu* mainMenu = managers->AddComponent<MainMenu>(menu);
 
   const GameSounds& sounds = MainSceneSounds();
   GameManagerSetup setup;
@@ -56,16 +83,31 @@ void BuildMainScene(engine::Scene& scene) {
   setup.letterAnimDuration = kLetterAnimDuration;
   GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
 
-  // The submit button submits like Enter; physical keys reach the controller with the same codes.
+  auto* coins = managers->AddComponent<CollectingEffectManager>();
+  coins->coinEffect = coinEffect;
+  coins->coinTargetPlayScene = &view.coinsText->gameObject();
+  coins->coinTargetMainMenu = home.coinText;
   engine::Handle<GameManager> handle(game);
+  coins->PlayCoinSound.AddListener([handle] {
+    if (handle) handle->PlayCoinsCollectSound();
+  });
+
+  // The submit button submits like Enter; the back button opens the home screen; physical keys reach
+  // the controller with the same codes, while the play screen is the one in front.
   if (view.submitButton) {
     view.submitButton->onClick.AddListener([handle] {
       if (handle) handle->OnKeyPressed(kKeyEnter);
     });
   }
+  engine::Handle<MainMenu> menuHandle(mainMenu);
+  if (view.backButton) {
+    view.backButton->onClick.AddListener([menuHandle] {
+      if (menuHandle) menuHandle->ShowMainScreen();
+    });
+  }
   if (engine::Application* app = engine::Application::Current()) {
     app->SetKeyHandler([handle](int code) {
-      if (handle) handle->OnKeyPressed(code);
+      if (handle && PlayScreenTakesKeys()) handle->OnKeyPressed(code);
     });
   }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/UiFactory.h"
+#include "core/SortingLayers.h"
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
 #include "items/CoinsText.h"
@@ -11,6 +12,8 @@
 #include "ui/ConfettiEffect.h"
 #include "ui/CongratulationPanelManager.h"
 #include "ui/CongratulationsWords.h"
+#include "ui/ButtonAnimation.h"
+#include "ui/SafeAreaCustom.h"
 
 namespace lexitro {
 namespace {
@@ -20,7 +23,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 // The screen's own colours; the marks and the button looks belong to the level flow.
-constexpr Color kBackground{238, 241, 246, 255};
 constexpr Color kBar{255, 255, 255, 255};
 constexpr Color kBarShadow{27, 34, 51, 14};
 constexpr Color kInk{33, 37, 48, 255};
@@ -66,7 +68,9 @@ engine::Button* BuildBackButton(GameObject* bar) {
   // "<": two arms meeting at a point left of centre, 45 degrees each way.
   ChevronArm(back, "ChevronUp", {-1, 11}, 45);
   ChevronArm(back, "ChevronDown", {-1, -11}, -45);
-  return back->AddComponent<engine::Button>();
+  auto* button = back->AddComponent<engine::Button>();
+  back->AddComponent<ButtonAnimation>();
+  return button;
 }
 
 // A rounded chip behind a counter (the counter itself is a sibling, so its path stays short).
@@ -128,6 +132,7 @@ void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   label->transform().Stretch();
   view.submitText = Label(label, "SUBMIT", 50, true, Color::White());
   view.submitButton = submit->AddComponent<engine::Button>();
+  submit->AddComponent<ButtonAnimation>();
 }
 
 void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
@@ -161,8 +166,10 @@ GameObject* BuildConfetti(GameObject* play, const std::string& name, ConfettiEff
   GameObject* object = play->CreateChild(name);
   object->SetActive(false);
   object->transform().Stretch();
-  // Over the congratulations card too (the level flow lifts the card to layer 10).
-  object->AddComponent<engine::Canvas>()->SetSortingLayer(11);
+  // Over the congratulations card too, which the level flow lifts to the tutorial layer's order 1.
+  auto* canvas = object->AddComponent<engine::Canvas>();
+  canvas->SetSortingLayer(SortingLayerID("Tutorial"));
+  canvas->SetSortingOrder(2);
   auto* effect = object->AddComponent<ConfettiEffect>();
   effect->side = side;
   effect->seed = seed;
@@ -180,7 +187,9 @@ PlayScreenView BuildPlayScreen(engine::Scene& scene) {
   PlayScreenView view;
   GameObject* play = scene.CreateObject("PlayScreen");
   play->transform().Stretch();
-  play->AddComponent<engine::Image>()->SetColor(kBackground);
+  // Clear: the background picture behind shows through; it still takes the taps that miss everything.
+  play->AddComponent<engine::Image>()->SetColor(Color::Clear());
+  play->AddComponent<SafeAreaCustom>();
   view.root = play;
 
   BuildTopBar(play, view);

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "app/MainScenePreload.h"
 #include "app/Scenes.h"
 #include "app/UiFactory.h"
@@ -18,16 +16,7 @@ void BuildSplashScene(engine::Scene& scene) {
   root->AddComponent<engine::Image>()->SetColor(Palette::Night);
 
   // The name as a row of marked tiles, the way a solved row looks.
-  const std::array<engine::Color, 7> marks = {Palette::Green, Palette::Yellow, Palette::Grey, Palette::Green,
-                                              Palette::Green, Palette::Yellow, Palette::Green};
-  const char* letters = "LEXITRO";
-  engine::GameObject* tiles = MakeObject(root, "Tiles", {0.5f, 0.5f}, {7 * 118.0f, 130}, {0, 300});
-  for (int i = 0; i < 7; ++i) {
-    engine::Image* tile = MakePanel(tiles, std::string("Tile_") + letters[i], marks[static_cast<std::size_t>(i)],
-                                    {0, 0.5f}, {104, 104}, {7.0f + 118.0f * static_cast<float>(i), 0}, 18);
-    MakeLabel(&tile->gameObject(), "Letter",
-              std::string(1, letters[i]), 66, true, engine::Color::White(), {0.5f, 0.5f}, {104, 104});
-  }
+  MakeTileWord(root, "Tiles", "LEXITRO", TitleMarks(), 104, {0.5f, 0.5f}, {0, 300});
 
   MakeLabel(root, "Title", "Lexitro", 132, true, engine::Color::White(), {0.5f, 0.5f}, {1000, 170}, {0, 120});
   MakeLabel(root, "Subtitle", "Fun Word Puzzle", 56, false, Palette::Mist, {0.5f, 0.5f}, {1000, 80}, {0, 10});

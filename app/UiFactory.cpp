@@ -1,5 +1,7 @@
 #include "app/UiFactory.h"
 
+#include "ui/ButtonAnimation.h"
+
 namespace lexitro {
 
 engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
@@ -26,6 +28,40 @@ engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, con
   label->SetBold(bold);
   label->SetColor(color);
   return label;
+}
+
+engine::GameObject* MakeTileWord(engine::GameObject* parent, const std::string& name, const std::string& letters,
+                                 const std::vector<engine::Color>& marks, float tile, engine::Vec2 anchor,
+                                 engine::Vec2 position) {
+  const float step = tile * 1.135f;
+  const float count = static_cast<float>(letters.size());
+  engine::GameObject* row = MakeObject(parent, name, anchor, {count * step, tile * 1.25f}, position);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const engine::Color mark = marks.empty() ? Palette::Green : marks[i % marks.size()];
+    engine::Image* face = MakePanel(row, std::string("Tile_") + letters[i], mark, {0, 0.5f}, {tile, tile},
+                                    {(step - tile) / 2 + step * static_cast<float>(i), 0}, tile * 0.17f);
+    face->SetRaycastTarget(false);
+    MakeLabel(&face->gameObject(), "Letter", std::string(1, letters[i]), tile * 0.63f, true, engine::Color::White(),
+              {0.5f, 0.5f}, {tile, tile})
+        ->SetRaycastTarget(false);
+  }
+  return row;
+}
+
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Color color,
+                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float radius) {
+  engine::Image* face = MakePanel(parent, name, color, anchor, size, position, radius);
+  auto* button = face->gameObject().AddComponent<engine::Button>();
+  face->gameObject().AddComponent<ButtonAnimation>();
+  return button;
+}
+
+engine::Image* MakePicture(engine::GameObject* parent, const std::string& name, const std::string& picture,
+                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position) {
+  engine::Image* image = MakeObject(parent, name, anchor, size, position)->AddComponent<engine::Image>();
+  image->SetPicture(picture);
+  image->SetRaycastTarget(false);
+  return image;
 }
 
 }  // namespace lexitro

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
@@ -21,11 +23,28 @@ struct Palette {
   static constexpr engine::Color Grey{103, 103, 103, 255};
 };
 
+// The marks of the game's name in tiles, shared by the splash and the home screen.
+inline const std::vector<engine::Color>& TitleMarks() {
+  static const std::vector<engine::Color> marks = {Palette::Green, Palette::Yellow, Palette::Grey, Palette::Green,
+                                                   Palette::Green, Palette::Yellow, Palette::Green};
+  return marks;
+}
+
 // A child object placed at an anchor with a fixed size (reference units, y up from the anchor).
 engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 size, engine::Vec2 position = {});
 engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, engine::Color color,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {}, float radius = 0);
+// A word as a row of marked tiles, the way a solved row looks: `marks` gives each tile's colour.
+engine::GameObject* MakeTileWord(engine::GameObject* parent, const std::string& name, const std::string& letters,
+                                 const std::vector<engine::Color>& marks, float tile, engine::Vec2 anchor,
+                                 engine::Vec2 position);
+// A pressable rounded panel with press feedback (ButtonAnimation); the Image is its target graphic.
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Color color,
+                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float radius);
+// A picture by name that never takes a press (assets/pictures/NAME.png).
+engine::Image* MakePicture(engine::GameObject* parent, const std::string& name, const std::string& picture,
+                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
 engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
                         float size, bool bold, engine::Color color, engine::Vec2 anchor, engine::Vec2 box,
                         engine::Vec2 position = {});

@@ -59,6 +59,8 @@ int main() {
     driver.ExecuteLine("pref set user_current_level int 4");
     driver.ExecuteLine("start");
     driver.ExecuteLine("advance 2.5");
+    driver.ExecuteLine("click MainScreen/PlayButton");  // from level 3 the game opens on the home screen
+    driver.ExecuteLine("advance 0.3");
     FrameTimer timer{*driver.host().app()};
 
     const auto start = Clock::now();

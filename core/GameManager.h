@@ -126,6 +126,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void EarnCoins(bool isDouble);
   void CheckForStuckGameLose();
   void CheckForStuckGameWin();
+  // The tutorial's part of every level load: the typing tutorial on level 1, nothing on the others.
+  void LoadTutorial();
   // Plays `word` as the current level's answer on a cleared board (the driver's and tests' hook).
   void UseAnswer(const std::string& word, const std::string& difficulty);
 

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/CoinFlights.h"
 #include "core/Const.h"
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/GuessEvaluation.h"
+#include "core/HighlightsWhenTUT.h"
+#include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"
 #include "data/StatsRules.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
-#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "services/GameAnalytics.h"
@@ -23,7 +25,6 @@ namespace lexitro {
 namespace {
 
 constexpr int kMinimumCoinEarnEachLevel = 25;  // the answer panel's floor for a doubled payment
-constexpr int kCongratsSortingLayer = 10;      // above the board and the keyboard (the confetti flies over it)
 
 // The tutorial schedule of the scene, or the shipped one when the scene has none.
 struct TutorialPlan {
@@ -81,7 +82,7 @@ void GameManager::LoadLevel() {
       UserData::SetCurrentDifficult("Tutorial");
       RememberShownToday(wordShownInDay, UserData::CurrentWord());
     } else if (level == 2) {
-      // (The how-to-play hint shows here once it exists.)
+      if (HowToPlayEditor* howToPlay = HowToPlayEditor::instance()) howToPlay->ShowTut();
       UserData::SetCurrentWord(tut.word2);
       UserData::SetCurrentDifficult("Tutorial");
     } else if (level >= 3 && level <= 20) {
@@ -111,9 +112,30 @@ void GameManager::LoadLevel() {
   RememberShownToday(wordShownInDay, UserData::CurrentWord());
   SavePlayerProgress();
 
-  // 10-12. (The tutorial and the hint items' hand-over join here once they exist.)
+  // 10-12. (The hint items' hand-over joins here once they exist.)
+  LoadTutorial();
   NormalStateSubmitButton();
   RefreshLevelText();
+}
+
+void GameManager::LoadTutorial() {
+  LevelDesignTutorial* tutorial = LevelDesignTutorial::instance();
+  if (UserData::CurrentLevel() != 1) {
+    if (tutorial) tutorial->HideTutTyping();
+    return;
+  }
+  // Faint letters only where the first row is still empty: a resumed board keeps its typed row clear.
+  const std::string answer = UserData::CurrentWord();
+  for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(m_letters.size()); ++i) {
+    Letter* cell = m_letters[static_cast<std::size_t>(i)];
+    if (cell->ShownText().empty() && i < static_cast<int>(answer.size())) {
+      cell->ShowTutLetter(answer[static_cast<std::size_t>(i)], true);
+    } else {
+      cell->HideTutLetter();
+      cell->hasShowTut = false;
+    }
+  }
+  if (tutorial && m_keys.size() > 1) tutorial->ShowTutTyping(m_keys[1], m_letters);
 }
 
 void GameManager::SetWord(bool isSetByEditor) {
@@ -193,9 +215,9 @@ engine::Routine GameManager::CongratulationsRoutine() {
   // 2. The panel above everything, the confetti, the sound.
   if (engine::GameObject* panel = congratsPanel.Get()) {
     panel->SetActive(true);
-    auto* canvas = panel->GetComponent<engine::Canvas>();
-    if (!canvas) canvas = panel->AddComponent<engine::Canvas>();
-    canvas->SetSortingLayer(kCongratsSortingLayer);
+    auto* highlight = panel->GetComponent<HighlightsWhenTUT>();
+    if (!highlight) highlight = panel->AddComponent<HighlightsWhenTUT>();
+    highlight->StartHighlights();
   }
   SingletonObject::Instance().PostEvent(EventID::ShowCongrat);
   for (auto* confetti : {confetti1.Get(), confetti2.Get()}) {
@@ -206,7 +228,10 @@ engine::Routine GameManager::CongratulationsRoutine() {
   co_await engine::Wait(2.0f);
 
   // 3. Then the next level at once. (The level-end interstitial is requested here once ads exist.)
-  if (engine::GameObject* panel = congratsPanel.Get()) panel->SetActive(false);
+  if (engine::GameObject* panel = congratsPanel.Get()) {
+    panel->SetActive(false);
+    if (auto* highlight = panel->GetComponent<HighlightsWhenTUT>()) highlight->EndHighlights();
+  }
   for (auto* confetti : {confetti1.Get(), confetti2.Get()}) {
     if (confetti) confetti->SetActive(false);
   }
@@ -247,15 +272,20 @@ void GameManager::Restart(bool isDouble) {
 void GameManager::EarnCoins(bool isDouble) {
   // 1.
   const int amount = RoundPayment(UserData::ScoreNumber(), isDouble, kMinimumCoinEarnEachLevel);
-  // 2. The coin flight comes with the collecting effects; meanwhile the counters are told directly.
+  // 2. The flight counts the counter up and plays the coin sound; the balance follows at once, well
+  // before the second coin lands.
+  CoinFlights* flights = CoinFlights::Current();
   if (amount > 0) {
-    engine::Log::Warning(_currentScreen != GameScreen::PlayScreen ? "Coins FX to main screen"
-                                                                   : "Coins FX to play screen");
+    const bool toPlayScreen = _currentScreen == GameScreen::PlayScreen;
+    engine::Log::Warning(toPlayScreen ? "Coins FX to play screen" : "Coins FX to main screen");
+    if (flights && toPlayScreen) flights->EmitCoinPlayScene(amount);
+    if (flights && !toPlayScreen) flights->EmitCoinMenu(amount);
   }
   // 3.
   UserData::SetCoinNumber(UserData::CoinNumber() + amount);
   UserData::SetTotalCoin(UserData::TotalCoin() + amount);
-  if (amount > 0) {
+  if (amount > 0 && !flights) {
+    // A scene without coin flights still shows the new balance.
     PlayCoinsCollectSound();
     SingletonObject::Instance().PostEvent(EventID::UpdateCoin, UserData::CoinNumber());
   }
@@ -305,6 +335,7 @@ void GameManager::UseAnswer(const std::string& word, const std::string& difficul
   AnalysisTargetWord();
   SingletonObject::Instance().PostEvent(EventID::LoadLevel, false);
   SavePlayerProgress();
+  LoadTutorial();
   NormalStateSubmitButton();
   RefreshLevelText();
 }

@@ -3,6 +3,7 @@
 
 #include "core/Const.h"
 #include "core/GameManager.h"
+#include "core/LevelDesignTutorial.h"
 #include "data/UserData.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
@@ -21,7 +22,10 @@ void GameManager::OnKeyPressed(int keyCode) {
   if (UserData::VibrationSetting()) Vibrate(Const::WEAK_VIBRATE_INTENSITY);
   PlayOneShotASound(typingSound);
 
-  // 2. (The typing tutorial of level 1 hears of the key when the tutorial exists.)
+  // 2.
+  if (UserData::CurrentLevel() == 1) {
+    if (LevelDesignTutorial* tutorial = LevelDesignTutorial::instance()) tutorial->TutorialKeyDirect(keyCode, m_keys);
+  }
 
   // 3. The congratulations follow a won level whose answer is still stored: no guess may reach it.
   if (keyCode == kKeyEscape || !canType || congratulating_) return;
@@ -91,7 +95,11 @@ void GameManager::DeleteLetter() {
   Letter* letter = m_letters[static_cast<std::size_t>(cell)];
   letter->DeleteLetter();
   letterInCurrentRow[static_cast<std::size_t>(position)] = '-';
-  // (On level 1 the tutorial letter of the cleared first-row cell comes back with the tutorial.)
+  const std::string answer = UserData::CurrentWord();
+  if (UserData::CurrentLevel() == 1 && m_currentRow == 0 && letter->hasShowTut &&
+      position < static_cast<int>(answer.size())) {
+    letter->ShowTutLetter(answer[static_cast<std::size_t>(position)], true);
+  }
 }
 
 int GameManager::GetSmallestEmptyIndex() const {

@@ -164,14 +164,17 @@ void Application::HandleBackendEvent(const InputEvent& event) {
 }
 
 bool Application::Busy() const {
-  return !input_.empty() || tweens_.ActiveCount() > 0 || NeedsRedraw() || pendingScene_ ||
-         !MainThreadDispatcher::Instance().Empty();
+  return !input_.empty() || tweens_.BusyCount() > 0 || pendingScene_ || !MainThreadDispatcher::Instance().Empty();
 }
+
+bool Application::AmbientRedrawPending() const { return scene_ && scene_->ambientDirty(); }
 
 void Application::Run(Backend& backend) {
   if (!audio_) audio_ = &backend.Audio();
   double last = backend.RealSeconds();
+  double lastDraw = -1e9;
   bool sleptIdle = false;
+  bool wasPresentable = true;
   while (!quit_) {
     InputEvent event;
     while (backend.PollEvent(event)) HandleBackendEvent(event);
@@ -184,18 +187,29 @@ void Application::Run(Backend& backend) {
     last = now;
     Step(std::max(0.0, dt));
 
+    // Nothing is drawn while the window cannot be seen; coming back shows whatever changed meanwhile.
+    const bool presentable = backend.Presentable();
+    if (presentable && !wasPresentable) forceRedraw_ = true;
+    wasPresentable = presentable;
+    const double ambientPeriod = ambientFrameRate > 0 ? 1.0 / ambientFrameRate : 0.0;
     const bool changed = NeedsRedraw();
-    if (changed) {
+    const bool ambientDue = AmbientRedrawPending() && now - lastDraw >= ambientPeriod - 1e-4;
+    if (presentable && (changed || ambientDue)) {
       Render(backend.BeginFrame());
       backend.EndFrame();
+      lastDraw = now;
     }
 
-    // Full frame rate while something moves; otherwise sleep until an event or the next due routine.
+    // Full frame rate while something moves; ambient decoration at ambientFrameRate; otherwise sleep
+    // until an event or the next due routine.
     const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
     double wait = 1.0 / fps - (backend.RealSeconds() - now);
     sleptIdle = false;
-    if (!changed && !Busy()) {
-      const double idle = std::min(routines_.SecondsUntilNextWake(time_), maxIdleSleep);
+    if (!(presentable && changed) && !Busy()) {
+      double idle = std::min(routines_.SecondsUntilNextWake(time_), maxIdleSleep);
+      if (presentable && ambientPeriod > 0 && (tweens_.AmbientCount() > 0 || AmbientRedrawPending())) {
+        idle = std::min(idle, ambientPeriod - (backend.RealSeconds() - now));
+      }
       if (idle > wait) {
         wait = idle;
         sleptIdle = true;

@@ -56,14 +56,17 @@ class Application {
   // routines; deferred destruction; a pending scene change.
   void Step(double dt);
   // The real-time loop of a window, until Quit or the backend's quit event: steps with the real
-  // delta (capped at maxDeltaTime), draws only when something changed, and while nothing moves sleeps
-  // in WaitEvent until an event, a due routine or maxIdleSleep (so Update still runs a few times a
-  // second on an idle screen).
+  // delta (capped at maxDeltaTime), draws only when something changed and the backend is presentable,
+  // and while nothing moves sleeps in WaitEvent until an event, a due routine or maxIdleSleep (so
+  // Update still runs a few times a second on an idle screen). Ambient tweens alone step and draw at
+  // ambientFrameRate, and only when what they change can be seen.
   void Run(Backend& backend);
   // Draws the current scene (or a black frame without one); clears the redraw flag.
   void Render(Renderer& renderer);
-  // Something visible changed since the last Render.
+  // Something visible changed since the last Render (ambient changes aside).
   bool NeedsRedraw() const;
+  // Only ambient changes (AmbientChange.h) wait to be drawn.
+  bool AmbientRedrawPending() const;
   void Quit() { quit_ = true; }
   // Drops the scene as a killed process would: no OnDisable, OnDestroy or completion callback runs.
   // The application is only fit to be destroyed afterwards.
@@ -72,6 +75,7 @@ class Application {
 
   double maxDeltaTime = 0.1;  // seconds; Run never steps further at once after a hitch
   double maxIdleSleep = 0.1;  // seconds; also bounds how late dispatcher work can start when idle
+  int ambientFrameRate = 30;  // most frames a second that ambient decoration alone may cost; 0: unlimited
 
   // --- input, handled at the next Step
   void InjectPointer(Vec2 position, bool down);

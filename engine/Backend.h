@@ -35,6 +35,10 @@ class Backend {
   // Writes the last drawn frame as PNG; false with a logged reason on failure.
   virtual bool SaveScreenshot(const std::string& path) = 0;
 
+  // Whether a drawn frame can be seen and matters: false while the window is hidden, minimised or
+  // not in focus. The frame loop draws nothing then.
+  virtual bool Presentable() const { return true; }
+
   virtual AudioDevice& Audio() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual void OpenUrl(const std::string& url) = 0;

@@ -42,11 +42,13 @@ void Button::Click() {
 void Button::OnPointerDown(Vec2) {
   pressed_ = true;
   MarkDirty();
+  onPointerDown.Invoke();
 }
 
 void Button::OnPointerUp(Vec2, bool inside) {
   pressed_ = false;
   MarkDirty();
+  onPointerUp.Invoke();
   if (inside && IsInteractable()) Click();
 }
 

@@ -16,6 +16,9 @@ namespace engine {
 class Button : public Component, public PointerHandler {
  public:
   Signal<> onClick;
+  // A press on it begins, and ends wherever it is released: press feedback listens here.
+  Signal<> onPointerDown;
+  Signal<> onPointerUp;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool value);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/AmbientChange.h"
+#include "engine/CanvasGroup.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TweenManager.h"
@@ -155,6 +157,10 @@ void GameObject::TearDown() {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->TearDown();
 }
 
-void GameObject::MarkDirty() const { scene_.MarkDirty(); }
+void GameObject::MarkDirty() const {
+  // An ambient change nobody can see is not worth a frame.
+  if (AmbientChange::Active() && (!activeInHierarchy_ || CanvasGroup::EffectiveAlpha(*this) <= 0)) return;
+  scene_.MarkDirty();
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AmbientChange.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -15,6 +16,14 @@ Scene::~Scene() {
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   return (parent ? parent : root_.get())->CreateChild(std::move(name));
+}
+
+void Scene::MarkDirty() {
+  if (AmbientChange::Active()) {
+    ambientDirty_ = true;
+  } else {
+    dirty_ = true;
+  }
 }
 
 GameObject* Scene::Find(std::string_view path) const { return root_->Find(path); }

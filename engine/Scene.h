@@ -44,9 +44,12 @@ class Scene {
   // The destructor then frees the objects without running their OnDisable or OnDestroy.
   void Abandon() { abandoned_ = true; }
 
-  void MarkDirty() { dirty_ = true; }
+  // Inside an AmbientChange the change counts as ambient (see AmbientChange.h).
+  void MarkDirty();
   bool dirty() const { return dirty_; }
-  void ClearDirty() { dirty_ = false; }
+  // Only ambient changes are waiting to be drawn.
+  bool ambientDirty() const { return ambientDirty_; }
+  void ClearDirty() { dirty_ = ambientDirty_ = false; }
 
   // What the scene's caches depend on, as counters that move on every change. The engine's objects
   // and components call these; each kind of change implies the ones below it.
@@ -100,6 +103,7 @@ class Scene {
   std::uint64_t hitVersion_ = 1;
   std::uint64_t transformVersion_ = 1;
   bool dirty_ = true;
+  bool ambientDirty_ = false;
   bool abandoned_ = false;
 };
 

@@ -30,6 +30,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetDelay(float seconds);
   TweenPtr SetUpdate(bool realtime);  // true: plays in real time (default: game time)
   TweenPtr SetTarget(const void* target);
+  // Decoration that plays by itself (an endless pulse): its changes are ambient (AmbientChange.h) and
+  // it does not keep the window's frame loop at full rate.
+  TweenPtr SetAmbient(bool ambient = true);
   TweenPtr OnComplete(std::function<void()> callback);
 
   // Stops the tween; with `complete` it first jumps to its end state and calls OnComplete.
@@ -39,6 +42,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool IsActive() const { return !killed_ && !complete_; }
   bool IsComplete() const { return complete_; }
   bool IsRealtime() const { return realtime_; }
+  bool IsAmbient() const { return ambient_; }
   const void* Target() const { return target_; }
   Ease GetEase() const { return ease_; }
   int Loops() const { return loops_; }
@@ -88,6 +92,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   LoopType loopType_ = LoopType::Restart;
   float delay_ = 0;
   bool realtime_ = false;
+  bool ambient_ = false;
   const void* target_ = nullptr;
   std::function<void()> onComplete_;
 

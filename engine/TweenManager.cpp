@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/AmbientChange.h"
+
 namespace engine {
 
 namespace {
@@ -22,7 +24,13 @@ void TweenManager::Tick(const Time& time) {
   for (std::size_t i = 0; i < count; ++i) {
     TweenPtr tween = tweens_[i];
     if (!tween->IsActive() || tween->nested_) continue;
-    tween->Advance(tween->IsRealtime() ? time.unscaledDeltaTime : time.deltaTime);
+    const double dt = tween->IsRealtime() ? time.unscaledDeltaTime : time.deltaTime;
+    if (tween->IsAmbient()) {
+      AmbientChange ambient;
+      tween->Advance(dt);
+    } else {
+      tween->Advance(dt);
+    }
   }
   --tickDepth_;
   if (tickDepth_ == 0) {
@@ -52,6 +60,12 @@ void TweenManager::KillEverything(bool complete) {
 std::size_t TweenManager::ActiveCount() const {
   return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& tween) {
     return tween->IsActive() && !tween->nested_;
+  }));
+}
+
+std::size_t TweenManager::BusyCount() const {
+  return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& tween) {
+    return tween->IsActive() && !tween->nested_ && !tween->IsAmbient();
   }));
 }
 

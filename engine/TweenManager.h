@@ -21,6 +21,10 @@ class TweenManager {
   void KillEverything(bool complete = false);
 
   std::size_t ActiveCount() const;
+  // Active tweens that are not ambient (Tween::SetAmbient): what keeps a window at full frame rate.
+  std::size_t BusyCount() const;
+  // Active ambient tweens.
+  std::size_t AmbientCount() const { return ActiveCount() - BusyCount(); }
 
   static TweenManager& Current();
   // nullptr restores the default instance.

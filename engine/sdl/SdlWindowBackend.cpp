@@ -158,6 +158,11 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& path) {
   return saved;
 }
 
+bool SdlWindowBackend::Presentable() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0 && (flags & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
 AudioDevice& SdlWindowBackend::Audio() { return *audio_; }
 
 void SdlWindowBackend::SetClipboardText(const std::string& text) {

@@ -39,6 +39,7 @@ class SdlWindowBackend final : public Backend {
   Renderer& BeginFrame() override;
   void EndFrame() override;
   bool SaveScreenshot(const std::string& path) override;
+  bool Presentable() const override;
   AudioDevice& Audio() override;
   void SetClipboardText(const std::string& text) override;
   void OpenUrl(const std::string& url) override;

@@ -50,8 +50,7 @@ TEST_F(ControllerReviewTest, AStoredAnswerOfTheWrongLengthStillEndsEachReveal) {
   Boot();
   for (const char* word : {"CAT", ""}) {
     UserData::SetCurrentWord(word);
-    Run("restart");  // resumes the saved board with the damaged answer
-    Run("advance 2.5");
+    Relaunch();  // resumes the saved board with the damaged answer
     const int row = Run("state")["row"];
     Run("type SLATE");
     Run("enter");

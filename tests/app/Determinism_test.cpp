@@ -27,6 +27,8 @@ class DeterminismTest : public DriverFixture {
     Send("pref set user_current_level int 4");
     Send("start");
     Send("advance 2.5");
+    Send("click MainScreen/PlayButton");  // from level 3 the game opens on the home screen
+    Send("advance 0.3");
     std::string trace;
     for (int level = 0; level < 5; ++level) {
       const std::string answer = Send("state")["answer"];

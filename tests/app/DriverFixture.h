@@ -36,11 +36,23 @@ class DriverFixture : public ::testing::Test {
     EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
     return answer;
   }
-  // Launches on a given level and waits past the splash.
+  // Launches on a given level, waits past the splash and, from level 3 on, where the game opens on
+  // the home screen, presses Play.
   void Boot(int level = 5) {
     Run("pref set user_current_level int " + std::to_string(level));
     Run("start");
     Run("advance 2.5");
+    if (level >= 3) PressPlay();
+  }
+  // After a restart from level 3 on: past the splash and through the home screen.
+  void Relaunch() {
+    Run("restart");
+    Run("advance 2.5");
+    if (Run("state")["level"].get<int>() >= 3) PressPlay();
+  }
+  void PressPlay() {
+    Run("click MainScreen/PlayButton");
+    Run("advance 0.3");
   }
 
   std::uint64_t seed = 7;

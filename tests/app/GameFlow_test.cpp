@@ -131,6 +131,11 @@ TEST_F(GameFlowTest, WinningLevelTwoInThreeGuesses) {
   Run("pref set user_word_guess int 1");
   Run("pref set user_average_guess float 2");
   Boot(2);
+  // Level 2 points to how-to-play first; the keyboard takes taps once the panel has been closed.
+  Run("click HowToPlay/OpenButton");
+  Run("advance 0.3");
+  Run("click HowToPlay/CloseButton");
+  Run("advance 0.5");
   Json s = Run("state");
   ASSERT_EQ(s["answer"], "HEART");
   Guess("SLATE");
@@ -198,8 +203,7 @@ TEST_F(GameFlowTest, LevelTwentyOneResetsTheRatingOnlyForANewBoard) {
   EXPECT_EQ(UserStats::PlayerElo(), 34);
 
   Run("pref set user_elo int 60");
-  Run("restart");  // the board of level 21 was saved at load: it resumes
-  Run("advance 2.5");
+  Relaunch();  // the board of level 21 was saved at load: it resumes
   EXPECT_EQ(UserStats::PlayerElo(), 60);
 }
 
@@ -209,8 +213,7 @@ TEST_F(GameFlowTest, ASavedBoardWithTwoWrongRowsComesBackAfterRestart) {
   Guess("SLATE");
   Json before = Guess("PIOUS");
   Run("type MOU");  // typed but not submitted: not saved
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   Json s = Run("state");
   EXPECT_EQ(s["answer"], "CRANE");
   EXPECT_EQ(s["row"], 2);
@@ -246,8 +249,7 @@ TEST_F(GameFlowTest, AResumedBoardLostAtTheLastRowIsResolvedAsADeclinedLoss) {
   const int level = UserData::CurrentLevel();
   UserData::SetScoreNumber(4);
   const int coins = UserData::CoinNumber();
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   Json s = Run("state");
   EXPECT_EQ(s["level"], level + 1);
   EXPECT_EQ(s["coins"], coins + 20);  // paid once, at single rate
@@ -261,8 +263,7 @@ TEST_F(GameFlowTest, AResumedBoardWithAnUnevaluatedCellIsNotResolved) {
   Run("answer CRANE");
   Guess("SLATE");
   const int level = UserData::CurrentLevel();
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   Json s = Run("state");
   EXPECT_EQ(s["level"], level);
   EXPECT_EQ(s["row"], 1);
@@ -278,8 +279,7 @@ TEST_F(GameFlowTest, AResumedBoardSavedAtAWinShowsTheCongratulationsWithoutCount
   for (int i = 10; i < 30; ++i) letters += "-;Unknown|";
   UserData::SetDataLettersProgress(letters);
   const int words = UserStats::WordsGuessed();
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   EXPECT_TRUE(Run("state")["congratulating"]);
   EXPECT_EQ(UserStats::WordsGuessed(), words);
   Run("advance 3");

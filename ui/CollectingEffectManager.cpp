@@ -1,0 +1,147 @@
+#include "ui/CollectingEffectManager.h"
+
+#include <memory>
+
+#include "core/EventDispatcher.h"
+#include "data/UserData.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/Tweens.h"
+
+namespace lexitro {
+
+void CollectingEffectManager::Awake() {
+  instance_ = this;
+  BecomeCurrent();
+}
+
+void CollectingEffectManager::EmitCoinPlayScene(int coin, std::function<void()> callback) {
+  EmitCoinSetTarget(coin, nullptr, coinTargetPlayScene.Get(), std::move(callback));
+}
+
+void CollectingEffectManager::EmitCoinMenu(int coin, std::function<void()> callback) {
+  EmitCoinSetTarget(coin, nullptr, coinTargetMainMenu.Get(), std::move(callback));
+}
+
+void CollectingEffectManager::EmitCoinWordWas(int coin, std::function<void()> callback) {
+  EmitCoinSetTarget(coin, nullptr, coinTargetWordWas.Get(), std::move(callback));
+}
+
+void CollectingEffectManager::EmitCoinFreeCoin(int coin, std::function<void()> callback) {
+  EmitCoinSetTarget(coin, nullptr, coinTargetFreeCoin.Get(), std::move(callback));
+}
+
+void CollectingEffectManager::EmitCoinSetTarget(int coin, const void*, engine::GameObject* target,
+                                                std::function<void()> callback) {
+  Fly(coin, target, std::move(callback), true, false);
+}
+
+void CollectingEffectManager::EmitCoin(int coinIncrease, std::function<void()> onStartTouchTarget,
+                                       engine::GameObject* target) {
+  Fly(coinIncrease, target ? target : coinTargetShop.Get(), std::move(onStartTouchTarget), false, true);
+}
+
+void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::function<void()> callback, bool vibrate,
+                                  bool worldOnly) {
+  CollectingEffect* effect = coinEffect.Get();
+  if (!target || !effect) {
+    // The balance is already stored; the counters still count to it, and the caller still hears.
+    engine::Log::Warning(!target ? "Coin flight: no coin counter to fly to; counting without coins"
+                                 : "Coin flight: no effect to fly coins with; counting without coins");
+    StartRoutine(CountWithoutFlight(coin, std::move(callback)));
+    return;
+  }
+  // 1-2.
+  effect->TargetPosition = target->transform().position();
+  Rest& rest = rests_[target];
+  if (rest.users == 0 || !rest.target) {
+    rest.target = target;
+    rest.anchored = target->transform().anchoredPosition();
+    rest.world = target->transform().position();
+  }
+  ++rest.users;
+  // 3-4.
+  if (vibrate && UserData::VibrationSetting()) engine::Log::Debug("Vibrate pop");
+  PlayCoinSound.Invoke();
+  // 5.
+  const engine::GameObject* key = target;
+  auto done = std::make_shared<std::function<void()>>(std::move(callback));
+  effect->Straight(effect->transform().position(), kCoinsPerFlight, CollectingEffectType::Coin, engine::Ease::InBack,
+                   [this, key, coin, worldOnly, done](int n) {
+                     if (n == 1 || n % 5 == 0) Punch(key, worldOnly, n == kCoinsPerFlight);
+                     if (n % 5 == 2) CoinsRun(coin, 1);
+                     if (n == kCoinsPerFlight && *done) (*done)();
+                   });
+}
+
+void CollectingEffectManager::PutBack(Rest& rest, bool worldOnly) {
+  engine::GameObject* target = rest.target.Get();
+  if (!target) return;
+  if (worldOnly) {
+    target->transform().SetPosition(rest.world);
+  } else {
+    target->transform().SetPosition(rest.world);
+    target->transform().SetAnchoredPosition(rest.anchored);
+  }
+}
+
+void CollectingEffectManager::Punch(const engine::GameObject* key, bool worldOnly, bool last) {
+  auto found = rests_.find(key);
+  if (found == rests_.end()) return;
+  Rest& rest = found->second;
+  engine::GameObject* target = rest.target.Get();
+  if (!target) {
+    if (last) Release(key);
+    return;
+  }
+  // One jump at a time, always from the resting place.
+  if (rest.punch) rest.punch->Kill();
+  PutBack(rest, worldOnly);
+  engine::RectTransform* rect = &target->transform();
+  rest.punch = engine::Tweens::Punch([rect] { return rect->anchoredPosition(); },
+                                     [rect](engine::Vec2 v) { rect->SetAnchoredPosition(v); }, {0, kPunch},
+                                     coinFlyingDuration, 10, 0)
+                   ->SetEase(engine::Ease::Linear)
+                   ->SetTarget(rect)
+                   ->OnComplete([this, key, worldOnly, last] {
+                     auto it = rests_.find(key);
+                     if (it == rests_.end()) return;
+                     PutBack(it->second, worldOnly);
+                     if (last) Release(key);
+                   });
+  // A jump that never completes (its counter destroyed) must still let the rest go.
+  if (last && !rest.punch) Release(key);
+}
+
+void CollectingEffectManager::Release(const engine::GameObject* key) {
+  auto it = rests_.find(key);
+  if (it == rests_.end()) return;
+  if (--it->second.users <= 0) rests_.erase(it);
+}
+
+void CollectingEffectManager::CoinsRun(int increaseAmount, float totalDelay) {
+  StartRoutine(CoinsRunRoutine(increaseAmount, totalDelay));
+}
+
+engine::Routine CollectingEffectManager::CoinsRunRoutine(int increaseAmount, float totalDelay) {
+  // 1.
+  const int base = UserData::CoinNumber() - increaseAmount;
+  float elapsed = 0;
+  // 2.
+  while (elapsed < totalDelay) {
+    const float share = totalDelay > 0 ? elapsed / totalDelay : 1.0f;
+    SingletonObject::Instance().PostEvent(EventID::UpdateCoin,
+                                          static_cast<int>(static_cast<float>(base) + share * static_cast<float>(increaseAmount)));
+    elapsed += engine::Time::Current().deltaTime;
+    co_await engine::EndOfFrame();
+  }
+  // 3.
+  SingletonObject::Instance().PostEvent(EventID::UpdateCoin, UserData::CoinNumber());
+}
+
+engine::Routine CollectingEffectManager::CountWithoutFlight(int coin, std::function<void()> callback) {
+  co_await CoinsRunRoutine(coin, 1);
+  if (callback) callback();
+}
+
+}  // namespace lexitro

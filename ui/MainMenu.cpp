@@ -1,0 +1,121 @@
+#include "ui/MainMenu.h"
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "data/UserData.h"
+#include "engine/Log.h"
+#include "ui/MoveAheadThenBack.h"
+
+namespace lexitro {
+namespace {
+
+GameManager* Game() { return GameManager::instance(); }
+
+}  // namespace
+
+void MainMenu::OnAwake() {
+  if (engine::GameObject* home = MainScreen.Get()) {
+    _mainSceneCanvasGroup = home->GetComponent<engine::CanvasGroup>();
+    if (!_mainSceneCanvasGroup) _mainSceneCanvasGroup = home->AddComponent<engine::CanvasGroup>();
+  }
+}
+
+void MainMenu::OnEnable() {
+  if (engine::Button* play = normalModeBtn.Get()) playId_ = play->onClick.AddListener([this] { NormalModeBtnOnClick(); });
+  SingletonObject::Instance().RegisterListener(EventID::ShowToast, Listener::Of(this, &MainMenu::OnShowToast));
+}
+
+void MainMenu::OnDisable() {
+  if (engine::Button* play = normalModeBtn.Get()) play->onClick.RemoveListener(playId_);
+  playId_ = 0;
+  SingletonObject::Instance().RemoveListener(EventID::ShowToast, Listener::Of(this, &MainMenu::OnShowToast));
+}
+
+void MainMenu::Start() {
+  // The first two levels start straight on the play screen. The screen record says what is shown, so
+  // coins earned there fly to the counter the player can see.
+  const bool home = UserData::CurrentLevel() > 2;
+  ShowHome(home);
+  if (GameManager* game = Game()) game->SetCurrentScreen(home ? GameScreen::MainScreen : GameScreen::PlayScreen);
+  if (!toastTimer_) ShowToastObject(false);
+}
+
+void MainMenu::EnableByCanvasGroup(engine::CanvasGroup* canvasGroup, bool enable) {
+  if (!canvasGroup) return;
+  canvasGroup->SetAlpha(enable ? 1.0f : 0.0f);
+  canvasGroup->SetBlocksRaycasts(enable);
+  canvasGroup->SetInteractable(enable);
+}
+
+void MainMenu::ShowHome(bool show) {
+  shown_ = show;
+  EnableByCanvasGroup(_mainSceneCanvasGroup.Get(), show);
+}
+
+void MainMenu::ShowMainScreen() {
+  GameManager* game = Game();
+  if (!game) return;
+  // 1-4.
+  previousScreen = game->currentScreen();
+  game->PlayItemSound();
+  game->SetCurrentScreen(GameScreen::MainScreen);
+  ShowHome(true);
+  if (engine::GameObject* home = MainScreen.Get()) {
+    if (auto* glide = home->GetComponentInChildren<MoveAheadThenBack>()) glide->Move();
+  }
+  // 5. (The ReturnHome interstitial is requested here, with a closed action that does nothing, once
+  // ads exist; the home screen is already shown and never waits for it.)
+}
+
+void MainMenu::HideMainScreen() {
+  GameManager* game = Game();
+  if (!game) return;
+  game->PlayItemSound();
+  game->SetCurrentScreen(previousScreen);
+  ShowHome(false);
+}
+
+void MainMenu::NormalModeBtnOnClick() {
+  HideMainScreen();
+  if (GameManager* game = Game()) game->SetCurrentScreen(GameScreen::PlayScreen);
+}
+
+engine::GameObject* MainMenu::ToastObject() const {
+  if (engine::GameObject* body = toastBody.Get()) return body;
+  engine::Text* text = textShowToast.Get();
+  return text ? &text->gameObject() : nullptr;
+}
+
+void MainMenu::ShowToastObject(bool show) {
+  if (engine::GameObject* toast = ToastObject()) toast->SetActive(show);
+}
+
+void MainMenu::OnShowToast(const std::any& param) {
+  engine::Text* text = textShowToast.Get();
+  if (!text) return;
+  const auto* message = std::any_cast<std::string>(&param);
+  const auto* literal = std::any_cast<const char*>(&param);
+  if (!message && !literal) {
+    engine::Log::Warning("ShowToast carries no text");
+    return;
+  }
+  text->SetText(message ? *message : std::string(*literal));
+  ShowToastObject(true);
+  // A new message gets its full second: the earlier one's timer must not cut it short.
+  if (toastTimer_) StopRoutine(toastTimer_);
+  toastTimer_ = StartRoutine(HideToastMessage(kToastSeconds));
+}
+
+engine::Routine MainMenu::HideToastMessage(float seconds) {
+  co_await engine::Wait(seconds);
+  toastTimer_ = {};
+  ShowToastObject(false);
+}
+
+std::string MainMenu::ToastShown() const {
+  const engine::Text* text = textShowToast.Get();
+  const engine::GameObject* toast = ToastObject();
+  return text && toast && toast->activeInHierarchy() ? text->text() : std::string();
+}
+
+}  // namespace lexitro
