@@ -65,6 +65,7 @@ void BuildTopRow(GameObject* home, HomeScreenView& view) {
   MakePicture(&chip->gameObject(), "CoinIcon", "icon_coin", {0, 0.5f}, {76, 76}, {14, 0});
   engine::Text* coins = MakeLabel(home, "CoinText", "0", 50, true, Color::White(), {1, 1}, {190, 100}, {-62, -60});
   coins->SetRaycastTarget(false);
+  CentrePivot(&coins->gameObject());
   coins->gameObject().AddComponent<CoinsText>();
   view.coinText = &coins->gameObject();
 }

@@ -65,7 +65,7 @@ GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup&
   engine::Image* cardImage = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {940, 1300}, {}, 48);
   GameObject* card = &cardImage->gameObject();
   MakeLabel(card, "Title", "HOW TO PLAY", 66, true, Palette::Ink, kTop, {860, 90}, {0, -70})->SetRaycastTarget(false);
-  MakeLabel(card, "Goal", "Find the hidden five-letter word in six tries.", 40, true, Palette::Ink, kTop, {860, 60},
+  MakeLabel(card, "Goal", "Guess the hidden word in six tries.", 42, true, Palette::Ink, kTop, {860, 60},
             {0, -178})
       ->SetRaycastTarget(false);
   engine::Text* rules = MakeLabel(card, "Rules",

@@ -110,6 +110,7 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
   CoinIcon(coinChip);
   GameObject* coins = MakeObject(bar, "CoinText", {1, 0.5f}, {144, 66}, {kRight - 10, 38});
   Label(coins, "0", 40, true, kInk)->SetAlignment(engine::TextAlign::Center);
+  CentrePivot(coins);
   view.coinsText = coins->AddComponent<CoinsText>();
 
   GameObject* scoreChip = Chip(bar, "ScoreChip", {kRight, -38});

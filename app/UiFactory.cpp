@@ -11,6 +11,14 @@ engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& na
   return object;
 }
 
+void CentrePivot(engine::GameObject* object) {
+  engine::RectTransform& rect = object->transform();
+  const engine::Vec2 size = rect.size();
+  const engine::Vec2 shift{(0.5f - rect.pivot().x) * size.x, (0.5f - rect.pivot().y) * size.y};
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetAnchoredPosition(rect.anchoredPosition() + shift);
+}
+
 engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, engine::Color color,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float radius) {
   engine::Image* image = MakeObject(parent, name, anchor, size, position)->AddComponent<engine::Image>();

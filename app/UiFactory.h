@@ -33,6 +33,8 @@ inline const std::vector<engine::Color>& TitleMarks() {
 // A child object placed at an anchor with a fixed size (reference units, y up from the anchor).
 engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 size, engine::Vec2 position = {});
+// Moves the pivot to the centre of the rect without moving the rect: coin flights aim at the pivot.
+void CentrePivot(engine::GameObject* object);
 engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, engine::Color color,
                          engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {}, float radius = 0);
 // A word as a row of marked tiles, the way a solved row looks: `marks` gives each tile's colour.

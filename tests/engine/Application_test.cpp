@@ -9,6 +9,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/MainThreadDispatcher.h"
@@ -183,6 +184,7 @@ class FakeBackend final : public Backend {
   std::deque<Timed> script;
   double now = 0;
   int frames = 0;
+  bool presentable = true;
   std::vector<double> waits;
   RecordingRenderer renderer;
   RecordingAudioDevice audio;
@@ -206,6 +208,7 @@ class FakeBackend final : public Backend {
   }
   void EndFrame() override {}
   bool SaveScreenshot(const std::string&) override { return false; }
+  bool Presentable() const override { return presentable; }
   AudioDevice& Audio() override { return audio; }
   void SetClipboardText(const std::string&) override {}
   void OpenUrl(const std::string&) override {}
@@ -248,6 +251,80 @@ TEST(ApplicationTest, RunSleepsWhileIdleAndDrawsOnlyWhenSomethingChanged) {
   // Idle sleeps were long ones, not a 60 Hz spin: a few dozen waits, not hundreds.
   EXPECT_LT(backend.waits.size(), 80u);
   EXPECT_NEAR(app.time().time, 5.0, 0.2);
+}
+
+
+// Decoration that loops by itself must not cost a full frame rate, nor any frame nobody can see.
+TEST(ApplicationTest, AmbientTweensDrawAtMostThirtyFramesASecondAndOnlyWhatCanBeSeen) {
+  struct Case {
+    const char* what;
+    bool ambient;
+    float groupAlpha;  // of a canvas group over the animated object
+    float delay;       // before the tween starts moving, seconds
+    bool presentable;
+    int minFrames, maxFrames;  // drawn in 4 s
+  };
+  const Case cases[] = {
+      {"an ambient pulse", true, 1, 0, true, 100, 121},
+      {"the same pulse under a hidden group", true, 0, 0, true, 1, 1},
+      {"the same pulse while the window is hidden or unfocused", true, 1, 0, false, 0, 0},
+      {"an ambient pulse that waits 2 s before it moves", true, 1, 2, true, 40, 61},
+      {"a tween that is not ambient", false, 1, 0, true, 200, 241},
+  };
+  for (const Case& c : cases) {
+    Application app;
+    app.LoadScene([&c](Scene& s) {
+      GameObject* group = s.CreateObject("Group");
+      group->AddComponent<CanvasGroup>()->SetAlpha(c.groupAlpha);
+      GameObject* dot = s.CreateObject("Dot", group);
+      dot->AddComponent<Image>();
+      Tweens::To([dot] { return dot->transform().localScale().x; },
+                 [dot](float v) { dot->transform().SetLocalScale(v); }, 2.0f, 0.5f)
+          ->SetLoops(-1, LoopType::Yoyo)
+          ->SetDelay(c.delay)
+          ->SetAmbient(c.ambient);
+    });
+    FakeBackend backend;
+    backend.presentable = c.presentable;
+    InputEvent quit;
+    quit.type = InputEvent::Type::Quit;
+    backend.script.push_back({4.0, quit});
+    app.Run(backend);
+    EXPECT_GE(backend.frames, c.minFrames) << c.what;
+    EXPECT_LE(backend.frames, c.maxFrames) << c.what;
+  }
+}
+
+TEST(ApplicationTest, ComingBackIntoViewDrawsWhatChangedMeanwhile) {
+  Application app;
+  app.LoadScene([](Scene& s) { s.CreateObject("Label")->AddComponent<Text>()->SetText("BEFORE"); });
+  struct Late {
+    static Routine Change(Text* text) {
+      co_await Wait(1.0f);
+      text->SetText("AFTER");
+    }
+  };
+  Text* text = app.Find("Label")->GetComponent<Text>();
+  text->StartRoutine(Late::Change(text));
+  FakeBackend backend;
+  backend.presentable = false;
+  InputEvent shown;
+  shown.type = InputEvent::Type::PointerMove;  // any event: the window is back when it arrives
+  backend.script.push_back({2.0, shown});
+  InputEvent quit;
+  quit.type = InputEvent::Type::Quit;
+  backend.script.push_back({3.0, quit});
+  struct Watch {
+    static Routine BackAt(FakeBackend* b) {
+      co_await Wait(1.5f);
+      b->presentable = true;
+    }
+  };
+  text->StartRoutine(Watch::BackAt(&backend));
+  app.Run(backend);
+  EXPECT_EQ(backend.frames, 1);  // nothing while away, one frame on coming back
+  ASSERT_FALSE(backend.renderer.Texts().empty());
+  EXPECT_EQ(backend.renderer.Texts().back(), "AFTER");
 }
 
 }  // namespace
