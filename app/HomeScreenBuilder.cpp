@@ -111,9 +111,9 @@ HomeScreenView BuildHomeScreen(engine::Scene& scene) {
   BuildTopRow(home, view);
   BuildTitle(home);
   BuildPlayButton(home, view);
-  view.shopButton = RoundButton(home, "ShopButton", kShop, "icon_bag", "Shop", {-260, -1260});
-  view.profileButton = RoundButton(home, "ProfileButton", kProfile, "icon_person", "Profile", {0, -1260});
-  view.rateButton = RoundButton(home, "RateButton", kRate, "icon_star", "Rate", {260, -1260});
+  view.shopButton = RoundButton(home, "ShopButton", kShop, "icon_bag", "Shop", {-260, -1320});
+  view.profileButton = RoundButton(home, "ProfileButton", kProfile, "icon_person", "Profile", {0, -1320});
+  view.rateButton = RoundButton(home, "RateButton", kRate, "icon_star", "Rate", {260, -1320});
   MakeLabel(home, "Footer", "Find the hidden word in six tries", 38, false, {150, 160, 182, 255}, kTop, {1000, 60},
             {0, -1790})
       ->SetRaycastTarget(false);

@@ -101,6 +101,9 @@ GameObject* BuildBackground(engine::Scene& scene) {
 
 GameObject* BuildTutorialBackground(GameObject* playScreen) {
   engine::Image* dim = MakePanel(playScreen, "TutorialBg", kDim, {0.5f, 0.5f}, {1080, 1920});
+  // Over everything else at rest too (the how-to-play button on the top bar included), under what the
+  // tutorial lifts.
+  dim->gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(1);
   dim->gameObject().SetActive(false);
   return &dim->gameObject();
 }
