@@ -1,8 +1,9 @@
 // The driver's view of the screens around the board: the toast, the coins in flight, the tutorials
-// and every coin counter, as sections of `state`.
+// and every coin counter, as sections of `state`; and `toast`, which posts a message as the game does.
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
 #include "app/DriverSupport.h"
+#include "core/EventDispatcher.h"
 #include "core/HowToPlayEditor.h"
 #include "core/Key.h"
 #include "core/LevelDesignTutorial.h"
@@ -43,8 +44,20 @@ void ScreensState(Driver& d, Json& state) {
   state["counters"] = counters;
 }
 
+// The message goes on the bus like any poster's, so it shows only where the toast listens.
+Json Toast(Driver& d, const DriverCommand& c) {
+  RunningGame();
+  const std::string& message = c.Rest(0);
+  SingletonObject::Instance().PostEvent(EventID::ShowToast, message);
+  d.Step();
+  return Json{{"ok", true}, {"toast", message}};
+}
+
 }  // namespace
 
-void RegisterScreenCommands(DriverCommandTable& table) { table.AddState(ScreensState); }
+void RegisterScreenCommands(DriverCommandTable& table) {
+  table.Add("toast", "toast TEXT", 1, DriverCommandTable::kAnyCount, Toast);
+  table.AddState(ScreensState);
+}
 
 }  // namespace lexitro

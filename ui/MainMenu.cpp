@@ -63,8 +63,8 @@ void MainMenu::ShowMainScreen() {
   if (engine::GameObject* home = MainScreen.Get()) {
     if (auto* glide = home->GetComponentInChildren<MoveAheadThenBack>()) glide->Move();
   }
-  // 5. (The ReturnHome interstitial is requested here, with a closed action that does nothing, once
-  // ads exist; the home screen is already shown and never waits for it.)
+  // 5.
+  onReturnHome.Invoke();
 }
 
 void MainMenu::HideMainScreen() {

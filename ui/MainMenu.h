@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/RoutineRunner.h"
+#include "engine/Signal.h"
 #include "engine/Text.h"
 
 namespace lexitro {
@@ -40,6 +41,9 @@ class MainMenu : public SceneSingleton<MainMenu> {
   engine::Handle<engine::Text> textShowToast;     // the toast's line
   engine::Handle<engine::GameObject> toastBody;   // what shows and hides with it (its pill); else its object
   GameScreen previousScreen = GameScreen::PlayScreen;
+  // Raised each time the home screen has been opened, once it shows: the ads hang their ReturnHome
+  // interstitial here (its closed action does nothing), so the home screen never waits for it.
+  engine::Signal<> onReturnHome;
 
   static void EnableByCanvasGroup(engine::CanvasGroup* canvasGroup, bool enable);
   void ShowMainScreen();

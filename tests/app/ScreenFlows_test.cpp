@@ -79,12 +79,20 @@ TEST_F(ScreenFlowsTest, TheHomeScreenHidesOnLevelsOneAndTwoAndCoversThePlayScree
 
 TEST_F(ScreenFlowsTest, TheBackButtonOpensHomeAndEachWayBackRestoresTheScreenItRemembered) {
   Boot(5);
-  Run("state");  // clears the sounds heard so far
-  Run("click PlayScreen/TopBar/BackButton");
-  Json s = Run("state");
-  EXPECT_EQ(s["screen"], "MainScreen");
-  EXPECT_EQ(Alpha("MainScreen"), 1.0);
-  EXPECT_EQ(s["sounds"], Json::array({"item"}));
+  // The ads' hook: raised on every opening, once the home screen already shows.
+  std::vector<bool> homeShownAtRequest;
+  MainMenu::instance()->onReturnHome.AddListener(
+      [&] { homeShownAtRequest.push_back(MainMenu::instance()->mainScreenShown()); });
+  for (int opening = 0; opening < 2; ++opening) {
+    Run("state");  // clears the sounds heard so far
+    Run("click PlayScreen/TopBar/BackButton");
+    Json s = Run("state");
+    EXPECT_EQ(s["screen"], "MainScreen");
+    EXPECT_EQ(Alpha("MainScreen"), 1.0);
+    EXPECT_EQ(s["sounds"], Json::array({"item"}));
+    if (opening == 0) Run("click MainScreen/PlayButton");
+  }
+  EXPECT_EQ(homeShownAtRequest, std::vector<bool>({true, true}));
 
   // Opened from another screen (as the shop would be), leaving home returns there; Play always plays.
   MainMenu& menu = *MainMenu::instance();
@@ -129,7 +137,7 @@ TEST_F(ScreenFlowsTest, PhysicalKeysActOnlyWhileThePlayScreenIsInFrontWithNoPopu
 TEST_F(ScreenFlowsTest, ASecondToastReplacesTheFirstAndStaysItsFullSecondAboveEverything) {
   Boot(1);  // the tutorial's lifted keys are on screen
   EXPECT_TRUE(Run("state")["toast"].is_null());
-  Post(EventID::ShowToast, std::string("Video not available"));
+  Run("toast Video not available");
   Run("advance 0.5");
   EXPECT_EQ(Run("state")["toast"], "Video not available");
   Post(EventID::ShowToast, std::string("Second"));
