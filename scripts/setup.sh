@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb
   fonts-dejavu-core
   python3
+  xdotool  # bench/idle_cpu.sh: focuses the window on the virtual display
 )
 
 missing=()

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Renders the screenshots of docs/ with the headless driver, each on a fresh data folder.
+# Usage: tools/screenshots.sh [SIM] (default build/bin/lexitro-sim)
+set -euo pipefail
+sim="${1:-build/bin/lexitro-sim}"
+docs="$(cd "$(dirname "$0")/.." && pwd)/docs"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+shoot() {  # NAME, then the commands on standard input
+  rm -rf "$work/data"
+  "$sim" --data-dir "$work/data" >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; exit 1; }
+  echo "docs/screenshot-$1.png"
+}
+returning() { printf 'pref set user_first_time_open_game int 0\npref set user_current_level int %s\n' "$1"; }
+
+# The bar part-way through its steps.
+printf 'start\nadvance 0.9\nscreenshot %s/screenshot-splash.png\n' "$docs" | shoot splash
+# Level 1: two keys of the chain typed, the third lifted.
+printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutorial.png\n' "$docs" | shoot tutorial
+{ returning 7; printf 'start\nadvance 3\nscreenshot %s/screenshot-home.png\n' "$docs"; } | shoot home
+{ returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\ntoast Video not available\n'
+  printf 'advance 0.3\nscreenshot %s/screenshot-toast.png\n' "$docs"; } | shoot toast
+{ returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nclick HowToPlay/OpenButton\n'
+  printf 'advance 0.5\nscreenshot %s/screenshot-how-to-play.png\n' "$docs"; } | shoot how-to-play
+# A lost round with a score of 12 pays 60 coins when it restarts; the shot is mid-flight.
+{ returning 6; printf 'pref set user_score_number int 12\nstart\nadvance 3\nclick MainScreen/PlayButton\n'
+  printf 'advance 0.5\nanswer CRANE\n'
+  for word in HOUSE PLANT SMILE BRICK LIGHT FOUND; do printf 'type %s\nenter\nadvance 1.5\n' "$word"; done
+  printf 'advance 1.75\nscreenshot %s/screenshot-coin-flight.png\n' "$docs"; } | shoot coin-flight
+# Two guesses in, then the answer and its congratulations.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
+  printf 'type SLATE\nenter\nadvance 1.5\ntype CHORE\nenter\nadvance 1.5\ntype BR\n'
+  printf 'screenshot %s/screenshot-mid-level.png\n' "$docs"; } | shoot mid-level
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
+  printf 'type SLATE\nenter\nadvance 1.5\ntype CRANE\nenter\nadvance 2.2\n'
+  printf 'screenshot %s/screenshot-congratulations.png\n' "$docs"; } | shoot congratulations
