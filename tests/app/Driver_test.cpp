@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "services/GameAnalytics.h"
 
 namespace lexitro {
@@ -36,21 +38,28 @@ TEST_F(DriverTest, StartShowsTheSplashThenTheMainScene) {
 }
 
 TEST_F(DriverTest, TheBarFillsInStepsToJustOverSeventyPercentBeforeTheMainScene) {
+  // Our main scene loads at once, so everything the player sees of the bar is its stepped fill.
   Run("start");
-  double lastWidth = 0;
-  int steps = 0;
+  const double fullWidth = 640;  // the bar's width as laid out
+  std::vector<double> widths;
   for (int frame = 0; frame < 200; ++frame) {
     Driver::Json bar = Run("find Splash/LoadingBarBack/LoadingBar");
     if (bar.contains("error")) break;  // the main scene has replaced the splash
+    EXPECT_EQ(engine::Time::Current().targetFrameRate, 30);
     const double width = bar["rect"][2];
-    if (width > lastWidth + 1e-3) ++steps;
-    lastWidth = width;
+    if (widths.empty() || width != widths.back()) widths.push_back(width);
     Run("frames 1");
   }
   ASSERT_FALSE(Run("find PlayScreen").contains("error")) << "the main scene never came";
-  const double fullWidth = 640;  // the bar's width as laid out
-  EXPECT_GE(steps, 30);
-  EXPECT_NEAR(lastWidth / fullWidth, 0.71, 0.011);
+  Run("frames 1");  // the game controller starts
+  EXPECT_EQ(engine::Time::Current().targetFrameRate, 60);
+  // The bar as laid out before the first frame, then 33 steps of 0.02 from 0.05 (the first in the
+  // same frame as the 0.05) to 0.71 in single precision; the full bar of the loader is never seen.
+  ASSERT_EQ(widths.size(), 34u);
+  EXPECT_EQ(widths.front(), fullWidth);
+  EXPECT_NEAR(widths[1] / fullWidth, 0.07, 1e-4);
+  for (std::size_t i = 2; i < widths.size(); ++i) EXPECT_NEAR(widths[i] - widths[i - 1], 0.02 * fullWidth, 1e-2);
+  EXPECT_NEAR(widths.back() / fullWidth, 0.71, 1e-4);
 }
 
 TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
