@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "tests/app/DriverFixture.h"
+#include "engine/Button.h"
+#include "ui/ButtonAnimation.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/MainMenu.h"
 
@@ -74,6 +76,15 @@ TEST_F(ScreenFlowsTest, TheHomeScreenHidesOnLevelsOneAndTwoAndCoversThePlayScree
     Run("click MainScreen/PlayButton");
     EXPECT_EQ(Run("state")["screen"], "PlayScreen");
     EXPECT_EQ(Alpha("MainScreen"), 0.0);
+  }
+}
+
+TEST_F(ScreenFlowsTest, EveryButtonOfTheMainSceneShrinksWhenPressed) {
+  Boot(5);
+  const auto buttons = driver->host().app()->scene()->root().GetComponentsInChildren<engine::Button>(true);
+  ASSERT_GT(buttons.size(), 30u);  // the keyboard alone has 28
+  for (const engine::Button* button : buttons) {
+    EXPECT_NE(button->gameObject().GetComponent<ButtonAnimation>(), nullptr) << button->gameObject().Path();
   }
 }
 
