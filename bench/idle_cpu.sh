@@ -36,9 +36,12 @@ window="$(xdotool search --sync --name Lexitro | head -n1)"
 xdotool windowfocus --sync "$window"
 if [ "$play" = 1 ]; then xdotool mousemove --window "$window" 270 480 click 1; sleep 0.5; xdotool mousemove 1200 1000; fi
 sleep "$warmup"
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-t0="$(ticks)"
+# The whole process, and its main thread alone: without a GPU, the GL driver's own threads (llvmpipe)
+# rasterise every drawn frame and are counted in the first figure.
+ticks() { awk '{print $14 + $15}' "$1"; }
+t0="$(ticks "/proc/$game/stat")" m0="$(ticks "/proc/$game/task/$game/stat")"
 sleep "$seconds"
-t1="$(ticks)"
+t1="$(ticks "/proc/$game/stat")" m1="$(ticks "/proc/$game/task/$game/stat")"
 hz="$(getconf CLK_TCK)"
-awk -v a="$t0" -v b="$t1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "idle CPU: %.2f %% of one core over %d s\n", 100 * (b - a) / hz / s, s }'
+awk -v a="$t0" -v b="$t1" -v ma="$m0" -v mb="$m1" -v hz="$hz" -v s="$seconds" 'BEGIN {
+  printf "idle CPU: %.2f %% of one core over %d s (main thread %.2f %%)\n", 100 * (b - a) / hz / s, s, 100 * (mb - ma) / hz / s }'
