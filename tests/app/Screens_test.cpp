@@ -47,8 +47,8 @@ class ScreensTest : public DriverFixture {
   void Screenshot(const std::string& name) { Run("screenshot " + Shot(name).string()); }
 };
 
-// A fixed date, seed and level, and the moments worth seeing: the splash, a row being typed (keys
-// pressed, letters popping in), a reveal half way, and the congratulations under confetti.
+// A fixed date, seed and level, and the moments worth seeing: the splash, the home screen, a row being
+// typed (keys pressed, letters popping in), a reveal half way, and the congratulations under confetti.
 struct Moment {
   const char* name;
   std::vector<const char*> before;  // commands that lead to it
@@ -56,7 +56,8 @@ struct Moment {
 
 const std::vector<Moment> kMoments = {
     {"splash", {"date 2025-03-01", "pref set user_current_level int 5", "start", "advance 0.5"}},
-    {"typing", {"advance 2.0", "answer CRANE", "advance 1", "type HEA", "advance 0.05"}},
+    {"home", {"advance 2.0"}},  // level 5 opens on the home screen
+    {"typing", {"click MainScreen/PlayButton", "answer CRANE", "advance 1", "type HEA", "advance 0.05"}},
     {"reveal", {"type RT", "enter", "advance 0.45"}},
     {"confetti", {"advance 3", "type CRANE", "enter", "advance 2.7"}},
 };
