@@ -33,6 +33,8 @@
 
 #include "app/Driver.h"
 #include "core/GameManager.h"
+#include "core/Key.h"
+#include "data/UserData.h"
 #include "engine/Application.h"
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
@@ -41,6 +43,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/sdl/SdlOffscreenBackend.h"
+#include "ui/CollectingEffectManager.h"
 
 extern char** environ;
 
@@ -148,6 +151,8 @@ int ChildMain(const fs::path& dir) {
     if (!lexitro::GameManager::instance()) Fail("the play screen never came");
     facts["framesToPlayScreen"] = frames;
 
+    Steps(app, 30);
+    Tap(app, "MainScreen/PlayButton");  // from level 3 the game opens on the home screen
     driver.ExecuteLine("answer CRANE");
     Steps(app, 240);  // everything settled
     Measure("idle_frame", 20, [&] { Steps(app, 20); });
@@ -196,6 +201,30 @@ int ChildMain(const fs::path& dir) {
     render(app);
     app.Step(kStep);
     Measure("confetti_render", 1, [&] { render(app); });
+
+    // The busiest frames of play: a row's reveal, two coin flights and both confetti bursts, all
+    // started in one frame; each frame after it is a dump of its own, and the largest is the figure.
+    for (int i = 0; i < 600 && Active(app, "PlayScreen/CongratsPanel"); ++i) app.Step(kStep);
+    Steps(app, 60);
+    driver.ExecuteLine("answer CRANE");
+    TypeWord(app, "SLATE");
+    Steps(app, 60);
+    auto& coins = *lexitro::CollectingEffectManager::Instance();
+    for (int frame = 0; frame < 100; ++frame) {  // the reveal (1.5 s) and the flights (1.5 s at most)
+      Measure("busy_frame_" + std::to_string(frame), 1, [&] {
+        if (frame == 0) {
+          lexitro::GameManager::instance()->OnKeyPressed(lexitro::kKeyEnter);
+          lexitro::UserData::SetCoinNumber(lexitro::UserData::CoinNumber() + 65);
+          coins.EmitCoinPlayScene(25);
+          coins.EmitCoinMenu(40);
+          app.Find("PlayScreen/Confetti1")->SetActive(true);
+          app.Find("PlayScreen/Confetti2")->SetActive(true);
+        }
+        app.Step(kStep);
+      });
+      if (frame == 1 && coins.coinEffect->FlyingCopies() != 50) Fail("the two coin flights did not start");
+    }
+    if (lexitro::GameManager::instance()->guessNeeded != 1) Fail("the busy frame's guess was not taken");
   }
 
   // Scaling of a frame's update and of one hit test (a miss, so every object is looked at).
@@ -359,6 +388,7 @@ const std::vector<Row> kRows = {
     {"tap_per_idle_frame", "tap / idle frame", "x"},
     {"tap_background", "tap where no button is (its frame)", "instr"},
     {"congrats_first_frame", "congratulations' first frame", "instr"},
+    {"busiest_frame", "reveal + 2 coin flights + confetti", "instr"},
     {"first_play_frame", "main scene built + first frame", "instr"},
     {"start_instr", "start to play screen, beyond quit", "instr"},
     {"start_ms", "start to play screen, beyond quit", "ms"},
@@ -439,6 +469,17 @@ int ParentMain(int argc, char** argv) {
     if (slash == std::string::npos) continue;
     result[label.substr(0, slash)] = static_cast<double>(total) / std::atof(label.c_str() + slash + 1);
   }
+  Json scenes;
+  double busiest = -1;
+  for (const auto& [key, value] : result.items()) {
+    if (key.rfind("busy_frame_", 0) == 0) {
+      busiest = std::max(busiest, value.get<double>());
+    } else {
+      scenes[key] = value;
+    }
+  }
+  if (busiest >= 0) scenes["busiest_frame"] = busiest;
+  result = scenes;
   Json facts = Json::parse(std::ifstream(dir / "facts.json"), nullptr, false);
   const int frames = facts.is_object() ? facts.value("framesToPlayScreen", 0) : 0;
   if (result.contains("tap") && result.contains("idle_frame"))
