@@ -395,15 +395,26 @@ def score_of(t):
             + W_CROWD * t["crowd"])
 
 
-def grade(answers, score):
-    """Splits the answers, easiest first, into eight pools of (nearly) equal size."""
-    ordered = sorted(answers, key=lambda w: (score[w], w))
-    pools = {}
-    n = len(ordered)
-    for i, diff in enumerate(DIFFICULTS):
-        chunk = ordered[n * i // len(DIFFICULTS): n * (i + 1) // len(DIFFICULTS)]
-        pools[diff] = sorted(w.upper() for w in chunk)
-    return pools
+def grade(answers, score, floors=None):
+    """Splits the answers, easiest first, into eight pools of (nearly) equal size. Each place takes
+    the easiest word allowed there: a word of floors ({word: easiest pool}) waits for its pool."""
+    level = {w: DIFFICULTS.index(pool) for w, pool in (floors or {}).items()}
+    key = lambda w: (score[w], w)  # noqa: E731
+    pending = iter(sorted(answers, key=key))
+    n = len(answers)
+    starts = [n * i // len(DIFFICULTS) for i in range(len(DIFFICULTS) + 1)]
+    placed, waiting = [], []
+    for i in range(len(DIFFICULTS)):
+        while len(placed) < starts[i + 1]:
+            ready = [w for w in waiting if level[w] <= i]
+            if ready:
+                w = min(ready, key=key)
+                waiting.remove(w)
+                placed.append(w)
+                continue
+            w = next(pending)
+            (waiting if level.get(w, 0) > i else placed).append(w)
+    return {diff: sorted(w.upper() for w in placed[starts[i]:starts[i + 1]]) for i, diff in enumerate(DIFFICULTS)}
 
 
 # --- the tutorial schedule ---------------------------------------------------------------------
@@ -472,8 +483,10 @@ def check(dict_text, pools, tutorial):
 
 
 def rule_faults(src, rules):
-    """Entries of the rule files that name no word of the lists: a typo would silently do nothing."""
-    faults = []
+    """Entries of the rule files that name no word of the lists, and pool floors of words that are no
+    answers: a typo would silently do nothing."""
+    faults = ["rule no easier than: %s is no answer" % w for w in sorted(rules.min_pools)
+              if answer_reason(w, src, rules)]
     for label, entries in rules.all_files():
         for w in sorted(entries):
             if w not in src.guess_size and w not in src.known_size:
@@ -509,7 +522,7 @@ def build(src, rules, log=lambda line: None):
             answers.append(w)
     terms = score_terms(answers, src, rules)
     score = {w: score_of(t) for w, t in terms.items()}
-    pools = grade(answers, score)
+    pools = grade(answers, score, {w: pool for w, (pool, _) in rules.min_pools.items() if w in score})
 
     added = []
     words = add_word_pool_to_dict(list(words), pools, lambda line: (added.append(line.split()[-1].lower()), log(line)))
@@ -538,9 +551,12 @@ def explain(result, src, rules, word):
     where = [d for d in DIFFICULTS if w.upper() in result.pools[d]]
     if where:
         t = result.terms[w]
-        return "%s %s score=%.2f rarity=%.2f obscure=%.2f print=%d letters=%.2f repeats=%d near=%d count=%d" % (
+        line = "%s %s score=%.2f rarity=%.2f obscure=%.2f print=%d letters=%.2f repeats=%d near=%d count=%d" % (
             w, where[0], result.score[w], t["rarity"], t["obscure"], t["print"], t["letters"], t["repeats"],
             t["near"], round(familiar_count(w, src, rules)))
+        if w in rules.min_pools:
+            line += "; no easier than %s: %s" % rules.min_pools[w]
+        return line
     if ("\n%s\n" % w) in "\n" + result.dict_text:
         guess = "a valid guess"
     elif w in result.dropped:
@@ -592,7 +608,7 @@ def main():
         if faults:
             raise SourceError("\n".join(faults))
         src = load_sources()
-        rules = rulefiles.load(RULES)
+        rules = rulefiles.load(RULES, DIFFICULTS)
     except (SourceError, rulefiles.RuleError) as e:
         print("error:", e, file=sys.stderr)
         return 2

@@ -3,6 +3,7 @@
     # a comment
     wrote      past of write
     emoji 900  texting word, newer than the subtitles   (known.txt: an estimated spoken count first)
+    crypt MEDIUMIV  y is its only vowel               (min_pools.txt: the easiest pool first)
 
 A word is five letters a-z; the rest of the line is the reason, which may not be empty.
 """
@@ -30,6 +31,7 @@ KNOWN = "known.txt"            # well-known words the size and count rules leave
 NOT_NAMES = "not_names.txt"    # capital from sentence starts, titles or address: neither a name nor discounted
 NAME_WORDS = "name_words.txt"  # common words that are also names: answers, with their count discounted
 OWN_WORDS = "own_words.txt"    # words of their own that the suffix rules take for inflections (breed, icing)
+MIN_POOLS = "min_pools.txt"    # answers the score grades too easy, with the easiest pool they may be in
 
 
 class RuleError(Exception):
@@ -37,12 +39,13 @@ class RuleError(Exception):
 
 
 class Rules:
-    def __init__(self, exclusions, known, not_names, name_words, own_words):
+    def __init__(self, exclusions, known, not_names, name_words, own_words, min_pools=None):
         self.exclusions = exclusions  # [(reason name, {word: why})], in order
         self.known = known            # {word: (estimated count, why)}
         self.not_names = not_names    # {word: why}
         self.name_words = name_words  # {word: why}
         self.own_words = own_words    # {word: why}
+        self.min_pools = min_pools or {}  # {word: (easiest pool, why)}
 
     def excluded(self, word):
         """(reason name, why) of the first exclusion list holding the word, or None."""
@@ -57,16 +60,19 @@ class Rules:
         yield "not a name", self.not_names
         yield "also a name", self.name_words
         yield "a word of its own", self.own_words
+        yield "no easier than", {w: why for w, (_, why) in self.min_pools.items()}
 
 
-def parse(text, where, with_count=False):
-    """{word: why} or, with_count, {word: (count, why)}; raises RuleError naming the line."""
+def parse(text, where, with_count=False, pools=None):
+    """{word: why} or, with_count, {word: (count, why)} or, given the pool names, {word: (pool, why)};
+    raises RuleError naming the line."""
     out = {}
     for number, raw in enumerate(text.split("\n"), 1):
         line = raw.strip()
         if not line or line.startswith("#"):
             continue
-        parts = line.split(None, 2 if with_count else 1)
+        valued = with_count or pools is not None
+        parts = line.split(None, 2 if valued else 1)
         word = parts[0]
         at = "%s:%d" % (where, number)
         if not WORD.match(word):
@@ -76,31 +82,38 @@ def parse(text, where, with_count=False):
         if with_count:
             if len(parts) < 2 or not parts[1].isdigit():
                 raise RuleError("%s: %s needs an estimated count" % (at, word))
-            count = int(parts[1])
+            value = int(parts[1])
+        elif pools is not None:
+            if len(parts) < 2 or parts[1] not in pools:
+                raise RuleError("%s: %s needs the easiest pool, one of %s" % (at, word, " ".join(pools)))
+            value = parts[1]
+        if valued:
             why = parts[2].strip() if len(parts) > 2 else ""
         else:
             why = parts[1].strip() if len(parts) > 1 else ""
         if not why:
             raise RuleError("%s: %s has no reason" % (at, word))
-        out[word] = (count, why) if with_count else why
+        out[word] = (value, why) if valued else why
     return out
 
 
-def read(folder, name, with_count=False):
+def read(folder, name, with_count=False, pools=None):
     path = os.path.join(folder, name)
     if not os.path.exists(path):
         raise RuleError("missing rule file %s" % path)
     with open(path, encoding="utf-8") as f:
-        return parse(f.read(), name, with_count)
+        return parse(f.read(), name, with_count, pools)
 
 
-def load(folder):
+def load(folder, pools):
+    """The rule files of the folder; pools are the difficulty names, easiest first."""
     rules = Rules(
         [(reason, read(folder, name)) for name, reason in EXCLUSIONS],
         read(folder, KNOWN, with_count=True),
         read(folder, NOT_NAMES),
         read(folder, NAME_WORDS),
         read(folder, OWN_WORDS),
+        read(folder, MIN_POOLS, pools=pools),
     )
     faults = clashes(rules)
     if faults:
@@ -118,7 +131,7 @@ def clashes(rules):
                 faults.append("%s is listed as %s and as %s" % (w, seen[w], name))
             seen[w] = name
     for label, entries in (("known", rules.known), ("not a name", rules.not_names), ("also a name", rules.name_words),
-                           ("a word of its own", rules.own_words)):
+                           ("a word of its own", rules.own_words), ("no easier than", rules.min_pools)):
         for w in entries:
             if w in seen:
                 faults.append("%s is listed as %s and as %s" % (w, seen[w], label))

@@ -55,6 +55,7 @@ RULES = {
     "not_names.txt": "hello  a greeting",
     "name_words.txt": "robin  a bird; also a given name\npinto  a horse; also a car",
     "own_words.txt": "breed  not bree + d",
+    "min_pools.txt": "crypt  HARDVIII  y is its only vowel",
 }
 
 
@@ -79,7 +80,7 @@ def write_fixture(folder, rule_texts=None):
     for name, text in (rule_texts or RULES).items():
         with open(os.path.join(rules_dir, name), "w") as f:
             f.write("# word  reason\n" + text + "\n")
-    return b.load_sources(scowl, subtlex, naughty), r.load(rules_dir)
+    return b.load_sources(scowl, subtlex, naughty), r.load(rules_dir, b.DIFFICULTS)
 
 
 class Fixture(unittest.TestCase):
@@ -170,6 +171,21 @@ class NameDiscountAndRefill(Fixture):
         self.assertNotIn("heros", self.guesses)  # the other variant_2 words are no guesses
 
 
+class PoolFloors(Fixture):
+    def test_a_floored_answer_grades_in_its_pool_and_explain_says_why(self):
+        # crypt's score alone puts it in an easier pool; its floor is the hardest
+        unfloored = b.grade(sorted(self.answers), self.result.score)
+        self.assertNotIn("CRYPT", unfloored["HARDVIII"])
+        self.assertIn("CRYPT", self.result.pools["HARDVIII"])
+        self.assertEqual([len(self.result.pools[d]) for d in b.DIFFICULTS], [len(unfloored[d]) for d in b.DIFFICULTS])
+        self.assertIn("no easier than HARDVIII: y is its only vowel", b.explain(self.result, self.src, self.rules, "crypt"))
+
+    def test_a_floor_on_a_word_that_is_no_answer_is_a_fault(self):
+        rules = r.Rules(self.rules.exclusions, self.rules.known, self.rules.not_names, self.rules.name_words,
+                        self.rules.own_words, {"lamps": ("EASYII", "test"), "crypt": ("EASYII", "test")})
+        self.assertEqual(b.rule_faults(self.src, rules), ["rule no easier than: lamps is no answer"])
+
+
 class PoolSizes(unittest.TestCase):
     def test_answers_split_into_eight_sorted_slices_of_nearly_equal_size(self):
         words = ["w%04d" % i for i in range(2403)]
@@ -182,6 +198,24 @@ class PoolSizes(unittest.TestCase):
         self.assertIn("W0000", pools["HARDVIII"])
         for d in b.DIFFICULTS:
             self.assertEqual(pools[d], sorted(pools[d]))
+
+    def test_a_floored_word_waits_for_the_first_place_of_its_pool(self):
+        words = ["w%02d" % i for i in range(16)]  # two a pool, w00 the easiest
+        score = {w: i for i, w in enumerate(words)}
+        cases = [
+            ({}, "00 01|02 03|04 05|06 07|08 09|10 11|12 13|14 15"),
+            ({"w00": "MEDIUMIV"}, "01 02|03 04|05 06|00 07|08 09|10 11|12 13|14 15"),
+            ({"w10": "EASYII"}, "00 01|02 03|04 05|06 07|08 09|10 11|12 13|14 15"),  # already harder
+            ({"w00": "EASYIII", "w01": "EASYIII"}, "02 03|04 05|00 01|06 07|08 09|10 11|12 13|14 15"),
+            # more floored words than the pool holds: the hardest of them spill into the next pool
+            ({"w00": "EASYIII", "w01": "EASYIII", "w02": "EASYIII"}, "03 04|05 06|00 01|02 07|08 09|10 11|12 13|14 15"),
+            ({"w00": "HARDVIII"}, "01 02|03 04|05 06|07 08|09 10|11 12|13 14|00 15"),
+        ]
+        for floors, expected in cases:
+            with self.subTest(floors=floors):
+                pools = b.grade(words, score, floors)
+                got = "|".join(" ".join(sorted(w[1:] for w in pools[d])) for d in b.DIFFICULTS)
+                self.assertEqual(got, expected)
 
     def test_check_faults_small_pools_and_a_small_total(self):
         letters = "abcdefghijklmnopqrstuvwxyz"
@@ -243,29 +277,35 @@ class Dictionary(Fixture):
 
 class RuleFiles(unittest.TestCase):
     def test_malformed_lines_are_refused_with_their_place(self):
+        count, pool = {"with_count": True}, {"pools": b.DIFFICULTS}
         cases = [
-            ("wrote", False, "obscure.txt:1: wrote has no reason"),
-            ("wrot  a typo", False, "'wrot' is not five letters a-z"),
-            ("Wrote  capital", False, "'Wrote' is not five letters a-z"),
-            ("wrote  one\nwrote  two", False, "obscure.txt:2: wrote is listed twice"),
-            ("emoji  newer word", True, "emoji needs an estimated count"),
-            ("emoji 150", True, "emoji has no reason"),
+            ("wrote", {}, "obscure.txt:1: wrote has no reason"),
+            ("wrot  a typo", {}, "'wrot' is not five letters a-z"),
+            ("Wrote  capital", {}, "'Wrote' is not five letters a-z"),
+            ("wrote  one\nwrote  two", {}, "obscure.txt:2: wrote is listed twice"),
+            ("emoji  newer word", count, "emoji needs an estimated count"),
+            ("emoji 150", count, "emoji has no reason"),
+            ("crypt  vowel-less", pool, "crypt needs the easiest pool, one of EASYI"),
+            ("crypt HARDIX  vowel-less", pool, "crypt needs the easiest pool"),
+            ("crypt HARDVIII", pool, "crypt has no reason"),
         ]
-        for text, with_count, message in cases:
+        for text, kind, message in cases:
             with self.subTest(text=text):
                 with self.assertRaises(r.RuleError) as caught:
-                    r.parse(text, "obscure.txt", with_count)
+                    r.parse(text, "obscure.txt", **kind)
                 self.assertIn(message, str(caught.exception))
 
     def test_comments_and_blank_lines_are_skipped(self):
         self.assertEqual(r.parse("# note\n\nwrote   past of write  \n", "x"), {"wrote": "past of write"})
         self.assertEqual(r.parse("emoji 150 newer word", "x", True), {"emoji": (150, "newer word")})
+        self.assertEqual(r.parse("crypt  HARDVII  no vowel", "x", pools=b.DIFFICULTS), {"crypt": ("HARDVII", "no vowel")})
 
     def test_files_that_disagree_are_refused(self):
         cases = [
             (dict(RULES, **{"obscure.txt": "wrote  odd"}), "wrote is listed as irregular past form and as obscure"),
             (dict(RULES, **{"known.txt": "xylem 3  school biology"}), "xylem is listed as obscure and as known"),
             (dict(RULES, **{"not_names.txt": "robin  a bird"}), "robin is listed both as not a name and as also a name"),
+            (dict(RULES, **{"min_pools.txt": "xylem  HARDVII  botany"}), "xylem is listed as obscure and as no easier than"),
         ]
         for texts, message in cases:
             with self.subTest(message=message), tempfile.TemporaryDirectory() as tmp:
@@ -283,7 +323,7 @@ class RuleFiles(unittest.TestCase):
         self.assertEqual(len(faults), 2, faults)
 
     def test_the_committed_rule_files_parse_and_agree(self):
-        rules = r.load(b.RULES)
+        rules = r.load(b.RULES, b.DIFFICULTS)
         for name, entries in rules.exclusions:
             with self.subTest(reason=name):
                 self.assertTrue(entries)
@@ -314,7 +354,7 @@ class CommittedFiles(unittest.TestCase):
         faults = b.version_faults(b.installed_versions(), b.read_record())
         if faults:
             self.skipTest("; ".join(faults))
-        src, rules = b.load_sources(), r.load(b.RULES)
+        src, rules = b.load_sources(), r.load(b.RULES, b.DIFFICULTS)
         self.assertEqual(b.rule_faults(src, rules), [])
         result = b.build(src, rules)
         for name, text in b.output_files(result).items():
