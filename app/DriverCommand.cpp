@@ -8,25 +8,28 @@ namespace lexitro {
 
 std::optional<DriverCommand> ParseDriverLine(std::string_view line) {
   if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+
   DriverCommand command;
+  command.line = std::string(line);
   std::size_t i = 0;
-  const auto isSpace = [&](std::size_t at) { return std::isspace(static_cast<unsigned char>(line[at])) != 0; };
-  std::vector<std::pair<std::size_t, std::string>> words;
+  bool first = true;
   while (i < line.size()) {
-    while (i < line.size() && isSpace(i)) ++i;
+    while (i < line.size() && isSpace(line[i])) ++i;
     if (i >= line.size()) break;
     const std::size_t start = i;
-    while (i < line.size() && !isSpace(i)) ++i;
-    words.emplace_back(start, std::string(line.substr(start, i - start)));
+    while (i < line.size() && !isSpace(line[i])) ++i;
+    std::string word(line.substr(start, i - start));
+    if (first) {
+      command.name = std::move(word);
+      first = false;
+    } else {
+      command.args.push_back(std::move(word));
+      command.argStarts.push_back(start);
+    }
   }
-  if (words.empty()) return std::nullopt;
-  std::size_t end = line.size();
-  while (end > 0 && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
-  command.name = words.front().second;
-  for (std::size_t w = 1; w < words.size(); ++w) {
-    command.args.push_back(words[w].second);
-    command.rests.emplace_back(line.substr(words[w].first, end - words[w].first));
-  }
+  if (first) return std::nullopt;
   return command;
 }
 

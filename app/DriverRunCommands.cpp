@@ -29,16 +29,30 @@ Json Restart(Driver& d, const DriverCommand&) {
   return Json{{"ok", true}, {"scene", "Splash"}};
 }
 
+// One command runs at most a day of frames: more is a typo, and would hold the driver for hours.
+constexpr long kMaxFrames = 86'400 * 60;
+
+Json RunFramesChecked(Driver& d, long frames) {
+  d.RunningApp();
+  const double seconds = static_cast<double>(frames) * Driver::kStep;
+  if (!d.clock().UtcNow().TryAddSeconds(seconds) || !d.clock().UnbiasedNow().TryAddSeconds(seconds)) {
+    throw CommandError("the clock cannot move that far (the date would pass 9999-12-31)");
+  }
+  return d.RunFrames(frames);
+}
+
 Json Advance(Driver& d, const DriverCommand& c) {
   const double seconds = NumberArg(c.Arg(0), "advance");
   if (seconds < 0) throw CommandError("advance needs a positive duration");
-  return d.RunFrames(std::lround(seconds / Driver::kStep));
+  if (seconds > 86'400) throw CommandError("advance runs at most a day (86400 seconds) at once: " + c.Arg(0));
+  return RunFramesChecked(d, std::lround(seconds / Driver::kStep));
 }
 
 Json Frames(Driver& d, const DriverCommand& c) {
   const auto count = ParseInteger(c.Arg(0));
   if (!count || *count < 0) throw CommandError("frames needs a whole number >= 0: " + c.Arg(0));
-  return d.RunFrames(static_cast<long>(*count));
+  if (*count > kMaxFrames) throw CommandError("frames runs at most a day (5184000 frames) at once: " + c.Arg(0));
+  return RunFramesChecked(d, static_cast<long>(*count));
 }
 
 Json Seed(Driver& d, const DriverCommand& c) {
@@ -58,7 +72,7 @@ Json SetDate(Driver& d, const DriverCommand& c) {
   }
   const engine::DateTime check = engine::DateTime::FromCivil(y, m, day, 0, 0, 0, engine::DateTimeKind::Utc);
   if (check.Month() != m || check.Day() != day) throw CommandError("no such date: " + value);
-  d.clock().SetLocalDate(y, m, day);
+  if (!d.clock().SetLocalDate(y, m, day)) throw CommandError("the clock cannot hold " + value + " at this time of day");
   return Json{{"ok", true}, {"local", d.clock().Now().ToIsoString()}};
 }
 
@@ -67,7 +81,7 @@ Json MoveClock(Driver& d, const DriverCommand& c) {
   if (value.empty() || value[0] != '+') throw CommandError("clock needs +SECONDS: " + value);
   const double seconds = NumberArg(value.substr(1), "clock");
   if (seconds < 0) throw CommandError("clock moves forward only");
-  d.clock().Advance(seconds);
+  if (!d.clock().Advance(seconds)) throw CommandError("the clock cannot move that far (the date would pass 9999-12-31)");
   return Json{{"ok", true},
               {"local", d.clock().Now().ToIsoString()},
               {"unbiased", d.clock().UnbiasedNow().ToIsoString()}};

@@ -11,8 +11,17 @@
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr, "usage: lexitro-sim [--data-dir DIR] [--seed N] [--script FILE]\n");
+constexpr const char* kUsage =
+    "usage: lexitro-sim [--data-dir DIR] [--seed N] [--script FILE]\n"
+    "  --data-dir DIR  the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
+    "                  else ~/.local/share/lexitro)\n"
+    "  --seed N        seeds the random source (default 1)\n"
+    "  --script FILE   reads the commands from FILE instead of standard input\n"
+    "  --help          prints this and exits\n"
+    "Commands, one a line, are described in docs/driver.md.\n";
+
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "lexitro-sim: %s\n%s", problem.c_str(), kUsage);
   return 2;
 }
 
@@ -23,18 +32,22 @@ int main(int argc, char** argv) {
   std::string script;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage();
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg != "--data-dir" && arg != "--seed" && arg != "--script") return Usage("unknown option: " + arg);
+    if (i + 1 >= argc) return Usage(arg + " needs a value");
     const std::string value = argv[++i];
     if (arg == "--data-dir") {
+      if (value.empty()) return Usage("--data-dir needs a folder");
       options.dataDir = value;
     } else if (arg == "--seed") {
       const auto seed = lexitro::ParseInteger(value);
-      if (!seed || *seed < 0) return Usage();
+      if (!seed || *seed < 0) return Usage("--seed needs a whole number >= 0: " + value);
       options.seed = static_cast<std::uint64_t>(*seed);
-    } else if (arg == "--script") {
-      script = value;
     } else {
-      return Usage();
+      script = value;
     }
   }
   if (options.dataDir.empty()) options.dataDir = engine::DefaultDataFolder();

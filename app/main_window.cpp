@@ -1,21 +1,63 @@
 // lexitro: the game in a desktop window.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "app/GameHost.h"
 #include "engine/Application.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lexitro [--data-dir DIR]\n"
+    "  --data-dir DIR  the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
+    "                  else ~/.local/share/lexitro)\n"
+    "  --help          print this and exit\n"
+    "For play without a display, use lexitro-sim.\n";
+
+int Usage(const char* problem) {
+  std::fprintf(stderr, "lexitro: %s\n%s", problem, kUsage);
+  return 2;
+}
+
+bool Set(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::filesystem::path dataDir = engine::DefaultDataFolder();
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::string(argv[i]) == "--data-dir") dataDir = argv[i + 1];
+  std::filesystem::path dataDir;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--data-dir") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage("--data-dir needs a folder");
+      dataDir = argv[++i];
+    } else {
+      return Usage(("unknown option: " + arg).c_str());
+    }
+  }
+  // SDL would otherwise pick its offscreen driver and run a game nobody can see.
+  if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr,
+                 "lexitro: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                 "start it from a desktop session, or use lexitro-sim to play without one\n");
+    return 1;
   }
   auto window = engine::SdlWindowBackend::Create();
   if (!window) {
     std::fprintf(stderr, "lexitro: cannot open a window (is a display available?)\n");
     return 1;
   }
+  if (dataDir.empty()) dataDir = engine::DefaultDataFolder();
   lexitro::GameHost host(dataDir);
   host.Start();
   host.app()->Run(*window);

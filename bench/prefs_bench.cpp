@@ -1,11 +1,15 @@
 // The preference store as shipped (WAL, synchronous=NORMAL) beside SQLite's default rollback
-// journal with synchronous=FULL, for one integer write and one integer read.
+// journal with synchronous=FULL, for one integer write and one integer read. SetIntLatency times
+// every single write, so that the median and the slowest one (a checkpoint) can be told apart.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/prefs/SqlitePrefStore.h"
@@ -20,7 +24,9 @@ class BenchStore {
   explicit BenchStore(SqlitePrefStore::Journal journal) {
     std::string pattern = (std::filesystem::temp_directory_path() / "lexitro-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : ".";
-    store_.emplace(folder_ / "prefs.db", SqlitePrefStore::Options{journal, 200});
+    SqlitePrefStore::Options options;
+    options.journal = journal;
+    store_.emplace(folder_ / "prefs.db", options);
   }
   ~BenchStore() {
     store_.reset();
@@ -38,12 +44,37 @@ SqlitePrefStore::Journal JournalOf(const benchmark::State& state) {
   return state.range(0) == 0 ? SqlitePrefStore::Journal::Wal : SqlitePrefStore::Journal::RollbackFull;
 }
 
+const char* LabelOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? "wal+normal (shipped)" : "rollback+full (sqlite default)";
+}
+
 void SetInt(benchmark::State& state) {
   engine::Log::SetEnabled(false);
   BenchStore store(JournalOf(state));
   std::int32_t value = 0;
   for (auto _ : state) (*store).SetInt("user_coin_number", ++value);
-  state.SetLabel(state.range(0) == 0 ? "wal+normal (shipped)" : "rollback+full");
+  state.SetLabel(LabelOf(state));
+}
+
+// Every write stores a new value; each one is timed on its own.
+void SetIntLatency(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  engine::Log::SetEnabled(false);
+  BenchStore store(JournalOf(state));
+  std::vector<double> took;
+  took.reserve(static_cast<std::size_t>(state.max_iterations));
+  std::int32_t value = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    (*store).SetInt("user_coin_number", ++value);
+    took.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+  }
+  std::sort(took.begin(), took.end());
+  const auto at = [&](double q) { return took[static_cast<std::size_t>(q * static_cast<double>(took.size() - 1))]; };
+  state.counters["median_us"] = at(0.5);
+  state.counters["p99_us"] = at(0.99);
+  state.counters["max_us"] = took.back();
+  state.SetLabel(LabelOf(state));
 }
 
 void GetInt(benchmark::State& state) {
@@ -52,10 +83,13 @@ void GetInt(benchmark::State& state) {
   for (int i = 0; i < 64; ++i) (*store).SetInt("key" + std::to_string(i), i);
   (*store).SetInt("user_coin_number", 200);
   for (auto _ : state) benchmark::DoNotOptimize((*store).GetInt("user_coin_number", 0));
-  state.SetLabel(state.range(0) == 0 ? "wal+normal (shipped)" : "rollback+full");
+  state.SetLabel(LabelOf(state));
 }
 
 BENCHMARK(SetInt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Enough writes on WAL for several checkpoints (one per 1000 pages of WAL).
+BENCHMARK(SetIntLatency)->Arg(0)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetIntLatency)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetInt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -32,16 +32,25 @@ DateTime ManualClock::Now() const { return utc_.ToLocalTime(); }
 DateTime ManualClock::UtcNow() const { return utc_; }
 DateTime ManualClock::UnbiasedNow() const { return unbiased_; }
 
-void ManualClock::SetLocalDate(int year, int month, int day) {
+bool ManualClock::SetLocalDate(int year, int month, int day) {
+  if (year < 1 || year > 9999) return false;
   const DateTime local = Now();
   const DateTime moved =
       DateTime::FromCivil(year, month, day, local.Hour(), local.Minute(), local.Second(), DateTimeKind::Local);
-  utc_ = moved.ToUniversalTime();
+  if (!moved.InRange()) return false;
+  const DateTime utc = moved.ToUniversalTime();
+  if (!utc.InRange() || !utc.ToLocalTime().InRange()) return false;
+  utc_ = utc;
+  return true;
 }
 
-void ManualClock::Advance(double seconds) {
-  utc_ = utc_.AddSeconds(seconds);
-  unbiased_ = unbiased_.AddSeconds(seconds);
+bool ManualClock::Advance(double seconds) {
+  const std::optional<DateTime> utc = utc_.TryAddSeconds(seconds);
+  const std::optional<DateTime> unbiased = unbiased_.TryAddSeconds(seconds);
+  if (!utc || !unbiased || !utc->ToLocalTime().InRange()) return false;
+  utc_ = *utc;
+  unbiased_ = *unbiased;
+  return true;
 }
 
 namespace {

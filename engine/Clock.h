@@ -39,9 +39,11 @@ class ManualClock final : public Clock {
   DateTime UnbiasedNow() const override;
 
   // Moves local time to the same time of day on a given local date; the unbiased clock stays.
-  void SetLocalDate(int year, int month, int day);
-  // Moves both the local and the unbiased clocks forward.
-  void Advance(double seconds);
+  // False, and nothing moves, when the date-time cannot hold the result.
+  bool SetLocalDate(int year, int month, int day);
+  // Moves both the local and the unbiased clocks forward. False, and nothing moves, when either
+  // would leave the range of the date-time.
+  bool Advance(double seconds);
 
  private:
   DateTime utc_;

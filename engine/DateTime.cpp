@@ -126,6 +126,23 @@ DateTime DateTime::AddSeconds(double seconds) const {
   return {ticks + static_cast<std::int64_t>(std::llround(seconds * kTicksPerSecond)), kind};
 }
 
+bool DateTime::InRange() const {
+  if (ticks < 0 || ticks > kMaxTicks) return false;
+  if (kind != DateTimeKind::Local) return true;
+  const std::int64_t utc = UtcTicksOfLocal(ticks);
+  return utc >= 0 && utc <= kMaxTicks;
+}
+
+std::optional<DateTime> DateTime::TryAddSeconds(double seconds) const {
+  // Anything past the whole range in one step cannot land inside it; checked before converting,
+  // since a double that no 64-bit integer holds has no defined conversion.
+  const double delta = seconds * static_cast<double>(kTicksPerSecond);
+  if (!std::isfinite(delta) || std::fabs(delta) > static_cast<double>(kMaxTicks)) return std::nullopt;
+  const DateTime moved{ticks + static_cast<std::int64_t>(std::llround(delta)), kind};
+  if (!moved.InRange()) return std::nullopt;
+  return moved;
+}
+
 DateTime DateTime::AddDays(int days) const { return {ticks + days * kTicksPerDay, kind}; }
 
 std::string DateTime::ToIsoString() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -14,6 +15,8 @@ struct DateTime {
   static constexpr std::int64_t kTicksPerDay = kTicksPerSecond * 86'400;
   // Ticks of 1970-01-01 00:00.
   static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+  // Ticks of 9999-12-31 23:59:59.9999999, the last moment the date form holds.
+  static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
   std::int64_t ticks = 0;
   DateTimeKind kind = DateTimeKind::Unspecified;
@@ -39,6 +42,11 @@ struct DateTime {
   int Second() const;
   DateTime Date() const;  // midnight of the same day, same kind
   DateTime AddSeconds(double seconds) const;
+  // Whether the moment lies within 0001-01-01 and 9999-12-31 (and, for a local time, whether its
+  // UTC moment does too).
+  bool InRange() const;
+  // `seconds` later (or earlier), or nullopt when that leaves the range or `seconds` is no number.
+  std::optional<DateTime> TryAddSeconds(double seconds) const;
   DateTime AddDays(int days) const;
   std::string ToIsoString() const;  // "YYYY-MM-DDTHH:MM:SS"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlMixerAudio.h"
@@ -27,6 +28,13 @@ bool SdlWindowBackend::Open(const WindowSettings& settings) {
     return false;
   }
   video_ = true;
+  // With no display SDL falls back to its offscreen driver: a window nobody can see. Only a driver
+  // asked for by name (tests ask for "dummy") may run without one.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver != nullptr && std::strcmp(driver, "offscreen") == 0 && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    Log::Error("window: no display to open a window on");
+    return false;
+  }
   startCounter_ = SDL_GetPerformanceCounter();
   counterFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -68,7 +69,10 @@ TEST_F(DriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
                        "clock 5", "seed -3", "key NoSuchKey", "find Nowhere", "click Nowhere/At/All",
                        // extra arguments are refused, not ignored
                        "advance 1 2", "frames 1 2", "key a b", "seed 1 2", "pref get a b", "pref set k int 1 2",
-                       "events now", "tap 1 2 3"};
+                       "events now", "tap 1 2 3",
+                       // moves the clock cannot hold, and more than a day of frames at once
+                       "clock +1e300", "clock +1e12", "clock +inf", "advance 86401",
+                       "frames 5184001", "advance 1e300"};
   Run("start");
   for (const char* line : bad) {
     Driver::Json answer = Run(line);
@@ -159,6 +163,36 @@ TEST_F(DriverTest, DateAndClockMoveTheClocksTheGameSees) {
   const double before = engine::GetClock().UnbiasedNow().ToUnixSeconds();
   Run("advance 60");  // frames move the clocks too
   EXPECT_NEAR(engine::GetClock().UnbiasedNow().ToUnixSeconds() - before, 60, 0.05);
+}
+
+// At the end of the date range, a move past it is refused and the clocks stay where they were.
+TEST_F(DriverTest, TheClocksStopAtTheLastDayTheyCanHold) {
+  Run("pref set user_current_level int 5");
+  Run("start");
+  Run("advance 2.5");
+  ASSERT_TRUE(Run("date 9999-12-31").value("ok", false));
+  const std::string local = Run("clock +0")["local"];
+  for (const char* line : {"clock +86400", "advance 86400", "frames 5184000"}) {
+    EXPECT_TRUE(Run(line).contains("error")) << line;
+    EXPECT_EQ(Run("clock +0")["local"], local) << line;
+  }
+  EXPECT_EQ(Run("advance 1")["frames"], 60);
+  EXPECT_FALSE(Run("state").contains("error"));
+}
+
+// A line is cut into words once: a megabyte of words is read in about the time it takes to copy it.
+TEST_F(DriverTest, AVeryLongLineIsReadInOnePass) {
+  std::string words;
+  while (words.size() < (1u << 20)) words += "ab ";
+  words.pop_back();
+  const auto start = std::chrono::steady_clock::now();
+  const auto command = ParseDriverLine("pref set k string " + words);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(command.has_value());
+  EXPECT_EQ(command->args.size(), 3 + (words.size() + 1) / 3);
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_EQ(Run("pref set k string " + words)["value"], words);
+  EXPECT_EQ(Run("pref get k")["value"], words);
 }
 
 TEST_F(DriverTest, EventsGivesWhatWasRecordedSinceThePreviousCall) {

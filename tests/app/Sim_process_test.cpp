@@ -40,6 +40,22 @@ RunResult RunSim(const std::string& input, const fs::path& dataDir) {
   return result;
 }
 
+struct CommandResult {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+CommandResult RunCommand(const std::string& command) {
+  CommandResult result;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+  const int raw = ::pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
 class SimProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -73,6 +89,35 @@ TEST_F(SimProcessTest, ValuesSetInOneRunAreThereInTheNext) {
   RunResult r = RunSim("pref get user_level\n", base / "d");
   ASSERT_EQ(r.answers.size(), 1u);
   EXPECT_EQ(r.answers[0]["value"], 9);
+}
+
+// Both programs explain themselves, refuse what they do not know, and the window does not start
+// without a display (where it would run a game nobody sees).
+TEST_F(SimProcessTest, CommandLinesGiveUsageRefuseUnknownOptionsAndNeedADisplay) {
+  const std::string game = LEXITRO_GAME;
+  const std::string sim = LEXITRO_SIM;
+  const fs::path data = base / "never";
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+  const struct {
+    std::string command;
+    int status;
+    const char* says;
+  } cases[] = {
+      {game + " --help", 0, "usage: lexitro [--data-dir DIR]"},
+      {sim + " --help", 0, "usage: lexitro-sim [--data-dir DIR]"},
+      {game + " --fullscreen", 2, "unknown option: --fullscreen"},
+      {sim + " --data-dir " + data.string() + " --verbose", 2, "unknown option: --verbose"},
+      {game + " --data-dir", 2, "--data-dir needs a folder"},
+      {sim + " --seed", 2, "--seed needs a value"},
+      {noDisplay + "timeout 20 " + game + " --data-dir " + data.string(), 1, "no display"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const CommandResult r = RunCommand(c.command);
+    EXPECT_EQ(r.status, c.status) << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+  }
+  EXPECT_FALSE(fs::exists(data)) << "a refused start wrote to the data folder";
 }
 
 }  // namespace
