@@ -124,7 +124,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void LostLevel(bool playSound);
   void Restart(bool isDouble);
   void EarnCoins(bool isDouble);
-  void CheckForStuckGameLose();
+  // True when a board lost at its last row was resolved: the round is paid and a new level is loaded.
+  bool CheckForStuckGameLose();
   void CheckForStuckGameWin();
   // The tutorial's part of every level load: the typing tutorial on level 1, nothing on the others.
   void LoadTutorial();
@@ -135,7 +136,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void SavePlayerProgress();
   void SavePlayerLettersProgress();
   void SavePlayerKeysProgress();
-  void LoadPlayerProgress();
+  // True when the restored board was resolved as a loss and a new level has been loaded instead.
+  bool LoadPlayerProgress();
   void LoadPlayerLettersProgress();
   void LoadPlayerKeyboardsProgress();
 
@@ -164,6 +166,10 @@ class GameManager : public SceneSingleton<GameManager> {
   void ShowPanelRoundOverAfter(float delay);
   void RefreshLevelText();
   void Vibrate(int intensity);
+  // The routines that belong to the level on the board (the reveals, the round-over wait, a
+  // pending reset): a reset of the level stops them, so nothing of the old board acts on the new.
+  void StartLevelRoutine(engine::Routine routine);
+  void StopLevelRoutines();
   TestUser* testUser() const;
 
   engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState, bool isLastLetter,
@@ -178,6 +184,7 @@ class GameManager : public SceneSingleton<GameManager> {
   engine::Handle<engine::Text> submitText;
   engine::Handle<TestUser> testUserScript;
   std::vector<int> keyListenerIds_;
+  std::vector<engine::RoutineHandle> levelRoutines_;
   bool congratulating_ = false;
   int roundsOverShown_ = 0;
 };

@@ -68,7 +68,8 @@ void GameManager::LoadLevel() {
 
   const int level = UserData::CurrentLevel();
   if (UserData::HasProgress()) {  // 3.
-    LoadPlayerProgress();
+    // A board lost at its last row has been replaced by a fully loaded new level.
+    if (LoadPlayerProgress()) return;
     if (level == 1) {
       for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(m_letters.size()); ++i) {
         m_letters[static_cast<std::size_t>(i)]->HideTutLetter();
@@ -152,6 +153,7 @@ void GameManager::SetWord(bool isSetByEditor) {
 }
 
 void GameManager::ResetLevel() {
+  StopLevelRoutines();
   for (Letter* cell : m_letters) cell->ResetState();
   for (Key* key : m_keys) key->ResetState();
   ResetRowCounters();
@@ -181,7 +183,19 @@ void GameManager::ResetRowCounters() {
   _correctLetter = 0;
 }
 
-void GameManager::ResetLevelAfter(float delay) { StartRoutine(ResetLevelAfterRoutine(delay)); }
+void GameManager::ResetLevelAfter(float delay) { StartLevelRoutine(ResetLevelAfterRoutine(delay)); }
+
+void GameManager::StartLevelRoutine(engine::Routine routine) {
+  std::erase_if(levelRoutines_, [](engine::RoutineHandle h) { return !engine::RoutineRunner::Current().IsRunning(h); });
+  if (const engine::RoutineHandle handle = StartRoutine(std::move(routine))) levelRoutines_.push_back(handle);
+}
+
+void GameManager::StopLevelRoutines() {
+  // Taken first: a routine stopped here may be the one running this reset.
+  const std::vector<engine::RoutineHandle> running = std::move(levelRoutines_);
+  levelRoutines_.clear();
+  for (engine::RoutineHandle handle : running) StopRoutine(handle);
+}
 
 engine::Routine GameManager::ResetLevelAfterRoutine(float delay) {
   co_await engine::Wait(delay);
@@ -240,7 +254,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
   LoadLevel();
 }
 
-void GameManager::ShowPanelRoundOverAfter(float delay) { StartRoutine(RoundOverRoutine(delay)); }
+void GameManager::ShowPanelRoundOverAfter(float delay) { StartLevelRoutine(RoundOverRoutine(delay)); }
 
 engine::Routine GameManager::RoundOverRoutine(float delay) {
   co_await engine::Wait(delay);
@@ -293,17 +307,18 @@ void GameManager::EarnCoins(bool isDouble) {
   GameAnalytics::LogEarnVirtualCurrency(amount, "earn_end_level", "coin", UserData::CurrentLevel());
 }
 
-void GameManager::CheckForStuckGameLose() {
-  if (UserData::DataLettersProgress().find("Unknown") != std::string::npos) return;
+bool GameManager::CheckForStuckGameLose() {
+  if (UserData::DataLettersProgress().find("Unknown") != std::string::npos) return false;
   for (int i = 25; i < 30 && i < static_cast<int>(m_letters.size()); ++i) {
     const LetterState mark = m_letters[static_cast<std::size_t>(i)]->GetState();
     if (mark == LetterState::Incorrect || mark == LetterState::WrongLocation) {
+      // Restart loads the new level completely; a later reset would only wipe its keys.
       LostLevel(false);
       Restart(false);
-      ResetLevelAfter(0.3f);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 void GameManager::CheckForStuckGameWin() {

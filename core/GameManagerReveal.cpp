@@ -125,7 +125,7 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
   // (During a Search reveal the hint items disable their buttons here once they exist.)
 
   // 2-3. Later: the cell's animation, then typing again after the last one.
-  StartRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, isLastLetter, isBySearch));
+  StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, isLastLetter, isBySearch));
 }
 
 engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,

@@ -29,12 +29,13 @@ void GameManager::SavePlayerKeysProgress() {
   UserData::SetDataKeyboardsProgress(JoinSavedEntries(entries));
 }
 
-void GameManager::LoadPlayerProgress() {
+bool GameManager::LoadPlayerProgress() {
   engine::Log::Warning("Load player progress");
   LoadPlayerLettersProgress();
   LoadPlayerKeyboardsProgress();
-  CheckForStuckGameLose();
+  if (CheckForStuckGameLose()) return true;
   CheckForStuckGameWin();
+  return false;
 }
 
 void GameManager::LoadPlayerLettersProgress() {

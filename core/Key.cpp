@@ -3,6 +3,7 @@
 #include "core/EventID.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/TweenExtensions.h"
 #include "engine/Tweens.h"
 
@@ -76,12 +77,14 @@ void Key::ShowColorState(float offset) {
   engine::Image* image = m_image.Get();
   if (IsEnter() || !image) return;
   const engine::Color target = stateColor;
-  // A letter at several positions reveals its key once per position: one still waiting or running
-  // toward the same colour keeps its earlier start. Another colour replaces it, so two tweens never
-  // fight over the image.
-  if (reveal_ && reveal_->IsActive() && revealTarget_ == target) return;
+  const double start = engine::Time::Current().time + static_cast<double>(offset);
+  // A letter at several positions reveals its key once per position, and the key colours at the
+  // earliest of them: a reveal toward the same colour that starts no later is kept. Anything else
+  // replaces it, so two tweens never fight over the image.
+  if (reveal_ && reveal_->IsActive() && revealTarget_ == target && revealStart_ <= start) return;
   if (reveal_) reveal_->Kill();
   revealTarget_ = target;
+  revealStart_ = start;
   auto sequence = engine::Tweens::NewSequence();
   sequence->AppendInterval(offset);
   sequence->AppendCallback([this] {

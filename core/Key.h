@@ -79,6 +79,7 @@ class Key : public engine::Component {
   LetterState _letterState = LetterState::Incorrect;
   engine::TweenPtr reveal_;
   engine::Color revealTarget_{};
+  double revealStart_ = 0;  // game time at which the pending reveal starts colouring
 };
 
 }  // namespace lexitro

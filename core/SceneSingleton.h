@@ -6,7 +6,8 @@
 namespace lexitro {
 
 // Base of the managers and panels that exist once in a scene; T is the class itself.
-// The first object created becomes `instance`; a second one destroys its own scene object at once.
+// The first object created becomes `instance`; a second one disables itself at once, so that it
+// never enables or starts, and destroys its own scene object.
 // The registration is a checked handle: it is never cleared, but reads as none once the
 // registered object is gone, so the next scene's object registers afresh.
 template <class T>
@@ -17,6 +18,7 @@ class SceneSingleton : public engine::Component {
  protected:
   void Awake() final {
     if (instance_) {
+      SetEnabled(false);
       gameObject().Destroy();
       return;
     }

@@ -229,12 +229,13 @@ void GameAnalytics::LogRoasAd(double ad_revenue, const std::string& currency) {
     return;
   }
   engine::PrefStore& prefs = engine::GetPrefs();
-  // 1. The carried total plus this impression; unreadable text stops here and stays as it was.
+  // 1. The carried total plus this impression. A total that cannot be read would block every later
+  // report, so it starts again from 0.
   const std::string stored = prefs.GetString(kRoasTotalKey, "0");
-  const std::optional<double> carried = ParseDecimal(stored);
-  if (!carried) {
-    engine::Log::Error("LogRoasAd: the stored revenue total is not a number: \"" + stored + "\"");
-    return;
+  std::optional<double> carried = ParseDecimal(stored);
+  if (!carried || !std::isfinite(*carried)) {
+    engine::Log::Error("LogRoasAd: the stored revenue total is not a number: \"" + stored + "\"; it starts again from 0");
+    carried = 0.0;
   }
   double total = *carried + ad_revenue;
   // 2-3. The threshold, and the diagnostic line.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "core/EventDispatcher.h"
 #include "tests/app/DriverFixture.h"
 #include "core/GameManager.h"
 #include "engine/Image.h"
@@ -249,13 +250,28 @@ TEST_F(GameFlowTest, AResumedBoardLostAtTheLastRowIsResolvedAsADeclinedLoss) {
   const int level = UserData::CurrentLevel();
   UserData::SetScoreNumber(4);
   const int coins = UserData::CoinNumber();
-  Relaunch();
+  Run("restart");
+  int loads = 0;
+  SingletonObject::Instance().RegisterListener(EventID::LoadAWord,
+                                               Listener(this, "count", [&](const std::any&) { ++loads; }));
+  Run("advance 2.5");
+  PressPlay();
   Json s = Run("state");
   EXPECT_EQ(s["level"], level + 1);
   EXPECT_EQ(s["coins"], coins + 20);  // paid once, at single rate
   EXPECT_EQ(s["score"], 0);
   EXPECT_EQ(s["row"], 0);
-  EXPECT_NE(s["answer"], "CRANE");
+  EXPECT_EQ(UserStats::CurrentLoseStreak(), 1);
+  const std::string answer = s["answer"];
+  EXPECT_NE(answer, "CRANE");
+  EXPECT_EQ(loads, 1) << "the new level is loaded once";
+  // The new level's keys keep the states its load gave them: letters not in the answer are out.
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    const std::string mark = s["keys"][std::string(1, c)]["mark"];
+    if (answer.find(c) == std::string::npos) {
+      EXPECT_EQ(mark, "Incorrect") << c;
+    }
+  }
 }
 
 TEST_F(GameFlowTest, AResumedBoardWithAnUnevaluatedCellIsNotResolved) {

@@ -15,12 +15,18 @@ namespace {
 class Manager : public SceneSingleton<Manager> {
  public:
   int awakened = 0;
+  // Over every Manager, the duplicates included (which are gone by the time one could ask them).
+  static inline int enabledTotal = 0;
+  static inline int startedTotal = 0;
 
  protected:
   void OnAwake() override { ++awakened; }
+  void OnEnable() override { ++enabledTotal; }
+  void Start() override { ++startedTotal; }
 };
 
 TEST(SceneSingletonTest, ASecondManagerIsDestroyedAndTheFirstStaysTheInstance) {
+  Manager::enabledTotal = Manager::startedTotal = 0;
   engine::Application app;
   app.LoadScene([](engine::Scene&) {});
   engine::Scene& scene = *app.scene();
@@ -33,6 +39,8 @@ TEST(SceneSingletonTest, ASecondManagerIsDestroyedAndTheFirstStaysTheInstance) {
   EXPECT_EQ(second->awakened, 0);
   EXPECT_TRUE(secondObject->IsDestroying());
   app.Step(1.0 / 60);
+  EXPECT_EQ(Manager::enabledTotal, 1) << "the duplicate must never act";
+  EXPECT_EQ(Manager::startedTotal, 1) << "the duplicate must never act";
   EXPECT_EQ(scene.Find("Second"), nullptr);
   EXPECT_EQ(Manager::instance(), first);
 }

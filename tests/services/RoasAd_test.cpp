@@ -85,13 +85,22 @@ TEST_F(RoasAd, TheTotalCarriedFromAnEarlierLaunchCounts) {
   EXPECT_EQ(StoredTotal(), "0");
 }
 
-TEST_F(RoasAd, AnUnreadableStoredTotalIsLoggedAndLeftAsItWas) {
+// An unreadable total is logged and starts again from 0, so later revenue is still reported.
+TEST_F(RoasAd, AnUnreadableStoredTotalIsLoggedAndStartsAgainFromZero) {
   GameAnalytics::SetFirebaseInitialized(true);
-  prefs->SetString("roas_ad_word_by_threshold", "0.5 coins");
-  GameAnalytics::LogRoasAd(1.0, "USD");
-  EXPECT_EQ(StoredTotal(), "0.5 coins");
-  EXPECT_TRUE(Events().empty());
-  EXPECT_EQ(errors.size(), 1u);
+  for (const char* stored : {"0.5 coins", "nan", "inf", ""}) {
+    SCOPED_TRACE(stored);
+    errors.clear();
+    const std::size_t before = Events().size();
+    prefs->SetString("roas_ad_word_by_threshold", stored);
+    GameAnalytics::LogRoasAd(0.000004, "USD");
+    EXPECT_EQ(StoredTotal(), "0.000004");
+    EXPECT_EQ(Events().size(), before);
+    EXPECT_EQ(errors.size(), 1u);
+    GameAnalytics::LogRoasAd(0.00001, "USD");
+    EXPECT_EQ(StoredTotal(), "0");
+    EXPECT_EQ(Events().size(), before + 2) << "later revenue must be reported again";
+  }
 }
 
 }  // namespace
