@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,6 +40,17 @@ std::vector<T> PickRandom(const std::vector<T>& source, std::size_t count) {
   std::vector<T> shuffled = Shuffle(source);
   if (count < shuffled.size()) shuffled.resize(count);
   return shuffled;
+}
+
+// a + b and a × b held at the ends of int instead of overflowing: the counters they serve start
+// from stored values, which may hold anything.
+constexpr int SaturatingAdd(int a, int b) {
+  return static_cast<int>(std::clamp(static_cast<long long>(a) + b, static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
+}
+constexpr int SaturatingMul(int a, int b) {
+  return static_cast<int>(std::clamp(static_cast<long long>(a) * b, static_cast<long long>(INT_MIN),
+                                     static_cast<long long>(INT_MAX)));
 }
 
 // Lower case, then white space removed at both ends.

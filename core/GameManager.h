@@ -161,6 +161,11 @@ class GameManager : public SceneSingleton<GameManager> {
   void WrongLocationAction(int i, const std::string& word);
   void IncorrectAction(int i, const std::string& word);
   void InitDataFirstTimeOpenGame();
+  // What of a saved level can be used at launch: the board and its answer, only the answer (the
+  // board does not fit it), or nothing (the answer is no word of the game).
+  enum class SavedLevel { None, AnswerOnly, Resumable };
+  SavedLevel CheckSavedLevel() const;
+  bool IsPlayableAnswer(const std::string& word) const;
   // The guess, the row and the counters of a level, as both resets leave them.
   void ResetRowCounters();
   void ShowPanelRoundOverAfter(float delay);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "core/CoinFlights.h"
+#include "core/CommonFunctions.h"
 #include "core/Const.h"
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
@@ -11,13 +12,16 @@
 #include "core/HighlightsWhenTUT.h"
 #include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"
+#include "core/SavedBoard.h"
 #include "data/StatsRules.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "services/GameAnalytics.h"
+#include "words/TestUser.h"
 #include "words/TutorialSchedule.h"
+#include "words/WordGameDict.h"
 #include "words/WordPoolSO.h"
 #include "words/WordRules.h"
 
@@ -67,7 +71,8 @@ void GameManager::LoadLevel() {
   }
 
   const int level = UserData::CurrentLevel();
-  if (UserData::HasProgress()) {  // 3.
+  const SavedLevel saved = UserData::HasProgress() ? CheckSavedLevel() : SavedLevel::None;
+  if (saved == SavedLevel::Resumable) {  // 3.
     // A board lost at its last row has been replaced by a fully loaded new level.
     if (LoadPlayerProgress()) return;
     if (level == 1) {
@@ -75,6 +80,8 @@ void GameManager::LoadLevel() {
         m_letters[static_cast<std::size_t>(i)]->HideTutLetter();
       }
     }
+  } else if (saved == SavedLevel::AnswerOnly) {
+    ResetLevel();
   } else {  // 4. A new answer, by level.
     const TutorialPlan tut = CurrentPlan();
     if (level == 21) UserStats::SetPlayerElo(34);
@@ -137,6 +144,27 @@ void GameManager::LoadTutorial() {
     }
   }
   if (tutorial && m_keys.size() > 1) tutorial->ShowTutTyping(m_keys[1], m_letters);
+}
+
+bool GameManager::IsPlayableAnswer(const std::string& word) const {
+  if (word.size() != static_cast<std::size_t>(Const::WORD_LENGTH)) return false;
+  if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return false;
+  const TestUser* user = testUser();
+  return !user || !user->wordDict || user->wordDict->CheckWord(word, Const::WORD_LENGTH);
+}
+
+GameManager::SavedLevel GameManager::CheckSavedLevel() const {
+  const std::string answer = UserData::CurrentWord();
+  if (!IsPlayableAnswer(answer)) {
+    engine::Log::Error("The saved answer \"" + answer + "\" is not a word of the game: the level gets a new one");
+    return SavedLevel::None;
+  }
+  const auto cells = ParseSavedCells(UserData::DataLettersProgress(), m_letters.size());
+  if (const auto problem = CheckSavedBoard(cells, answer)) {
+    engine::Log::Error("The saved board does not fit its answer (" + *problem + "): the level starts again");
+    return SavedLevel::AnswerOnly;
+  }
+  return SavedLevel::Resumable;
 }
 
 void GameManager::SetWord(bool isSetByEditor) {
@@ -216,7 +244,7 @@ void GameManager::WinLevel() {
 }
 
 void GameManager::IncreaseScore(bool winBySkip) {
-  UserData::SetScoreNumber(UserData::ScoreNumber() + ScoreForWin(guessNeeded, winBySkip));
+  UserData::SetScoreNumber(SaturatingAdd(UserData::ScoreNumber(), ScoreForWin(guessNeeded, winBySkip)));
 }
 
 engine::Routine GameManager::CongratulationsRoutine() {
@@ -296,8 +324,8 @@ void GameManager::EarnCoins(bool isDouble) {
     if (flights && !toPlayScreen) flights->EmitCoinMenu(amount);
   }
   // 3.
-  UserData::SetCoinNumber(UserData::CoinNumber() + amount);
-  UserData::SetTotalCoin(UserData::TotalCoin() + amount);
+  UserData::SetCoinNumber(SaturatingAdd(UserData::CoinNumber(), amount));
+  UserData::SetTotalCoin(SaturatingAdd(UserData::TotalCoin(), amount));
   if (amount > 0 && !flights) {
     // A scene without coin flights still shows the new balance.
     PlayCoinsCollectSound();

@@ -1,6 +1,9 @@
 #include "core/GuessEvaluation.h"
 
+#include <algorithm>
 #include <map>
+
+#include "core/CommonFunctions.h"
 
 namespace lexitro {
 
@@ -51,8 +54,10 @@ int ScoreForWin(int guessNeeded, bool winBySkip) {
 }
 
 int RoundPayment(int score, bool isDouble, int minimumDoubled) {
-  if (!isDouble) return score * 5;
-  const int doubled = score * 10;
+  // A stored score below 0 pays nothing rather than taking coins away.
+  score = std::max(score, 0);
+  if (!isDouble) return SaturatingMul(score, 5);
+  const int doubled = SaturatingMul(score, 10);
   return doubled < minimumDoubled ? minimumDoubled : doubled;
 }
 

@@ -24,7 +24,8 @@ GuessEvaluation EvaluateGuess(std::string_view guess, std::string_view answer);
 // 0 for any other count.
 int ScoreForWin(int guessNeeded, bool winBySkip);
 
-// Coins paid for a round's score: 5 a point, or after a rewarded video 10 a point with a minimum.
+// Coins paid for a round's score: 5 a point, or after a rewarded video 10 a point with a minimum;
+// held at the largest int, and nothing for a score below 0.
 int RoundPayment(int score, bool isDouble, int minimumDoubled = 25);
 
 }  // namespace lexitro

@@ -1,6 +1,7 @@
 #include "core/SavedBoard.h"
 
 #include "core/Const.h"
+#include "core/GuessEvaluation.h"
 
 namespace lexitro {
 namespace {
@@ -55,6 +56,52 @@ std::vector<SavedKey> ParseSavedKeys(std::string_view text, std::size_t count) {
     keys[k].shown = fields[2] == "True";
   }
   return keys;
+}
+
+std::optional<std::string> CheckSavedBoard(const std::vector<SavedCell>& cells, std::string_view answer) {
+  constexpr int kLength = Const::WORD_LENGTH;
+  const int rows = static_cast<int>(cells.size()) / kLength;
+  const auto cell = [&](int row, int p) -> const SavedCell& { return cells[static_cast<std::size_t>(row * kLength + p)]; };
+  const auto rowName = [](int row) { return "row " + std::to_string(row + 1); };
+
+  // The current row is the first one not filled with evaluated letters.
+  int current = 0;
+  for (; current < rows; ++current) {
+    bool full = true;
+    for (int p = 0; p < kLength; ++p) full = full && cell(current, p).letter != '-';
+    if (!full) break;
+    std::string word;
+    for (int p = 0; p < kLength; ++p) {
+      if (cell(current, p).mark == LetterState::Unknown) return rowName(current) + " has a letter that was never evaluated";
+      word += cell(current, p).letter;
+    }
+    if (current > 0) {
+      bool won = true;
+      for (int p = 0; p < kLength; ++p) won = won && cell(current - 1, p).mark == LetterState::Correct;
+      if (won) return rowName(current) + " follows a row that won the level";
+    }
+    const GuessEvaluation evaluation = EvaluateGuess(word, answer);
+    for (int p = 0; p < kLength; ++p) {
+      if (evaluation.marks[static_cast<std::size_t>(p)] != cell(current, p).mark) {
+        return rowName(current) + " (" + word + ") is not marked as it evaluates";
+      }
+    }
+  }
+  if (current < rows) {
+    for (int p = 0; p < kLength; ++p) {
+      const SavedCell& c = cell(current, p);
+      if (c.letter == '-') continue;
+      if (c.mark != LetterState::Correct || c.letter != answer[static_cast<std::size_t>(p)]) {
+        return rowName(current) + " holds a letter that is not a revealed one";
+      }
+    }
+  }
+  for (int row = current + 1; row < rows; ++row) {
+    for (int p = 0; p < kLength; ++p) {
+      if (cell(row, p).letter != '-') return rowName(row) + " holds a letter below the row in play";
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace lexitro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,12 @@ struct SavedKey {
 // Exactly `count` entries. The game reads only texts it wrote, but a text cut short or damaged
 // must not crash a launch: missing or unreadable entries read as an empty cell / an unshown key.
 std::vector<SavedCell> ParseSavedCells(std::string_view text, std::size_t count);
+
+// Why a restored board of 30 cells cannot belong to `answer` (five letters A-Z), or nullopt when it
+// can: every row above the current one is full, each of its marks is what evaluating the row gives,
+// and no row above is all Correct; the current row holds only letters revealed in place (Search),
+// with gaps allowed; no cell below it holds a letter.
+std::optional<std::string> CheckSavedBoard(const std::vector<SavedCell>& cells, std::string_view answer);
 std::vector<SavedKey> ParseSavedKeys(std::string_view text, std::size_t count);
 
 }  // namespace lexitro

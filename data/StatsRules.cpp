@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CommonFunctions.h"
 #include "data/DayText.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
@@ -19,11 +20,11 @@ float Ratio(int numerator, int denominator) {
   return static_cast<float>(numerator) / static_cast<float>(denominator);
 }
 
-int RoundDenominator() { return UserStats::RoundWordsGuessed() + UserStats::RoundWinBySkip(); }
+int RoundDenominator() { return SaturatingAdd(UserStats::RoundWordsGuessed(), UserStats::RoundWinBySkip()); }
 
 void CountLevelFinished() {
-  UserData::SetCurrentLevel(UserData::CurrentLevel() + 1);
-  UserData::SetTotalLevel(UserData::TotalLevel() + 1);
+  UserData::SetCurrentLevel(SaturatingAdd(UserData::CurrentLevel(), 1));
+  UserData::SetTotalLevel(SaturatingAdd(UserData::TotalLevel(), 1));
 }
 
 void StoreWinRate() { UserStats::SetWinRate(Ratio(UserStats::WordsGuessed(), UserData::TotalLevel())); }
@@ -32,7 +33,8 @@ std::vector<int> SixZeros() { return std::vector<int>(kDistributionSize, 0); }
 
 std::vector<int> WithOneMore(std::vector<int> counts, int guesses) {
   counts = PadDistribution(std::move(counts));
-  counts[static_cast<std::size_t>(guesses - 1)] += 1;
+  int& count = counts[static_cast<std::size_t>(guesses - 1)];
+  count = SaturatingAdd(count, 1);
   return counts;
 }
 
@@ -56,7 +58,7 @@ void RecordFirstRun() {
 void RecordWin(int guesses) {
   // 1. The rating change is the caller's, made just before.
   // 2-3. Streaks.
-  const int streak = UserStats::CurrentWinStreak() + 1;
+  const int streak = SaturatingAdd(UserStats::CurrentWinStreak(), 1);
   UserStats::SetCurrentWinStreak(streak);
   if (UserStats::BestStreak() < streak) UserStats::SetBestStreak(streak);
   UserStats::SetCurrentLoseStreak(0);
@@ -66,8 +68,8 @@ void RecordWin(int guesses) {
   const int words = UserStats::WordsGuessed();
 
   // 5. Counts.
-  UserStats::SetWordsGuessed(words + 1);
-  UserStats::SetRoundWordsGuessed(UserStats::RoundWordsGuessed() + 1);
+  UserStats::SetWordsGuessed(SaturatingAdd(words, 1));
+  UserStats::SetRoundWordsGuessed(SaturatingAdd(UserStats::RoundWordsGuessed(), 1));
 
   // 6. Distributions; a guess count outside 1..6 has no row to count in.
   if (guesses >= 1 && guesses <= static_cast<int>(kDistributionSize)) {
@@ -87,23 +89,23 @@ void RecordWin(int guesses) {
 
   // 10. Running mean of the guesses.
   UserStats::SetAverageGuess((average * static_cast<float>(words) + static_cast<float>(guesses)) /
-                             static_cast<float>(words + 1));
+                             (static_cast<float>(words) + 1.0f));
 }
 
 void RecordLoss() {
   CountLevelFinished();
   StoreWinRate();
-  UserStats::SetPlayerElo(std::max(0, UserStats::PlayerElo() - kLossEloChange));
-  UserStats::SetCurrentLoseStreak(UserStats::CurrentLoseStreak() + 1);
+  UserStats::SetPlayerElo(std::max(0, SaturatingAdd(UserStats::PlayerElo(), -kLossEloChange)));
+  UserStats::SetCurrentLoseStreak(SaturatingAdd(UserStats::CurrentLoseStreak(), 1));
   // The lost level counts in the round's denominator without being stored anywhere.
-  UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), RoundDenominator() + 1));
+  UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), SaturatingAdd(RoundDenominator(), 1)));
 }
 
 void RecordSkip() {
   if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(false);
   CountLevelFinished();
   StoreWinRate();
-  UserStats::SetRoundWinBySkip(UserStats::RoundWinBySkip() + 1);
+  UserStats::SetRoundWinBySkip(SaturatingAdd(UserStats::RoundWinBySkip(), 1));
   UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), RoundDenominator()));
 }
 

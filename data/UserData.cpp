@@ -1,5 +1,6 @@
 #include "data/UserData.h"
 
+#include <algorithm>
 #include <any>
 
 #include "core/EventDispatcher.h"
@@ -45,7 +46,8 @@ void UserData::SetTargetItemNumber(int value) { P::SetInt(kTargetItemNumber, val
 int UserData::SkipItemNumber() { return P::GetInt(kSkipItemNumber, 1); }
 void UserData::SetSkipItemNumber(int value) { P::SetInt(kSkipItemNumber, value); }
 
-int UserData::CurrentLevel() { return P::GetInt(kCurrentLevel, 1); }
+// Levels count from 1; a stored number below that reads as the first level.
+int UserData::CurrentLevel() { return std::max(1, P::GetInt(kCurrentLevel, 1)); }
 void UserData::SetCurrentLevel(int value) {
   engine::Log::Debug("Set current Level " + std::to_string(value));
   P::SetInt(kCurrentLevel, value);
@@ -61,7 +63,8 @@ void UserData::SetCurrentWord(const std::string& value) { P::SetString(kCurrentW
 int UserData::ScoreNumber() { return P::GetInt(kScoreNumber, 0); }
 void UserData::SetScoreNumber(int value) { P::SetInt(kScoreNumber, value); }
 
-int UserData::CoinNumber() { return P::GetInt(kCoinNumber, 200); }
+// A balance below 0 reads as none.
+int UserData::CoinNumber() { return std::max(0, P::GetInt(kCoinNumber, 200)); }
 void UserData::SetCoinNumber(int value) {
   // Listeners run inside the post and still read the old balance from the store.
   const int old = CoinNumber();

@@ -1,5 +1,6 @@
 #include "data/UserParam.h"
 
+#include <cmath>
 #include <limits>
 
 namespace lexitro {
@@ -9,12 +10,6 @@ using Json = nlohmann::ordered_json;
 
 Json Nullable(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
-template <class T>
-void ReadMember(const Json& json, const char* name, T& out) {
-  const auto it = json.find(name);
-  if (it != json.end() && it->is_number()) out = it->get<T>();
-}
-
 // A number that no int holds would wrap around (or be undefined, for a float): it does not fit.
 void ReadMember(const Json& json, const char* name, int& out) {
   const auto it = json.find(name);
@@ -23,6 +18,16 @@ void ReadMember(const Json& json, const char* name, int& out) {
   if (value >= static_cast<double>(std::numeric_limits<int>::min()) &&
       value <= static_cast<double>(std::numeric_limits<int>::max())) {
     out = it->get<int>();
+  }
+}
+
+// Likewise for a float: a number beyond its range (or one the text made infinite) does not fit.
+void ReadMember(const Json& json, const char* name, float& out) {
+  const auto it = json.find(name);
+  if (it == json.end() || !it->is_number()) return;
+  const double value = it->get<double>();
+  if (std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())) {
+    out = static_cast<float>(value);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/CommonFunctions.h"
 #include "engine/Random.h"
 
 namespace lexitro {
@@ -79,7 +80,7 @@ int EloChangeOnWin(Difficult diff, int guessNeeded) {
 }
 
 int EloAfterWin(int elo, Difficult diff, int guessNeeded) {
-  return std::clamp(elo + EloChangeOnWin(diff, guessNeeded), 0, 100);
+  return std::clamp(SaturatingAdd(elo, EloChangeOnWin(diff, guessNeeded)), 0, 100);
 }
 
 }  // namespace lexitro

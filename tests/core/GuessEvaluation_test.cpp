@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace lexitro {
 namespace {
 
@@ -60,8 +62,11 @@ TEST(LevelRulesTest, PointsOfAWinAndThePaymentOfARound) {
     bool isDouble;
     int coins;
   };
+  constexpr int kMax = std::numeric_limits<int>::max();
   for (const Pay& p : {Pay{7, false, 35}, Pay{7, true, 70}, Pay{0, false, 0}, Pay{0, true, 25}, Pay{2, true, 25},
-                       Pay{3, true, 30}}) {
+                       Pay{3, true, 30},
+                       // a stored score out of range pays what an int holds, and never takes coins
+                       Pay{kMax, false, kMax}, Pay{kMax / 6, true, kMax}, Pay{-4, false, 0}, Pay{-4, true, 25}}) {
     EXPECT_EQ(RoundPayment(p.score, p.isDouble), p.coins) << p.score << (p.isDouble ? " doubled" : "");
   }
 }

@@ -41,5 +41,55 @@ TEST(SavedBoardTest, KeysAreMatchedByPositionNotByName) {
   EXPECT_EQ(renamed[0].mark, LetterState::WrongLocation);
 }
 
+// Rows of a letters text: "SLATE:IICIC" is a submitted row with its marks, "-R--E" a row holding
+// only the letters shown (as revealed in place); missing rows are empty.
+std::string Board(std::initializer_list<const char*> rows) {
+  std::string text;
+  int count = 0;
+  for (const char* row : rows) {
+    const std::string r = row;
+    const bool marked = r.size() == 11 && r[5] == ':';
+    for (int p = 0; p < 5; ++p) {
+      if (r[static_cast<std::size_t>(p)] == '-') {
+        text += "-;Unknown|";
+        continue;
+      }
+      const char m = marked ? r[static_cast<std::size_t>(6 + p)] : 'C';
+      text += std::string(1, r[static_cast<std::size_t>(p)]) + ";" +
+              (m == 'C' ? "Correct" : m == 'W' ? "WrongLocation" : m == 'I' ? "Incorrect" : "Unknown") + "|";
+    }
+    ++count;
+  }
+  for (; count < 6; ++count) text += "-;Unknown|-;Unknown|-;Unknown|-;Unknown|-;Unknown|";
+  return text;
+}
+
+TEST(SavedBoardTest, ARestoredBoardMustFitItsAnswer) {
+  const struct {
+    const char* name;
+    std::string letters;
+    bool fits;
+  } cases[] = {
+      {"empty", Board({}), true},
+      {"two wrong rows", Board({"SLATE:IICIC", "PIOUS:IIIII"}), true},
+      {"revealed letters with gaps in the row in play", Board({"SLATE:IICIC", "-R--E"}), true},
+      {"a won last row", Board({"SLATE:IICIC", "CRANE:CCCCC"}), true},
+      {"six wrong rows", Board({"SLATE:IICIC", "PIOUS:IIIII", "MOUND:IIICI", "ADIEU:WIIWI", "SPEED:IIWII",
+                                "HEART:IWCWI"}),
+       true},
+      {"a mark that evaluation does not give", Board({"SLATE:CICIC"}), false},
+      {"an unevaluated letter in a submitted row", Board({"SLATE:IICI?"}), false},
+      {"a gap in a row above the one in play", Board({"SL-TE:II-IC", "PIOUS:IIIII"}), false},
+      {"a letter below the row in play", Board({"SLATE:IICIC", "-----", "PIOUS:IIIII"}), false},
+      {"a typed letter in the row in play", Board({"SLATE:IICIC", "PI---:II---"}), false},
+      {"a revealed letter that is not the answer's", Board({"SLATE:IICIC", "-X---"}), false},
+      {"a row after the winning one", Board({"CRANE:CCCCC", "SLATE:IICIC"}), false},
+  };
+  for (const auto& c : cases) {
+    const auto problem = CheckSavedBoard(ParseSavedCells(c.letters, 30), "CRANE");
+    EXPECT_EQ(!problem.has_value(), c.fits) << c.name << ": " << problem.value_or("fits");
+  }
+}
+
 }  // namespace
 }  // namespace lexitro

@@ -78,6 +78,15 @@ TEST_F(SavedRecordTest, AbsentDamagedOrPartialRecordsLoadWithoutFailing) {
   EXPECT_EQ(huge.guessLine, 1);
   EXPECT_EQ(huge.skipUsed, 0);
   EXPECT_EQ(huge.searchUsed, 2);
+
+  // The float member is checked the same way.
+  for (const char* text : {R"({"timePlay": 1e300})", R"({"timePlay": -1e39})", R"({"timePlay": 1e400})"}) {
+    SCOPED_TRACE(text);
+    store_->SetString("Rec", text);
+    EXPECT_EQ(SaveHelper::Load<UserParam>("Rec").timePlay, 0.0f);
+  }
+  store_->SetString("Rec", R"({"timePlay": 3.4e38})");
+  EXPECT_EQ(SaveHelper::Load<UserParam>("Rec").timePlay, 3.4e38f);
 }
 
 // A record's texts come from the store; bytes that are not UTF-8 must not stop the save.

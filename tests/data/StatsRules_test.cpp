@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "DataFixture.h"
 #include "data/DayText.h"
 #include "data/StatsDisplay.h"
@@ -194,6 +197,42 @@ TEST_F(StatsTest, GuessCountOutsideTheRowsChangesNoRow) {
   lexitro::RecordWin(7);
   EXPECT_EQ(UserStats::GuessDistribution(), (std::vector<int>(6, 0)));
   EXPECT_EQ(UserStats::WordsGuessed(), 2);
+}
+
+// Stored values can hold anything: counters at the end of int stay there instead of wrapping round
+// (a wrap is undefined, and the sanitizer build stops on it).
+TEST_F(StatsTest, CountersAtTheEndOfTheirRangeStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  for (const char* key : {"user_current_win_streak", "user_current_lose_streak", "user_best_streak",
+                          "user_word_guess", "user_round_word_guess", "user_round_win_by_skip",
+                          "user_current_level", "user_total_level"}) {
+    store_->SetInt(key, kMax);
+  }
+  const std::string maxText = std::to_string(kMax) + "|";
+  store_->SetString("user_guess_distribution", "0|0|" + maxText + "0|0|0|");
+  store_->SetString("user_round_guess_distribution", "0|0|" + maxText + "0|0|0|");
+
+  lexitro::RecordWin(3);
+  lexitro::RecordSkip();
+  store_->SetInt("user_elo", kMin);
+  store_->SetInt("user_current_lose_streak", kMax);  // the win cleared it
+  lexitro::RecordLoss();
+
+  EXPECT_EQ(UserStats::CurrentWinStreak(), kMax);
+  EXPECT_EQ(UserStats::BestStreak(), kMax);
+  EXPECT_EQ(UserStats::CurrentLoseStreak(), kMax);
+  EXPECT_EQ(UserStats::WordsGuessed(), kMax);
+  EXPECT_EQ(UserStats::RoundWordsGuessed(), kMax);
+  EXPECT_EQ(UserStats::RoundWinBySkip(), kMax);
+  EXPECT_EQ(UserData::CurrentLevel(), kMax);
+  EXPECT_EQ(UserData::TotalLevel(), kMax);
+  EXPECT_EQ(UserStats::GuessDistribution()[2], kMax);
+  EXPECT_EQ(UserStats::RoundGuessDistribution()[2], kMax);
+  EXPECT_EQ(UserStats::PlayerElo(), 0);
+  for (float rate : {UserStats::WinRate(), UserStats::RoundWinRate(), UserStats::AverageGuess()}) {
+    EXPECT_TRUE(std::isfinite(rate) && rate >= 0.0f) << rate;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <functional>
+#include <limits>
 
 #include "DataFixture.h"
 #include "core/EventDispatcher.h"
@@ -103,6 +104,26 @@ TEST_F(UserDataTest, CoinChangePostsTheOldBalanceBeforeStoringTheNewOne) {
   EXPECT_EQ(posted, (std::vector<int>{200, 75}));
   EXPECT_EQ(readDuring, (std::vector<int>{200, 75}));
   EXPECT_EQ(UserData::CoinNumber(), 130);
+}
+
+TEST_F(UserDataTest, ABalanceBelowZeroReadsAsNoneAndALevelBelowOneAsTheFirst) {
+  const struct {
+    const char* key;
+    int stored;
+    int (*read)();
+    int expected;
+  } cases[] = {
+      {"user_coin_number", -5, &UserData::CoinNumber, 0},
+      {"user_coin_number", std::numeric_limits<int>::min(), &UserData::CoinNumber, 0},
+      {"user_coin_number", 7, &UserData::CoinNumber, 7},
+      {"user_current_level", 0, &UserData::CurrentLevel, 1},
+      {"user_current_level", -3, &UserData::CurrentLevel, 1},
+      {"user_current_level", 9, &UserData::CurrentLevel, 9},
+  };
+  for (const auto& c : cases) {
+    store_->SetInt(c.key, c.stored);
+    EXPECT_EQ(c.read(), c.expected) << c.key << " stored as " << c.stored;
+  }
 }
 
 TEST_F(UserDataTest, SettingTheLevelLogsItFirst) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <map>
 
 #include "WordsFixture.h"
@@ -113,6 +114,9 @@ TEST(EloAfterWin, FollowsTheTableAndStaysWithinRange) {
       {Difficult::MEDIUMV, 4, 50, 54},
       {Difficult::EASYI, 0, 50, 50},  // no other guess count moves it
       {Difficult::HARDVIII, 7, 50, 50},
+      // stored ratings far out of range come back into it without overflowing
+      {Difficult::HARDVIII, 1, std::numeric_limits<int>::max(), 100},
+      {Difficult::EASYIII, 6, std::numeric_limits<int>::min(), 0},
   };
   for (const EloCase& c : cases) {
     EXPECT_EQ(lexitro::EloAfterWin(c.before, c.diff, c.guesses), c.after)
