@@ -29,9 +29,7 @@ GameHost::~GameHost() {
 }
 
 void GameHost::OpenStore() {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  if (ec) engine::Log::Error("Cannot create the data folder " + dataDir_.string() + ": " + ec.message());
+  engine::CreatePrivateFolder(dataDir_);
   store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ / engine::kPrefsFileName);
   engine::SetPrefs(store_);
   TamberPlayerPrefs::ResetCache();

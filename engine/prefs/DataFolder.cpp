@@ -1,9 +1,13 @@
 #include "engine/prefs/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,10 +38,29 @@ std::filesystem::path DefaultDataFolder() {
     base = HomeFolder() / ".local" / "share";
   }
   const std::filesystem::path folder = base / "lexitro";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Error("Cannot create the data folder " + folder.string() + ": " + ec.message());
+  CreatePrivateFolder(folder);
   return folder;
+}
+
+bool CreatePrivateFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec)) return true;
+  if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    Log::Error("Cannot create the data folder " + folder.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+void MakePrivateFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return;  // the store says why when it opens the file
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0) {
+    ::fchmod(fd, info.st_mode & 0700);
+  }
+  ::close(fd);
 }
 
 }  // namespace engine

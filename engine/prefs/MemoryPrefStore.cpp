@@ -8,10 +8,32 @@ std::optional<PrefValue> MemoryPrefStore::Get(const std::string& key) const {
   return it->second;
 }
 
-void MemoryPrefStore::Set(const std::string& key, const PrefValue& value) { values_[key] = value; }
+bool MemoryPrefStore::Set(const std::string& key, const PrefValue& value) {
+  values_[key] = value;
+  return true;
+}
 
-void MemoryPrefStore::DeleteKey(const std::string& key) { values_.erase(key); }
+bool MemoryPrefStore::DeleteKey(const std::string& key) {
+  values_.erase(key);
+  return true;
+}
 
-void MemoryPrefStore::DeleteAll() { values_.clear(); }
+bool MemoryPrefStore::DeleteAll() {
+  values_.clear();
+  return true;
+}
+
+void MemoryPrefStore::BeginGroup() { groups_.push_back(values_); }
+
+bool MemoryPrefStore::CommitGroup() {
+  if (!groups_.empty()) groups_.pop_back();
+  return true;
+}
+
+void MemoryPrefStore::RollbackGroup() {
+  if (groups_.empty()) return;
+  values_ = std::move(groups_.back());
+  groups_.pop_back();
+}
 
 }  // namespace engine

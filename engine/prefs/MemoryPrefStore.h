@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/prefs/PrefStore.h"
 
@@ -10,14 +11,19 @@ namespace engine {
 class MemoryPrefStore final : public PrefStore {
  public:
   std::optional<PrefValue> Get(const std::string& key) const override;
-  void Set(const std::string& key, const PrefValue& value) override;
-  void DeleteKey(const std::string& key) override;
-  void DeleteAll() override;
+  bool Set(const std::string& key, const PrefValue& value) override;
+  bool DeleteKey(const std::string& key) override;
+  bool DeleteAll() override;
+  void BeginGroup() override;
+  bool CommitGroup() override;
+  void RollbackGroup() override;
 
   std::size_t Size() const { return values_.size(); }
 
  private:
-  std::map<std::string, PrefValue, std::less<>> values_;
+  using Values = std::map<std::string, PrefValue, std::less<>>;
+  Values values_;
+  std::vector<Values> groups_;  // the values as each open group found them
 };
 
 }  // namespace engine

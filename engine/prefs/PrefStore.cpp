@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefStore.h"
 
+#include <exception>
 #include <utility>
 
 #include "engine/prefs/MemoryPrefStore.h"
@@ -36,8 +37,36 @@ std::string PrefStore::GetString(const std::string& key, const std::string& fall
 
 PrefStore& GetPrefs() { return *Installed(); }
 
+std::shared_ptr<PrefStore> InstalledPrefs() { return Installed(); }
+
 void SetPrefs(std::shared_ptr<PrefStore> store) {
   Installed() = store ? std::move(store) : std::make_shared<MemoryPrefStore>();
+}
+
+PrefTransaction::PrefTransaction(std::shared_ptr<PrefStore> store)
+    : store_(std::move(store)), uncaught_(std::uncaught_exceptions()) {
+  store_->BeginGroup();
+}
+
+PrefTransaction::~PrefTransaction() {
+  if (!open_) return;
+  if (std::uncaught_exceptions() > uncaught_) {
+    Rollback();
+  } else {
+    Commit();
+  }
+}
+
+bool PrefTransaction::Commit() {
+  if (!open_) return false;
+  open_ = false;
+  return store_->CommitGroup();
+}
+
+void PrefTransaction::Rollback() {
+  if (!open_) return;
+  open_ = false;
+  store_->RollbackGroup();
 }
 
 }  // namespace engine

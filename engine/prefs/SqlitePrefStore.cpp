@@ -2,13 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/SqliteCheckpointer.h"
 
 namespace engine {
 namespace {
@@ -18,6 +23,7 @@ enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 
 std::string Message(sqlite3* db, int rc) {
   std::string text = sqlite3_errstr(rc);
@@ -28,25 +34,10 @@ std::string Message(sqlite3* db, int rc) {
   return text;
 }
 
-// Open failures after which the file itself is at fault, so moving it aside helps. A lock held by
-// another process, a full disk or a lack of memory say nothing about the file and keep it.
-bool FileIsAtFault(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_IOERR:
-    case SQLITE_AUTH:
-    case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-    case SQLITE_ERROR:  // e.g. a "prefs" table of another shape
-      return true;
-    default: return false;
-  }
-}
-
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+// Only these say that the file itself is damaged, so that moving it aside helps. Anything else
+// (no permission, an I/O error, a lock, a full disk, a table of another shape) says nothing
+// about the player's data, which must stay where it is.
+bool FileIsDamaged(int rc) { return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT; }
 
 // Runs a one-row pragma and gives its first column as text.
 int PragmaText(sqlite3* db, const char* sql, std::string& out) {
@@ -98,53 +89,89 @@ int StepWrite(sqlite3_stmt* stmt) {
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+std::optional<PrefValue> ColumnValue(sqlite3_stmt* stmt, int typeColumn) {
+  switch (sqlite3_column_int(stmt, typeColumn)) {
+    case kInt: return static_cast<std::int32_t>(sqlite3_column_int64(stmt, typeColumn + 1));
+    case kFloat: return static_cast<float>(sqlite3_column_double(stmt, typeColumn + 1));
+    case kString: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, typeColumn + 1));
+      const int bytes = sqlite3_column_bytes(stmt, typeColumn + 1);
+      return std::string(text != nullptr ? text : "", static_cast<std::size_t>(bytes));
+    }
+    default: return std::nullopt;
+  }
+}
+
+void BindValue(sqlite3_stmt* stmt, const PrefValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    sqlite3_bind_int(stmt, 2, kInt);
+    sqlite3_bind_int(stmt, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    sqlite3_bind_int(stmt, 2, kFloat);
+    sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+  } else {
+    const std::string& s = std::get<std::string>(value);
+    sqlite3_bind_int(stmt, 2, kString);
+    sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+}
+
+// The test hook: the N-th write of the process is its last.
+std::atomic<long long>& ProcessWrites() {
+  static std::atomic<long long> writes{0};
+  return writes;
+}
+
+long long KillAfterWrites() {
+  static const long long limit = [] {
+    const char* text = std::getenv("LEXITRO_KILL_AFTER_WRITES");
+    return text != nullptr ? std::atoll(text) : 0LL;
+  }();
+  return limit;
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
     : file_(std::move(file)), options_(options) {
+  std::error_code ec;
+  const bool existed = std::filesystem::exists(file_, ec);
+  // Made here, so SQLite's files beside it (-wal, -shm) take its private mode.
+  if (std::filesystem::is_directory(file_.parent_path(), ec)) MakePrivateFile(file_);
+
   // 1. The file as it is.
-  int rc = OpenAt(file_.string(), false);
+  int rc = OpenAt(file_.string());
   if (rc == SQLITE_OK) {
     persistent_ = true;
-    return;
-  }
-  const std::string firstError = sqlite3_errstr(rc);
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(file_, ec);
-
-  // 2. A file at fault is kept aside for inspection and a fresh store starts.
-  if (exists && FileIsAtFault(rc) && MoveAside()) {
-    Log::Error("Preferences file " + file_.string() + " could not be used (" + firstError + "); kept as " +
+  } else if (existed && FileIsDamaged(rc) && MoveAside()) {
+    // 2. A damaged file is kept aside for inspection and a fresh store starts.
+    Log::Error("Preferences file " + file_.string() + " is damaged (" + sqlite3_errstr(rc) + "); kept as " +
                movedAside_->string() + ", starting a fresh store");
-    rc = OpenAt(file_.string(), false);
-    if (rc == SQLITE_OK) {
-      persistent_ = true;
-      return;
-    }
+    MakePrivateFile(file_);
+    rc = OpenAt(file_.string());
+    persistent_ = rc == SQLITE_OK;
   }
-
-  // 3. A file that cannot be moved (a read-only folder) can still be read; writes then fail.
-  if (exists && !movedAside_ && OpenAt(file_.string(), true) == SQLITE_OK) {
-    Log::Error("Preferences file " + file_.string() + " could not be opened for writing (" + firstError +
-               "); it is read as it is and changes are not saved");
+  if (!persistent_) {
+    // 3. Anything else leaves the file alone.
+    OpenInMemoryCopy(sqlite3_errstr(rc));
     return;
   }
-
-  // 4. Nothing on disk is usable: the session keeps its preferences in memory.
-  Log::Error("Preferences file " + file_.string() + " could not be used (" + sqlite3_errstr(rc) +
-             "); preferences of this session will not be saved");
-  if (OpenAt(":memory:", false) != SQLITE_OK) Log::Error("In-memory preferences could not be opened either");
+  if (options_.journal == Journal::Wal) {
+    checkpointer_ = std::make_unique<SqliteCheckpointer>(file_, options_.busyTimeoutMs);
+    // Replaces SQLite's own automatic checkpoint, which would run on this (the game's) thread.
+    sqlite3_wal_hook(db_, &SqlitePrefStore::OnWalCommit, this);
+  }
 }
 
-SqlitePrefStore::~SqlitePrefStore() { Close(); }
-
-int SqlitePrefStore::OpenAt(const std::string& location, bool readOnlyAsIs) {
+SqlitePrefStore::~SqlitePrefStore() {
+  while (!groups_.empty()) RollbackGroup();  // an unfinished group is not stored at all
+  checkpointer_.reset();
   Close();
-  // Read as it is: no lock, no shared-memory file, nothing created next to it.
-  const std::string target = readOnlyAsIs ? "file:" + UriPath(location) + "?immutable=1" : location;
-  const int flags =
-      readOnlyAsIs ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr);
+}
+
+int SqlitePrefStore::OpenAt(const std::string& location) {
+  Close();
+  int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](int code) {
     Log::Warning("Preferences: opening " + location + " failed: " + Message(db_, code));
     Close();
@@ -153,6 +180,8 @@ int SqlitePrefStore::OpenAt(const std::string& location, bool readOnlyAsIs) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+  // SQLite opens a file it may not write read-only without a word; the game must know.
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY);
 
   // WAL with synchronous=NORMAL: a commit is in the WAL file when the setter returns, so a killed
   // process loses nothing; only a power cut can drop the last commits (never corrupting the file).
@@ -160,13 +189,12 @@ int SqlitePrefStore::OpenAt(const std::string& location, bool readOnlyAsIs) {
   // thread.
   std::string mode;
   const bool wal = options_.journal == Journal::Wal;
-  if (!readOnlyAsIs)
-    rc = PragmaText(db_, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode);
+  rc = PragmaText(db_, wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode);
   if (rc != SQLITE_OK) return fail(rc);
-  if (!readOnlyAsIs && location != ":memory:" && mode != (wal ? "wal" : "delete")) {
+  if (location != ":memory:" && mode != (wal ? "wal" : "delete")) {
     Log::Warning("Preferences: journal mode is " + mode + " instead of " + (wal ? "wal" : "delete"));
   }
-  if (!readOnlyAsIs) rc = Exec(db_, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  rc = Exec(wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
   if (rc != SQLITE_OK) return fail(rc);
 
   // A damaged page would otherwise show only when some later read reaches it.
@@ -175,18 +203,11 @@ int SqlitePrefStore::OpenAt(const std::string& location, bool readOnlyAsIs) {
   if (rc != SQLITE_OK) return fail(rc);
   if (check != "ok") {
     Log::Warning("Preferences: integrity check of " + location + " says: " + check);
-    Close();
-    return SQLITE_CORRUPT;
+    return fail(SQLITE_CORRUPT);
   }
 
-  const bool readOnly = sqlite3_db_readonly(db_, "main") == 1;
-  if (!readOnly) {
-    rc = Exec(db_, kSchema);
-    if (rc != SQLITE_OK) return fail(rc);
-  } else if (!readOnlyAsIs) {
-    Log::Error("Preferences file " + location + " is read-only; changes will not be saved");
-  }
-
+  rc = Exec(kSchema);
+  if (rc != SQLITE_OK) return fail(rc);
   const struct {
     sqlite3_stmt** stmt;
     const char* sql;
@@ -201,6 +222,43 @@ int SqlitePrefStore::OpenAt(const std::string& location, bool readOnlyAsIs) {
     if (rc != SQLITE_OK) return fail(rc);
   }
   return SQLITE_OK;
+}
+
+void SqlitePrefStore::OpenInMemoryCopy(const std::string& reason) {
+  if (OpenAt(":memory:") != SQLITE_OK) {
+    Log::Error("In-memory preferences could not be opened either");
+    return;
+  }
+  // What can still be read of the file: as it is, then ignoring its journal (a read-only folder
+  // holds no lock or shared-memory file for it).
+  int copied = 0;
+  std::error_code ec;
+  if (std::filesystem::exists(file_, ec)) {
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+      sqlite3* source = nullptr;
+      const std::string uri = "file:" + UriPath(file_.string()) + query;
+      sqlite3_stmt* rows = nullptr;
+      if (sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+          sqlite3_prepare_v2(source, kSelectAll, -1, &rows, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+          const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+          const std::optional<PrefValue> value = ColumnValue(rows, 1);
+          if (key == nullptr || !value) continue;
+          sqlite3_bind_text(upsert_, 1, key, -1, SQLITE_TRANSIENT);
+          BindValue(upsert_, *value);
+          if (StepWrite(upsert_) == SQLITE_OK) ++copied;
+        }
+      }
+      sqlite3_finalize(rows);
+      sqlite3_close(source);
+      if (copied > 0) break;
+    }
+  }
+  problem_ = "preferences file " + file_.string() + " cannot be used (" + reason + ")";
+  noticePending_ = true;
+  Log::Error("Preferences file " + file_.string() + " cannot be used (" + reason +
+             "); it is left as it is and this session runs on a copy in memory of the " + std::to_string(copied) +
+             " values it could read: nothing is saved until the file can be used again");
 }
 
 void SqlitePrefStore::Close() {
@@ -241,25 +299,28 @@ bool SqlitePrefStore::MoveAside() {
   return true;
 }
 
-std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
-  if (const auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-  if (unsavedDeleteAll_ || select_ == nullptr) return std::nullopt;
+int SqlitePrefStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
+int SqlitePrefStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
+  auto* store = static_cast<SqlitePrefStore*>(self);
+  if (pages >= store->options_.checkpointPages && store->checkpointer_) store->checkpointer_->Request();
+  return SQLITE_OK;
+}
+
+std::uint64_t SqlitePrefStore::Checkpoints() const { return checkpointer_ ? checkpointer_->Completed() : 0; }
+
+void SqlitePrefStore::WaitForCheckpoints() {
+  if (checkpointer_) checkpointer_->WaitIdle();
+}
+
+std::optional<PrefValue> SqlitePrefStore::Stored(const std::string& key) const {
+  if (unsavedDeleteAll_ || select_ == nullptr) return std::nullopt;
   sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   std::optional<PrefValue> result;
   const int rc = sqlite3_step(select_);
   if (rc == SQLITE_ROW) {
-    switch (sqlite3_column_int(select_, 0)) {
-      case kInt: result = static_cast<std::int32_t>(sqlite3_column_int64(select_, 1)); break;
-      case kFloat: result = static_cast<float>(sqlite3_column_double(select_, 1)); break;
-      case kString: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-        const int bytes = sqlite3_column_bytes(select_, 1);
-        result = std::string(text != nullptr ? text : "", static_cast<std::size_t>(bytes));
-        break;
-      }
-      default: Log::Warning("Preferences: unknown stored type under " + key); break;
-    }
+    result = ColumnValue(select_, 0);
+    if (!result) Log::Warning("Preferences: unknown stored type under " + key);
   } else if (rc != SQLITE_DONE) {
     Log::Error("Preferences: reading " + key + " failed: " + Message(db_, rc));
   }
@@ -268,57 +329,150 @@ std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
   return result;
 }
 
-void SqlitePrefStore::Set(const std::string& key, const PrefValue& value) {
+std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
+  if (const auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
+  return Stored(key);
+}
+
+bool SqlitePrefStore::Set(const std::string& key, const PrefValue& value) { return Write(key, value); }
+
+bool SqlitePrefStore::DeleteKey(const std::string& key) { return Write(key, std::nullopt); }
+
+bool SqlitePrefStore::Write(const std::string& key, const std::optional<PrefValue>& value) {
+  // The same value again costs a read, not a write; one whose earlier write failed is tried again.
+  if (!unsaved_.contains(key) && Stored(key) == value) {
+    ++stats_.skipped;
+    return persistent_ && !GroupBroken();
+  }
+  if (GroupBroken()) return KeepForSession(key, value);
+  sqlite3_stmt* stmt = value ? upsert_ : erase_;
   int rc = SQLITE_MISUSE;
-  if (upsert_ != nullptr) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      sqlite3_bind_int(upsert_, 2, kInt);
-      sqlite3_bind_int(upsert_, 3, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-      sqlite3_bind_int(upsert_, 2, kFloat);
-      sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-    } else {
-      const std::string& s = std::get<std::string>(value);
-      sqlite3_bind_int(upsert_, 2, kString);
-      sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-    }
-    rc = StepWrite(upsert_);
+  if (stmt != nullptr) {
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) BindValue(stmt, *value);
+    rc = StepWrite(stmt);
   }
   if (rc == SQLITE_OK) {
     unsaved_.erase(key);
-    return;
+    if (!groups_.empty()) written_[key] = value;
+    Wrote();
+    return persistent_;
   }
-  WriteFailed("writing", key);
+  WriteFailed(value ? "writing" : "deleting", key);
+  return KeepForSession(key, value);
+}
+
+bool SqlitePrefStore::GroupBroken() const { return !groups_.empty() && !inTransaction_; }
+
+bool SqlitePrefStore::KeepForSession(const std::string& key, const std::optional<PrefValue>& value) {
   unsaved_[key] = value;
+  // Some failures (a full disk, an I/O error) end SQLite's transaction: the rest of the group must
+  // not reach the file without its first half.
+  if (inTransaction_ && sqlite3_get_autocommit(db_) != 0) {
+    inTransaction_ = false;
+    for (auto& [k, v] : written_) unsaved_.try_emplace(k, v);
+    Log::Error("Preferences: a group of writes was lost halfway; its values are kept for this session only");
+  }
+  return false;
 }
 
-void SqlitePrefStore::DeleteKey(const std::string& key) {
-  int rc = SQLITE_MISUSE;
-  if (erase_ != nullptr) {
-    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    rc = StepWrite(erase_);
+bool SqlitePrefStore::DeleteAll() {
+  if (GroupBroken()) {
+    unsaved_.clear();
+    unsavedDeleteAll_ = true;
+    return false;
   }
-  if (rc == SQLITE_OK) {
-    unsaved_.erase(key);
-    return;
-  }
-  WriteFailed("deleting", key);
-  unsaved_[key] = std::nullopt;
-}
-
-void SqlitePrefStore::DeleteAll() {
   const int rc = eraseAll_ != nullptr ? StepWrite(eraseAll_) : SQLITE_MISUSE;
   unsaved_.clear();
   if (rc == SQLITE_OK) {
     unsavedDeleteAll_ = false;
-    return;
+    Wrote();
+    return persistent_;
   }
   WriteFailed("deleting", "all keys");
   unsavedDeleteAll_ = true;
+  return false;
+}
+
+void SqlitePrefStore::BeginGroup() {
+  groups_.push_back(Group{unsaved_, unsavedDeleteAll_, written_});
+  const std::string depth = std::to_string(groups_.size());
+  if (groups_.size() == 1) {
+    // IMMEDIATE takes the write lock now (waiting the busy timeout), not halfway through the group.
+    const int rc = db_ != nullptr ? Exec("BEGIN IMMEDIATE") : SQLITE_MISUSE;
+    inTransaction_ = rc == SQLITE_OK;
+    if (!inTransaction_) {
+      ++stats_.failed;
+      if (!noticeGiven_) noticePending_ = true;
+      Log::Error("Preferences: a group of writes could not start (" + Message(db_, rc) +
+                 "); its values are kept for this session only");
+    }
+  } else if (inTransaction_) {
+    Exec(("SAVEPOINT g" + depth).c_str());
+  }
+}
+
+bool SqlitePrefStore::CommitGroup() {
+  if (groups_.empty()) return false;
+  const std::string depth = std::to_string(groups_.size());
+  groups_.pop_back();
+  if (!groups_.empty()) {
+    if (inTransaction_) Exec(("RELEASE g" + depth).c_str());
+    return persistent_;
+  }
+  Overlay written = std::move(written_);
+  written_.clear();
+  if (!inTransaction_) return false;  // its values are in the session's overlay already
+  inTransaction_ = false;
+  const int rc = Exec("COMMIT");
+  if (rc == SQLITE_OK) {
+    Wrote();
+    return persistent_;
+  }
+  // Nothing of the group reached the file; the session keeps what it wrote.
+  Log::Error("Preferences: a group of writes could not be stored (" + Message(db_, rc) +
+             "); its values are kept for this session only");
+  if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+  for (auto& [key, value] : written) unsaved_[key] = std::move(value);
+  ++stats_.failed;
+  if (!noticeGiven_) noticePending_ = true;
+  return false;
+}
+
+void SqlitePrefStore::RollbackGroup() {
+  if (groups_.empty()) return;
+  const std::string depth = std::to_string(groups_.size());
+  Group group = std::move(groups_.back());
+  groups_.pop_back();
+  unsaved_ = std::move(group.unsaved);
+  unsavedDeleteAll_ = group.unsavedDeleteAll;
+  written_ = std::move(group.written);
+  if (!inTransaction_) return;
+  if (!groups_.empty()) {
+    Exec(("ROLLBACK TO g" + depth).c_str());
+    Exec(("RELEASE g" + depth).c_str());
+  } else {
+    inTransaction_ = false;
+    Exec("ROLLBACK");
+  }
+}
+
+std::optional<std::string> SqlitePrefStore::TakeNotice() {
+  if (!noticePending_ || noticeGiven_) return std::nullopt;
+  noticePending_ = false;
+  noticeGiven_ = true;
+  return std::string(kNotSavingNotice);
+}
+
+void SqlitePrefStore::Wrote() {
+  ++stats_.writes;
+  const long long limit = KillAfterWrites();
+  if (limit > 0 && ++ProcessWrites() >= limit) std::raise(SIGKILL);
 }
 
 void SqlitePrefStore::WriteFailed(const std::string& what, const std::string& key) {
+  ++stats_.failed;
+  if (!noticeGiven_) noticePending_ = true;
   Log::Error("Preferences: " + what + " " + key + " failed (" +
              (db_ != nullptr ? std::string(sqlite3_errmsg(db_)) : std::string("no database")) +
              "); the value is kept for this session only");

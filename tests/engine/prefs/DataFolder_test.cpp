@@ -1,12 +1,14 @@
 #include "engine/prefs/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "PrefTestSupport.h"
+#include "engine/prefs/SqlitePrefStore.h"
 
 namespace {
 
@@ -62,6 +64,31 @@ TEST(DefaultDataFolder, FollowsXdgThenHomeAndCreatesTheFolder) {
     EXPECT_EQ(engine::DefaultDataFolder(), c.expected);
     EXPECT_TRUE(fs::is_directory(c.expected));
   }
+}
+
+int Mode(const fs::path& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+// The player's data are the player's alone, whatever the umask lets through; a file an older
+// version left readable by others is narrowed.
+TEST(DataFolder, TheFolderIsPrivateAndSoAreTheStoresFiles) {
+  prefs_test::TempFolder root;
+  const mode_t old = ::umask(022);
+  const fs::path folder = root.path() / "new" / "lexitro";
+  EXPECT_TRUE(engine::CreatePrivateFolder(folder));
+  EXPECT_EQ(Mode(folder), 0700);
+  {
+    engine::SqlitePrefStore store(folder / engine::kPrefsFileName);
+    store.SetInt("coins", 5);
+    EXPECT_EQ(Mode(folder / engine::kPrefsFileName), 0600);
+    EXPECT_EQ(Mode(folder.string() + "/" + engine::kPrefsFileName + "-wal"), 0600);
+  }
+  ::chmod((folder / engine::kPrefsFileName).c_str(), 0644);
+  { engine::SqlitePrefStore again(folder / engine::kPrefsFileName); }
+  EXPECT_EQ(Mode(folder / engine::kPrefsFileName), 0600);
+  ::umask(old);
 }
 
 }  // namespace

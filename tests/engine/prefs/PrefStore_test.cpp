@@ -24,6 +24,8 @@ struct StoreKind {
 class PrefStoreContract : public ::testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override { store_ = GetParam().make(folder_); }
+  // The store as a transaction holds it; the fixture keeps it alive.
+  std::shared_ptr<PrefStore> Shared() { return {store_.get(), [](PrefStore*) {}}; }
   TempFolder folder_;
   std::unique_ptr<PrefStore> store_;
 };
@@ -87,6 +89,39 @@ TEST_P(PrefStoreContract, DeleteKeyAndDeleteAll) {
   EXPECT_FALSE(store_->HasKey("b"));
   store_->SetInt("c", 3);
   EXPECT_EQ(store_->GetInt("c"), 3);
+}
+
+// An inner group's rollback undoes only its own writes; the outer one's undoes everything since it
+// began, writes outside any group included nothing.
+TEST_P(PrefStoreContract, GroupsNestAndRollBackToWhereTheyBegan) {
+  store_->SetInt("coins", 10);
+  {
+    engine::PrefTransaction outer(Shared());
+    store_->SetInt("coins", 30);
+    {
+      engine::PrefTransaction inner(Shared());
+      store_->SetInt("level", 7);
+      store_->DeleteKey("coins");
+      inner.Rollback();
+    }
+    EXPECT_EQ(store_->GetInt("coins"), 30);
+    EXPECT_FALSE(store_->HasKey("level"));
+    store_->SetInt("level", 8);
+    outer.Rollback();
+  }
+  EXPECT_EQ(store_->GetInt("coins"), 10);
+  EXPECT_FALSE(store_->HasKey("level"));
+
+  {
+    engine::PrefTransaction group(Shared());
+    store_->SetInt("level", 9);
+    {
+      engine::PrefTransaction inner(Shared());
+      store_->SetInt("coins", 40);
+    }
+  }
+  EXPECT_EQ(store_->GetInt("level"), 9);
+  EXPECT_EQ(store_->GetInt("coins"), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "PrefTestSupport.h"
@@ -157,7 +158,7 @@ TEST_F(SqliteStoreTest, WriteBlockedByAnotherConnectionIsLoggedAndKeptForTheSess
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     LogCapture log;
-    store.SetInt("coins", 75);
+    EXPECT_FALSE(store.SetInt("coins", 75)) << "a write that did not reach the file is not answered as stored";
     store.DeleteKey("absent-anyway");
     EXPECT_TRUE(log.HasError());
     EXPECT_EQ(store.GetInt("coins"), 75);
@@ -174,6 +175,66 @@ TEST_F(SqliteStoreTest, WriteBlockedByAnotherConnectionIsLoggedAndKeptForTheSess
   EXPECT_FALSE(log.HasError());
   SqlitePrefStore reopened(File());
   EXPECT_EQ(reopened.GetInt("coins"), 60);
+}
+
+// What another connection (a relaunch) reads of the file.
+std::optional<int> StoredInt(const fs::path& file, const char* key) {
+  sqlite3* db = nullptr;
+  std::optional<int> value;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+    if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  return value;
+}
+
+// Another connection sees none of a group until it commits, then all of it; a group the store
+// never finished (the process went away) is not stored at all.
+TEST_F(SqliteStoreTest, AGroupReachesTheFileWholeOrNotAtAll) {
+  auto store = std::make_shared<SqlitePrefStore>(File());
+  store->SetInt("coins", 100);
+  {
+    engine::PrefTransaction group(store);
+    EXPECT_TRUE(store->SetInt("coins", 120));
+    EXPECT_TRUE(store->SetInt("level", 6));
+    EXPECT_EQ(store->GetInt("coins"), 120);
+    EXPECT_EQ(StoredInt(File(), "coins"), 100);
+    EXPECT_EQ(StoredInt(File(), "level"), std::nullopt);
+    EXPECT_TRUE(group.Commit());
+  }
+  EXPECT_EQ(StoredInt(File(), "coins"), 120);
+  EXPECT_EQ(StoredInt(File(), "level"), 6);
+
+  store->BeginGroup();
+  store->SetInt("coins", 999);
+  store.reset();
+  EXPECT_EQ(StoredInt(File(), "coins"), 120);
+}
+
+// The same value again is not written again: a level sets many keys to what they already hold.
+TEST_F(SqliteStoreTest, AValueAlreadyStoredIsNotWrittenAgain) {
+  SqlitePrefStore store(File());
+  store.SetInt("in_progress", 1);
+  const auto writes = store.stats().writes;
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(store.SetInt("in_progress", 1));
+  EXPECT_EQ(store.stats().writes, writes);
+  EXPECT_EQ(store.stats().skipped, 5u);
+  store.SetFloat("in_progress", 1.0f);  // another type is another value
+  EXPECT_EQ(store.stats().writes, writes + 1);
+}
+
+// The WAL is copied back by the worker, with every value there for a new connection meanwhile.
+TEST_F(SqliteStoreTest, CheckpointsRunOnTheWorkerAndLoseNothing) {
+  SqlitePrefStore store(File(), SqlitePrefStore::Options{SqlitePrefStore::Journal::Wal, 200, 4});
+  const auto key = [](int i) { return std::string(1, 'k').append(std::to_string(i)); };
+  for (int i = 0; i < 50; ++i) store.SetInt(key(i), i);
+  store.WaitForCheckpoints();
+  EXPECT_GT(store.Checkpoints(), 0u);
+  for (int i = 0; i < 50; i += 7) EXPECT_EQ(StoredInt(File(), key(i).c_str()), i);
 }
 
 // A store in a folder that became read-only: the old values are read, a write fails and is
