@@ -18,6 +18,7 @@
 #include "data/UserStats.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "services/GameAnalytics.h"
 #include "words/TestUser.h"
 #include "words/TutorialSchedule.h"
@@ -62,6 +63,8 @@ void RememberShownToday(std::vector<std::string>& shown, const std::string& word
 }  // namespace
 
 void GameManager::LoadLevel() {
+  // A kill halfway must not leave a new answer beside the old board.
+  engine::PrefTransaction group;
   // 1-2.
   canType = true;
   for (int p = 0; p < Const::WORD_LENGTH; ++p) {
@@ -194,6 +197,7 @@ void GameManager::ResetLevel() {
 }
 
 void GameManager::ResetDataLevel(bool isWinBySkip) {
+  engine::PrefTransaction group;
   for (Letter* cell : m_letters) cell->ResetData();
   for (Key* key : m_keys) key->ResetData();
   ResetRowCounters();
@@ -231,6 +235,9 @@ engine::Routine GameManager::ResetLevelAfterRoutine(float delay) {
 }
 
 void GameManager::WinLevel() {
+  // The win's statistics and the cleared board (the routine's first step) are stored together: a
+  // relaunch must neither count the win again nor resume a board whose win is already counted.
+  engine::PrefTransaction group;
   // 1-2.
   guessNeeded += 1;
   SumaryElo(guessNeeded);
@@ -278,6 +285,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
     if (confetti) confetti->SetActive(false);
   }
   congratulating_ = false;
+  engine::PrefTransaction group;
   UserData::SetHasProgress(false);
   LoadLevel();
 }
@@ -297,16 +305,24 @@ engine::Routine GameManager::RoundOverRoutine(float delay) {
 void GameManager::LostLevel(bool playSound) {
   (void)playSound;  // the flag changes nothing
   SingletonObject::Instance().PostEvent(EventID::LoseLevel);
-  RecordLoss();
+  {
+    // The marker goes with the loss, so a relaunch before the payment does not count it again.
+    engine::PrefTransaction group;
+    RecordLoss();
+    UserData::SetLossRecorded(true);
+  }
   // (The level-end interstitial is requested here once ads exist.)
   if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
 }
 
 void GameManager::Restart(bool isDouble) {
+  // The payment, the round's reset and the new level are one: a relaunch pays the round once.
+  engine::PrefTransaction group;
   EarnCoins(isDouble);
   UserData::SetScoreNumber(0);
   checkWordAppears.clear();
   RecordRestart();
+  UserData::SetLossRecorded(false);
   UserData::SetHasProgress(false);
   LoadLevel();
 }
@@ -341,7 +357,7 @@ bool GameManager::CheckForStuckGameLose() {
     const LetterState mark = m_letters[static_cast<std::size_t>(i)]->GetState();
     if (mark == LetterState::Incorrect || mark == LetterState::WrongLocation) {
       // Restart loads the new level completely; a later reset would only wipe its keys.
-      LostLevel(false);
+      if (!UserData::LossRecorded()) LostLevel(false);
       Restart(false);
       return true;
     }

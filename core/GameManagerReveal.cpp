@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GuessEvaluation.h"
 #include "data/UserData.h"
+#include "engine/prefs/PrefStore.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
 
@@ -18,6 +19,8 @@ void GameManager::SubmitWord() {
   if (user && user->wordDict && user->wordDict->CheckWord(word, Const::WORD_LENGTH)) {
     // 2.
     const bool win = CompareWordWithAnswer(word);
+    // Level 3's result goes with the row or the win it belongs to.
+    engine::PrefTransaction group;
     // 3. Level 3's result chooses the schedule of levels 4 to 20.
     if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(win);
     // 4.

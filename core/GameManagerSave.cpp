@@ -7,11 +7,14 @@
 #include "core/SavedBoard.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace lexitro {
 
 void GameManager::SavePlayerProgress() {
   engine::Log::Warning("Save player progress");
+  // The cells and the keys of one board: a relaunch must not mix them with an older one.
+  engine::PrefTransaction group;
   SavePlayerLettersProgress();
   SavePlayerKeysProgress();
   UserData::SetHasProgress(true);

@@ -33,6 +33,7 @@ constexpr const char* kCurrentDay = "user_current_day";
 constexpr const char* kIsFirstOpen = "user_is_first_open";
 constexpr const char* kWinLevel3 = "user_win_level_3";
 constexpr const char* kInProgress = "user_in_progress";
+constexpr const char* kLossRecorded = "user_loss_recorded";
 constexpr const char* kKeyboardsProgress = "user_progress_keyboards";
 constexpr const char* kLettersProgress = "user_progress_letters";
 constexpr const char* kWordsShownInDay = "user_words_shown_in_day";
@@ -99,6 +100,8 @@ bool UserData::IsWinLevel3() { return P::GetBoolean(kWinLevel3, false); }
 void UserData::SetIsWinLevel3(bool value) { P::SetBoolean(kWinLevel3, value); }
 bool UserData::HasProgress() { return P::GetBoolean(kInProgress, false); }
 void UserData::SetHasProgress(bool value) { P::SetBoolean(kInProgress, value); }
+bool UserData::LossRecorded() { return P::GetBoolean(kLossRecorded, false); }
+void UserData::SetLossRecorded(bool value) { P::SetBoolean(kLossRecorded, value); }
 
 std::string UserData::DataKeyboardsProgress() { return P::GetString(kKeyboardsProgress, ""); }
 void UserData::SetDataKeyboardsProgress(const std::string& value) { P::SetString(kKeyboardsProgress, value); }

@@ -55,6 +55,10 @@ class UserData {
   static void SetIsWinLevel3(bool value);
   static bool HasProgress();  // default false
   static void SetHasProgress(bool value);
+  // The saved board's loss is already in the statistics: stored with the loss, cleared with the
+  // payment that starts the next round, so a relaunch between them pays without counting it again.
+  static bool LossRecorded();  // default false
+  static void SetLossRecorded(bool value);
   static std::string DataKeyboardsProgress();  // default ""
   static void SetDataKeyboardsProgress(const std::string& value);
   static std::string DataLettersProgress();  // default ""

@@ -2,59 +2,18 @@
 // display at all.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "tests/app/SimProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-  int status = -1;
-  std::vector<nlohmann::json> answers;
-};
-
-RunResult RunSim(const std::string& input, const fs::path& dataDir) {
-  const fs::path script = dataDir.string() + ".in";
-  {
-    FILE* f = std::fopen(script.c_str(), "w");
-    std::fputs(input.c_str(), f);
-    std::fclose(f);
-  }
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(LEXITRO_SIM) + " --data-dir '" +
-                              dataDir.string() + "' < '" + script.string() + "' 2>/dev/null";
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return result;
-  char line[4096];
-  while (std::fgets(line, sizeof line, pipe)) result.answers.push_back(nlohmann::json::parse(line));
-  const int raw = ::pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  fs::remove(script);
-  return result;
-}
-
-struct CommandResult {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
-
-CommandResult RunCommand(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char buffer[4096];
-  while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
-  const int raw = ::pclose(pipe);
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return result;
-}
+using lexitro::testing::CommandResult;
+using lexitro::testing::RunCommand;
+using lexitro::testing::RunResult;
+using lexitro::testing::RunSim;
 
 class SimProcessTest : public ::testing::Test {
  protected:
