@@ -17,6 +17,7 @@ using Json = Driver::Json;
 
 Json Start(Driver& d, const DriverCommand&) {
   if (d.host().started()) throw CommandError("already started");
+  if (const auto& running = d.host().alreadyRunning()) throw CommandError(*running);
   d.StartRun();
   return Json{{"ok", true}, {"scene", "Splash"}};
 }
@@ -25,6 +26,7 @@ Json Start(Driver& d, const DriverCommand&) {
 Json Restart(Driver& d, const DriverCommand&) {
   d.host().Abandon();
   d.host().OpenStore();
+  if (const auto& running = d.host().alreadyRunning()) throw CommandError(*running);
   d.StartRun();
   return Json{{"ok", true}, {"scene", "Splash"}};
 }

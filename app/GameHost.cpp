@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/SqlitePrefStore.h"
 
 namespace lexitro {
@@ -26,10 +27,23 @@ GameHost::~GameHost() {
   EndNetwork();
   engine::SetPrefs(nullptr);
   SetEventLog(nullptr);
+  store_.reset();
 }
 
 void GameHost::OpenStore() {
   engine::CreatePrivateFolder(dataDir_);
+  lock_ = std::make_unique<engine::DataFolderLock>(dataDir_);
+  alreadyRunning_.reset();
+  if (lock_->state() == engine::DataFolderLock::State::HeldElsewhere) {
+    // Two games on one folder would each overwrite the other's coins and levels.
+    std::string text = "Lexitro is already running on this data folder (" + dataDir_.string() + ")";
+    if (const auto pid = lock_->holder()) text += ", as process " + std::to_string(*pid);
+    alreadyRunning_ = text;
+    engine::Log::Error(text + ": this one changes nothing there");
+    lock_.reset();
+    engine::SetPrefs(nullptr);
+    return;
+  }
   store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ / engine::kPrefsFileName);
   engine::SetPrefs(store_);
   TamberPlayerPrefs::ResetCache();
@@ -37,6 +51,7 @@ void GameHost::OpenStore() {
 }
 
 void GameHost::Start() {
+  if (alreadyRunning_) return;
   // A new process: the outside services start out not ready. Until the start-up sequence
   // exists, analytics counts as ready once the store is open.
   GameAnalytics::Reset();
@@ -62,6 +77,7 @@ void GameHost::Abandon() {
   engine::SetPrefs(nullptr);
   SetEventLog(nullptr);
   store_.reset();
+  lock_.reset();
 }
 
 void GameHost::EndNetwork() {

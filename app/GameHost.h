@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/HttpClient.h"
 
 namespace engine {
 class Application;
+class DataFolderLock;
 class SqlitePrefStore;
 }  // namespace engine
 
@@ -21,17 +24,22 @@ class GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  // Opens the preference store of the data folder and installs it (done by the constructor).
+  // Takes the data folder for this process, then opens its preference store and installs it
+  // (done by the constructor). When another game holds the folder, nothing of it is opened: the
+  // process must not start (see alreadyRunning) and writes nothing there.
   void OpenStore();
   // Creates the application and loads the splash scene.
   void Start();
   // Ends the run as a killed process would: no component hears of it, no answer of its requests
-  // arrives any more; the store is closed.
+  // arrives any more; the store is closed and the data folder released.
   void Abandon();
 
   // Used by the runs started from now on.
   void SetHttpOptions(const engine::HttpOptions& options) { httpOptions_ = options; }
   engine::HttpClient* http() const { return http_.get(); }
+
+  // What to tell the player when another game holds the data folder; nullopt when this one does.
+  const std::optional<std::string>& alreadyRunning() const { return alreadyRunning_; }
 
   bool started() const { return app_ != nullptr; }
   engine::Application* app() const { return app_.get(); }
@@ -41,6 +49,8 @@ class GameHost {
   void EndNetwork();
 
   std::filesystem::path dataDir_;
+  std::unique_ptr<engine::DataFolderLock> lock_;
+  std::optional<std::string> alreadyRunning_;
   std::shared_ptr<engine::SqlitePrefStore> store_;
   std::unique_ptr<engine::Application> app_;
   // The run's network client: what it has in flight ends with the run.

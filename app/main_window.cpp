@@ -59,6 +59,11 @@ int main(int argc, char** argv) {
   }
   if (dataDir.empty()) dataDir = engine::DefaultDataFolder();
   lexitro::GameHost host(dataDir);
+  if (const auto& running = host.alreadyRunning()) {
+    std::fprintf(stderr, "lexitro: %s\n", running->c_str());
+    window->ShowMessage("Lexitro", *running);
+    return 1;
+  }
   host.Start();
   host.app()->Run(*window);
   return 0;

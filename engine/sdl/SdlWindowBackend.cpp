@@ -185,4 +185,10 @@ void SdlWindowBackend::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("open address: cannot open " + url + ": " + SDL_GetError());
 }
 
+void SdlWindowBackend::ShowMessage(const std::string& title, const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_.get()) != 0) {
+    Log::Warning(std::string("The message could not be shown: ") + SDL_GetError());
+  }
+}
+
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Runs the real lexitro-sim binary the way another program drives it: commands on a pipe, with no
 // display at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/prefs/DataFolderLock.h"
 #include "tests/app/SimProcess.h"
 
 namespace {
@@ -77,6 +79,32 @@ TEST_F(SimProcessTest, CommandLinesGiveUsageRefuseUnknownOptionsAndNeedADisplay)
     EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
   }
   EXPECT_FALSE(fs::exists(data)) << "a refused start wrote to the data folder";
+}
+
+// While another game holds the data folder, a second one says so and changes nothing there: the
+// driver's start is an error, its writes stay in memory, and the window exits with the message.
+TEST_F(SimProcessTest, ASecondGameOnAHeldDataFolderSaysSoAndChangesNothing) {
+  const fs::path data = base / "d";
+  ASSERT_EQ(RunSim("pref set user_coin_number int 200\n", data).status, 0);
+  {
+    const engine::DataFolderLock running(data);
+    ASSERT_EQ(running.state(), engine::DataFolderLock::State::Held);
+    const RunResult second = RunSim("pref set user_coin_number int 5\nstart\n", data);
+    EXPECT_EQ(second.status, 1);
+    ASSERT_EQ(second.answers.size(), 2u);
+    const std::string error = second.answers[1].value("error", "");
+    EXPECT_NE(error.find("already running"), std::string::npos) << second.answers[1].dump();
+    EXPECT_NE(error.find("process " + std::to_string(::getpid())), std::string::npos) << error;
+
+    const CommandResult window = RunCommand("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 " +
+                                            std::string(LEXITRO_GAME) + " --data-dir " + data.string());
+    EXPECT_EQ(window.status, 1) << window.output;
+    EXPECT_NE(window.output.find("already running"), std::string::npos) << window.output;
+  }
+  const RunResult after = RunSim("pref get user_coin_number\nstart\n", data);
+  ASSERT_EQ(after.answers.size(), 2u);
+  EXPECT_EQ(after.answers[0]["value"], 200) << "the second game wrote to the folder";
+  EXPECT_EQ(after.answers[1].value("ok", false), true) << "the folder is free again: " << after.answers[1].dump();
 }
 
 }  // namespace
