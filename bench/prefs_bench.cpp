@@ -21,11 +21,9 @@ using engine::SqlitePrefStore;
 // A store in a fresh folder under the temp folder, removed afterwards.
 class BenchStore {
  public:
-  explicit BenchStore(SqlitePrefStore::Journal journal) {
+  explicit BenchStore(SqlitePrefStore::Options options) {
     std::string pattern = (std::filesystem::temp_directory_path() / "lexitro-bench-XXXXXX").string();
     folder_ = mkdtemp(pattern.data()) != nullptr ? pattern : ".";
-    SqlitePrefStore::Options options;
-    options.journal = journal;
     store_.emplace(folder_ / "prefs.db", options);
   }
   ~BenchStore() {
@@ -40,12 +38,21 @@ class BenchStore {
   std::optional<SqlitePrefStore> store_;
 };
 
-SqlitePrefStore::Journal JournalOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? SqlitePrefStore::Journal::Wal : SqlitePrefStore::Journal::RollbackFull;
+// 0: as shipped; 1: SQLite's default journal; 2: WAL with SQLite's checkpoints on the writing thread.
+SqlitePrefStore::Options JournalOf(const benchmark::State& state) {
+  switch (state.range(0)) {
+    case 1: return {SqlitePrefStore::Journal::RollbackFull, 200};
+    case 2: return {SqlitePrefStore::Journal::Wal, 200, 1000, false};
+    default: return {};
+  }
 }
 
 const char* LabelOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? "wal+normal (shipped)" : "rollback+full (sqlite default)";
+  switch (state.range(0)) {
+    case 1: return "rollback+full (sqlite default)";
+    case 2: return "wal+normal, checkpoints on this thread";
+    default: return "wal+normal, checkpoints on a worker (shipped)";
+  }
 }
 
 void SetInt(benchmark::State& state) {
@@ -89,6 +96,7 @@ void GetInt(benchmark::State& state) {
 BENCHMARK(SetInt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Enough writes on WAL for several checkpoints (one per 1000 pages of WAL).
 BENCHMARK(SetIntLatency)->Arg(0)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SetIntLatency)->Arg(2)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SetIntLatency)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GetInt)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

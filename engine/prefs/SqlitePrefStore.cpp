@@ -156,7 +156,7 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
     OpenInMemoryCopy(sqlite3_errstr(rc));
     return;
   }
-  if (options_.journal == Journal::Wal) {
+  if (options_.journal == Journal::Wal && options_.checkpointOnWorker) {
     checkpointer_ = std::make_unique<SqliteCheckpointer>(file_, options_.busyTimeoutMs);
     // Replaces SQLite's own automatic checkpoint, which would run on this (the game's) thread.
     sqlite3_wal_hook(db_, &SqlitePrefStore::OnWalCommit, this);
@@ -355,7 +355,8 @@ bool SqlitePrefStore::Write(const std::string& key, const std::optional<PrefValu
   if (rc == SQLITE_OK) {
     unsaved_.erase(key);
     if (!groups_.empty()) written_[key] = value;
-    Wrote();
+    ++stats_.statements;
+    Wrote(groups_.empty());
     return persistent_;
   }
   WriteFailed(value ? "writing" : "deleting", key);
@@ -386,7 +387,8 @@ bool SqlitePrefStore::DeleteAll() {
   unsaved_.clear();
   if (rc == SQLITE_OK) {
     unsavedDeleteAll_ = false;
-    Wrote();
+    ++stats_.statements;
+    Wrote(groups_.empty());
     return persistent_;
   }
   WriteFailed("deleting", "all keys");
@@ -426,7 +428,7 @@ bool SqlitePrefStore::CommitGroup() {
   inTransaction_ = false;
   const int rc = Exec("COMMIT");
   if (rc == SQLITE_OK) {
-    Wrote();
+    Wrote(true);
     return persistent_;
   }
   // Nothing of the group reached the file; the session keeps what it wrote.
@@ -464,8 +466,9 @@ std::optional<std::string> SqlitePrefStore::TakeNotice() {
   return std::string(kNotSavingNotice);
 }
 
-void SqlitePrefStore::Wrote() {
+void SqlitePrefStore::Wrote(bool commit) {
   ++stats_.writes;
+  if (commit) ++stats_.commits;
   const long long limit = KillAfterWrites();
   if (limit > 0 && ++ProcessWrites() >= limit) std::raise(SIGKILL);
 }

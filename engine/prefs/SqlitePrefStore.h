@@ -46,9 +46,12 @@ class SqlitePrefStore final : public PrefStore {
     Journal journal = Journal::Wal;
     int busyTimeoutMs = 200;      // how long a write waits for another connection's lock
     int checkpointPages = 1000;   // WAL pages after which the worker copies them back (SQLite's default)
+    bool checkpointOnWorker = true;  // false: SQLite's own automatic checkpoint, on the game's thread
   };
   struct Stats {
-    std::uint64_t writes = 0;   // statements and commits written to the file
+    std::uint64_t writes = 0;      // statements and commits of groups written to the file
+    std::uint64_t statements = 0;  // values written or deleted
+    std::uint64_t commits = 0;     // transactions that reached the file: one per write outside a group, one per group
     std::uint64_t skipped = 0;  // setters whose value was already stored
     std::uint64_t failed = 0;   // writes that could not be stored
   };
@@ -103,7 +106,7 @@ class SqlitePrefStore final : public PrefStore {
   bool GroupBroken() const;
   bool KeepForSession(const std::string& key, const std::optional<PrefValue>& value);
   int Exec(const char* sql);
-  void Wrote();
+  void Wrote(bool commit);
   void WriteFailed(const std::string& what, const std::string& key);
   static int OnWalCommit(void* self, sqlite3* db, const char* name, int pages);
 

@@ -5,9 +5,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <csignal>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -235,6 +238,60 @@ TEST_F(SqliteStoreTest, CheckpointsRunOnTheWorkerAndLoseNothing) {
   store.WaitForCheckpoints();
   EXPECT_GT(store.Checkpoints(), 0u);
   for (int i = 0; i < 50; i += 7) EXPECT_EQ(StoredInt(File(), key(i).c_str()), i);
+}
+
+// Runs `check` in a child process as a user other than the file's owner (nobody, when this is root;
+// root reads and writes any file whatever its mode), and gives the child's exit status.
+int AsAnotherUser(const std::function<int()>& check) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(check());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+// A file that cannot be written, or not even read, is no damaged file: it stays byte for byte,
+// the session runs in memory on what could be read, says so once, answers no write as stored,
+// and the progress is there again once the file can be used.
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheSessionRunsOnACopyInMemory) {
+  const struct {
+    const char* name;
+    fs::perms mode;
+    bool readable;
+  } cases[] = {
+      {"read-only file", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+      {"unreadable file", fs::perms::none, false},
+  };
+  fs::permissions(folder_.path(), fs::perms::all);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      SqlitePrefStore store(File(), SqlitePrefStore::Options{SqlitePrefStore::Journal::RollbackFull, 200});
+      store.SetInt("coins", 75);
+    }
+    const std::string bytes = ReadFile(File());
+    fs::permissions(File(), c.mode);
+    const int status = AsAnotherUser([&] {
+      SqlitePrefStore store(File());
+      int failures = 0;
+      if (store.IsPersistent()) failures |= 1;
+      if (store.GetInt("coins", -1) != (c.readable ? 75 : -1)) failures |= 2;
+      if (store.SetInt("coins", 80)) failures |= 4;  // kept for the session, not stored
+      if (store.GetInt("coins") != 80) failures |= 8;
+      if (store.TakeNotice() != SqlitePrefStore::kNotSavingNotice || store.TakeNotice()) failures |= 16;
+      return failures;
+    });
+    EXPECT_EQ(status, 0) << "failed checks (bits): " << status;
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(ReadFile(File()) == bytes) << "the file was changed";
+    EXPECT_TRUE(Aside(folder_.path()).empty());
+    SqlitePrefStore again(File());
+    EXPECT_TRUE(again.IsPersistent());
+    EXPECT_EQ(again.GetInt("coins"), 75);
+  }
 }
 
 // A store in a folder that became read-only: the old values are read, a write fails and is
