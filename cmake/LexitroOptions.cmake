@@ -7,6 +7,12 @@ target_compile_definitions(lexitro_options INTERFACE
 if(LEXITRO_WERROR)
   target_compile_options(lexitro_options INTERFACE -Werror)
 endif()
+if(LEXITRO_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz targets add the fuzzer's main.
+  target_compile_options(lexitro_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(lexitro_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
 if(LEXITRO_SANITIZE)
   target_compile_options(lexitro_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

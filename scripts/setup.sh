@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb
+  clang libclang-rt-14-dev
   fonts-dejavu-core
   python3
   xdotool  # bench/idle_cpu.sh: focuses the window on the virtual display

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test,
-# first in a Release build, then again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# first in a Release build, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then
+# fuzzes the parsers for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,3 +14,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITRO_WERROR=ON -DLEXITRO_SANITIZE=ON -DLEXITRO_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+# The parsers under libFuzzer, about 30 s each.
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DLEXITRO_FUZZ=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF
+cmake --build build-fuzz -j"$jobs"
+ctest --test-dir build-fuzz -L fuzz --output-on-failure -j"$jobs"
