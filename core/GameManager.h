@@ -170,6 +170,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void ResetRowCounters();
   void ShowPanelRoundOverAfter(float delay);
   void RefreshLevelText();
+  // Shows once, on the toast, that progress is not being saved, if the store has just found out.
+  void TellIfNotSaving();
   void Vibrate(int intensity);
   // The routines that belong to the level on the board (the reveals, the round-over wait, a
   // pending reset): a reset of the level stops them, so nothing of the old board acts on the new.

@@ -3,6 +3,7 @@
 
 #include "core/CommonFunctions.h"
 #include "core/Const.h"
+#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/SavedBoard.h"
 #include "data/UserData.h"
@@ -18,6 +19,12 @@ void GameManager::SavePlayerProgress() {
   SavePlayerLettersProgress();
   SavePlayerKeysProgress();
   UserData::SetHasProgress(true);
+  group.Commit();
+  TellIfNotSaving();
+}
+
+void GameManager::TellIfNotSaving() {
+  if (auto notice = engine::GetPrefs().TakeNotice()) SingletonObject::Instance().PostEvent(EventID::ShowToast, *notice);
 }
 
 void GameManager::SavePlayerLettersProgress() {

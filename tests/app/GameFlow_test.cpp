@@ -1,5 +1,6 @@
 // The level flow through the driver, the way a player (or a test script) meets it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -300,6 +301,27 @@ TEST_F(GameFlowTest, AResumedBoardSavedAtAWinShowsTheCongratulationsWithoutCount
   EXPECT_EQ(UserStats::WordsGuessed(), words);
   Run("advance 3");
   EXPECT_FALSE(Run("state")["congratulating"]);
+}
+
+// A row the store cannot save (another connection holds the file past the busy timeout) is told
+// once on the toast; the next one that cannot be saved either is not told again.
+TEST_F(GameFlowTest, ProgressThatCannotBeSavedIsToldOnceOnTheToast) {
+  Boot();
+  Run("answer CRANE");
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(Run("state")["toast"], nullptr);
+  Run("type SLATE");
+  Run("enter");
+  EXPECT_EQ(Run("state")["toast"], "Progress cannot be saved right now");
+  Run("advance 1.6");
+  Run("type PIOUS");
+  Run("enter");
+  EXPECT_EQ(Run("state")["toast"], nullptr);
+  EXPECT_EQ(Run("state")["row"], 2) << "the game goes on";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 }  // namespace

@@ -21,24 +21,27 @@ using Progress = std::map<std::string, nlohmann::json>;
 const char* const kStoredKeys[] = {"user_current_win_streak", "user_current_lose_streak", "user_best_streak",
                                    "user_elo", "user_total_level", "user_word_guess", "user_total_coin"};
 
+// Past the splash and through the home screen, which opens from level 3 on.
+#define LEXITRO_LAUNCH "start\nadvance 2.5\nclick MainScreen/PlayButton\nadvance 0.3\n"
+
 // Level 5 with a round score of 4 and a win streak of 2; five wrong guesses at CRANE are on the board.
 const char* kFiveWrongRows =
     "pref set user_current_level int 5\npref set user_score_number int 4\n"
     "pref set user_current_win_streak int 2\npref set user_best_streak int 2\npref set user_elo int 50\n"
     "pref set user_total_level int 4\npref set user_word_guess int 3\npref set user_total_coin int 300\n"
-    "start\nadvance 2.5\nanswer CRANE\n"
+    LEXITRO_LAUNCH "answer CRANE\n"
     "type SLATE\nenter\nadvance 1.6\ntype PIOUS\nenter\nadvance 1.6\ntype MOUND\nenter\nadvance 1.6\n"
     "type ADIEU\nenter\nadvance 1.6\ntype SPEED\nenter\nadvance 1.6\nquit\n";
 
 Progress Relaunch(const fs::path& dir) {
-  std::string script = "start\nadvance 2.5\nadvance 5\nstate\n";
+  std::string script = LEXITRO_LAUNCH "advance 5\nstate\n";
   for (const char* key : kStoredKeys) script += std::string("pref get ") + key + "\n";
   const testing::RunResult r = RunSim(script + "quit\n", dir);
   Progress p;
-  if (r.answers.size() != 5 + std::size(kStoredKeys)) return p;
-  const nlohmann::json& state = r.answers[3];
+  if (r.answers.size() != 7 + std::size(kStoredKeys)) return p;
+  const nlohmann::json& state = r.answers[5];
   for (const char* field : {"level", "coins", "score", "row", "congratulating"}) p[field] = state[field];
-  for (std::size_t i = 0; i < std::size(kStoredKeys); ++i) p[kStoredKeys[i]] = r.answers[4 + i]["value"];
+  for (std::size_t i = 0; i < std::size(kStoredKeys); ++i) p[kStoredKeys[i]] = r.answers[6 + i]["value"];
   p["newAnswer"] = state["answer"] != "CRANE";
   return p;
 }
@@ -72,7 +75,7 @@ TEST_F(RoundEndKillTest, AKillAtAnyWriteOfTheLastGuessLeavesAllOrNothingOfTheRou
     SCOPED_TRACE(c.name);
     const fs::path board = base / (std::string(c.name) + "-board");
     ASSERT_EQ(RunSim(kFiveWrongRows, board).status, 0);
-    const std::string lastGuess = std::string("start\nadvance 2.5\ntype ") + c.lastGuess + "\nenter\nadvance 4\nquit\n";
+    const std::string lastGuess = std::string(LEXITRO_LAUNCH "type ") + c.lastGuess + "\nenter\nadvance 4\nquit\n";
 
     const Progress before = Relaunch(Copy(board, "before"));
     const fs::path played = Copy(board, "played");
