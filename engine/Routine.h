@@ -45,8 +45,8 @@ class Routine {
       struct ResumeParent {
         bool await_ready() noexcept { return false; }
         std::coroutine_handle<> await_suspend(Handle self) noexcept {
-          auto parent = self.promise().parent;
-          return parent ? parent : std::noop_coroutine();
+          auto waiting = self.promise().parent;
+          return waiting ? waiting : std::noop_coroutine();
         }
         void await_resume() noexcept {}
       };
