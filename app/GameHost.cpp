@@ -1,5 +1,8 @@
 #include "app/GameHost.h"
 
+#include "ads/AdsController.h"
+#include "ads/AudienceAdsManager.h"
+#include "ads/mediation/LocalMediationSdk.h"
 #include "app/Scenes.h"
 #include "core/EventDispatcher.h"
 #include "data/TamberPlayerPrefs.h"
@@ -7,7 +10,10 @@
 #include "services/GameAnalytics.h"
 #include "server/AudienceManager.h"
 #include "server/GameServices.h"
+#include "services/BuildSettings.h"
 #include "services/RemoteConfigManager.h"
+#include "services/SDKDataAssets.h"
+#include "engine/Device.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -17,7 +23,20 @@
 
 namespace lexitro {
 
-GameHost::GameHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+namespace {
+
+std::shared_ptr<mediation::LocalMediationSettings> ShippedMediationSettings() {
+  std::string problems;
+  auto settings = std::make_shared<mediation::LocalMediationSettings>(
+      mediation::LocalMediationSettings::FromJson(BuildSettings::Shipped().localMediation, problems));
+  if (!problems.empty()) engine::Log::Warning("settings.json localMediation: " + problems);
+  return settings;
+}
+
+}  // namespace
+
+GameHost::GameHost(std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)), mediationSettings_(ShippedMediationSettings()) {
   RegisterScenes();
   OpenStore();
 }
@@ -25,6 +44,8 @@ GameHost::GameHost(std::filesystem::path dataDir) : dataDir_(std::move(dataDir))
 GameHost::~GameHost() {
   app_.reset();
   EndNetwork();
+  mediation::SetMediationSdk(nullptr);
+  mediationSdk_.reset();
   engine::SetPrefs(nullptr);
   SetEventLog(nullptr);
   store_.reset();
@@ -62,7 +83,16 @@ void GameHost::Start() {
   AudienceManager::ListenForNewPlayers();
   http_ = std::make_shared<engine::HttpClient>(httpOptions_);
   engine::SetHttp(http_);
-  app_ = std::make_unique<engine::Application>();
+  // What lives in memory starts again with a new process.
+  AdsController::ResetStatics();
+  AudienceAdsManager::ResetShared();
+  GameSDKSettings::Reset();
+  GameAnalytics::SetInternetReachability([] { return engine::GetDevice().IsNetworkReachable(); });
+  GameAnalytics::SetLatestAdPlaces([] { return AdsController::currentInterPosition; },
+                                   [] { return AdsController::currentRewardPosition; });
+  app_ = std::make_unique<engine::Application>(timerMode_);
+  mediationSdk_ = std::make_shared<mediation::LocalMediationSdk>(mediationSettings_);
+  mediation::SetMediationSdk(mediationSdk_);
   app_->LoadScene(BuildSplashScene);
 }
 
@@ -72,6 +102,8 @@ void GameHost::Abandon() {
     app_.reset();
   }
   EndNetwork();
+  mediation::SetMediationSdk(nullptr);
+  mediationSdk_.reset();
   // Nothing of the ended run may be heard again: a new process starts with an empty bus.
   SingletonObject::Instance().Clear();
   engine::SetPrefs(nullptr);

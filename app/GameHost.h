@@ -6,14 +6,19 @@
 #include <string>
 
 #include "engine/HttpClient.h"
+#include "engine/Application.h"
 
 namespace engine {
-class Application;
 class DataFolderLock;
 class SqlitePrefStore;
 }  // namespace engine
 
 namespace lexitro {
+
+namespace mediation {
+class LocalMediationSdk;
+struct LocalMediationSettings;
+}  // namespace mediation
 
 // Composition of one run of the game on a data folder: the preference store, the engine's
 // application and the first scene. The window and the driver both run the game through it.
@@ -28,7 +33,7 @@ class GameHost {
   // (done by the constructor). When another game holds the folder, nothing of it is opened: the
   // process must not start (see alreadyRunning) and writes nothing there.
   void OpenStore();
-  // Creates the application and loads the splash scene.
+  // Creates the application (with the run's outside services) and loads the splash scene.
   void Start();
   // Ends the run as a killed process would: no component hears of it, no answer of its requests
   // arrives any more; the store is closed and the data folder released.
@@ -37,6 +42,12 @@ class GameHost {
   // Used by the runs started from now on.
   void SetHttpOptions(const engine::HttpOptions& options) { httpOptions_ = options; }
   engine::HttpClient* http() const { return http_.get(); }
+  // The window's timers run on a thread of their own; the driver's move with its frames.
+  void SetTimerMode(engine::TimerMode mode) { timerMode_ = mode; }
+  // The local mediation SDK's behaviour: from settings.json, kept across runs (a driver changes it).
+  const std::shared_ptr<mediation::LocalMediationSettings>& mediationSettings() const { return mediationSettings_; }
+  // The running SDK, or nullptr before Start.
+  mediation::LocalMediationSdk* mediationSdk() const { return mediationSdk_.get(); }
 
   // What to tell the player when another game holds the data folder; nullopt when this one does.
   const std::optional<std::string>& alreadyRunning() const { return alreadyRunning_; }
@@ -56,6 +67,9 @@ class GameHost {
   // The run's network client: what it has in flight ends with the run.
   std::shared_ptr<engine::HttpClient> http_;
   engine::HttpOptions httpOptions_;
+  engine::TimerMode timerMode_ = engine::TimerMode::FrameClock;
+  std::shared_ptr<mediation::LocalMediationSettings> mediationSettings_;
+  std::shared_ptr<mediation::LocalMediationSdk> mediationSdk_;
 };
 
 }  // namespace lexitro

@@ -1,5 +1,8 @@
 #include <memory>
 
+#include "ads/mediation/LocalMediationSdk.h"
+#include "app/AdsBuilder.h"
+#include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
 #include "app/HomeScreenBuilder.h"
 #include "app/MainScenePreload.h"
@@ -26,6 +29,20 @@ namespace lexitro {
 namespace {
 
 constexpr float kLetterAnimDuration = 0.3f;  // seconds between two neighbouring cells' reveals
+
+// While the banner shows, the keyboard and the submit button move up above it and the board
+// shrinks to fit over them.
+void MakeRoomForTheBanner(const PlayScreenView& view) {
+  auto* room = view.root->AddComponent<BannerRoom>();
+  room->reservedHeight = [] {
+    const mediation::LocalMediationSdk* sdk = LocalMediation();
+    return sdk ? sdk->BannerHeight() : 0.0f;
+  };
+  for (const char* name : {"SubmitShadow", "SubmitButton", "Keyboard"}) {
+    if (engine::GameObject* object = view.root->Find(name)) room->shifted.emplace_back(object);
+  }
+  room->fitted = view.board;
+}
 
 }  // namespace
 
@@ -87,6 +104,10 @@ void BuildMainScene(engine::Scene& scene) {
   coins->coinEffect = coinEffect;
   coins->coinTargetPlayScene = &view.coinsText->gameObject();
   coins->coinTargetMainMenu = home.coinText;
+
+  BuildAds(scene);
+  MakeRoomForTheBanner(view);
+
   engine::Handle<GameManager> handle(game);
   coins->PlayCoinSound.AddListener([handle] {
     if (handle) handle->PlayCoinsCollectSound();
@@ -107,6 +128,9 @@ void BuildMainScene(engine::Scene& scene) {
   }
   if (engine::Application* app = engine::Application::Current()) {
     app->SetKeyHandler([handle](int code) {
+      // Nor while a full-screen ad covers the game.
+      const mediation::LocalMediationSdk* sdk = LocalMediation();
+      if (sdk && sdk->overlay()) return;
       if (handle && PlayScreenTakesKeys()) handle->OnKeyPressed(code);
     });
   }

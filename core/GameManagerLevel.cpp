@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdsController.h"
 #include "core/CoinFlights.h"
 #include "core/CommonFunctions.h"
 #include "core/Const.h"
@@ -30,6 +31,11 @@ namespace lexitro {
 namespace {
 
 constexpr int kMinimumCoinEarnEachLevel = 25;  // the answer panel's floor for a doubled payment
+
+// A level's end asks for an interstitial; the flow never waits for it.
+void RequestLevelEndInterstitial() {
+  if (AdsController* ads = AdsController::instance()) ads->ShowInterstitial([] {}, InterstitialPositionType::LevelEnd);
+}
 
 // The tutorial schedule of the scene, or the shipped one when the scene has none.
 struct TutorialPlan {
@@ -276,7 +282,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
   if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
   co_await engine::Wait(2.0f);
 
-  // 3. Then the next level at once. (The level-end interstitial is requested here once ads exist.)
+  // 3. The level-end interstitial, then the next level at once.
   if (engine::GameObject* panel = congratsPanel.Get()) {
     panel->SetActive(false);
     if (auto* highlight = panel->GetComponent<HighlightsWhenTUT>()) highlight->EndHighlights();
@@ -285,6 +291,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
     if (confetti) confetti->SetActive(false);
   }
   congratulating_ = false;
+  RequestLevelEndInterstitial();
   engine::PrefTransaction group;
   UserData::SetHasProgress(false);
   LoadLevel();
@@ -311,7 +318,7 @@ void GameManager::LostLevel(bool playSound) {
     RecordLoss();
     UserData::SetLossRecorded(true);
   }
-  // (The level-end interstitial is requested here once ads exist.)
+  RequestLevelEndInterstitial();
   if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
 }
 

@@ -18,19 +18,24 @@ namespace {
 Application* gCurrent = nullptr;
 }  // namespace
 
-Application::Application()
-    : routines_(&time_),
+Application::Application(TimerMode timerMode)
+    : timers_(timerMode == TimerMode::Thread ? std::unique_ptr<RealTimeTimers>(std::make_unique<ThreadTimers>())
+                                             : std::make_unique<FrameClockTimers>(time_)),
+      routines_(&time_),
       previousApp_(gCurrent),
       previousTime_(&Time::Current()),
       previousRoutines_(&RoutineRunner::Current()),
       previousTweens_(&TweenManager::Current()) {
   gCurrent = this;
+  MainThreadDispatcher::MarkMainThread();
   Time::SetCurrent(&time_);
   RoutineRunner::SetCurrent(&routines_);
   TweenManager::SetCurrent(&tweens_);
 }
 
 Application::~Application() {
+  // Nothing timed by this run may reach the next one.
+  timers_->CancelAll();
   scene_.reset();
   routines_.StopEverything();
   tweens_.KillEverything();
@@ -44,6 +49,7 @@ Application* Application::Current() { return gCurrent; }
 
 void Application::Abandon() {
   pendingScene_ = nullptr;
+  timers_->CancelAll();
   // Routines and tweens go first: they may point into the objects about to be freed.
   routines_.StopEverything();
   tweens_.KillEverything();
@@ -82,6 +88,7 @@ GameObject* Application::Find(std::string_view path) const { return scene_ ? sce
 void Application::Step(double dt) {
   inStep_ = true;
   time_.Advance(dt);
+  timers_->Poll();
   MainThreadDispatcher::Instance().Drain();
   ProcessInput();
   if (scene_) scene_->RunUpdate();
@@ -154,9 +161,33 @@ void Application::Render(Renderer& renderer) {
 
 bool Application::NeedsRedraw() const { return forceRedraw_ || (scene_ && scene_->dirty()); }
 
-void Application::HandleBackendEvent(const InputEvent& event) {
+void Application::GoToBackground() {
+  if (inBackground_) return;
+  inBackground_ = true;
+  onApplicationPause.Invoke(true, PauseCause::Background);
+}
+
+void Application::ReturnFromBackground(double awaySeconds) {
+  if (!inBackground_) return;
+  inBackground_ = false;
+  time_.AdvanceRealOnly(awaySeconds);
+  forceRedraw_ = true;
+  onApplicationPause.Invoke(false, PauseCause::Background);
+}
+
+void Application::SetCoveredByOverlay(bool covered) { onApplicationPause.Invoke(covered, PauseCause::Overlay); }
+
+void Application::HandleBackendEvent(const InputEvent& event, double now) {
   switch (event.type) {
     case InputEvent::Type::Quit: quit_ = true; break;
+    case InputEvent::Type::AppBackground: GoToBackground(); break;
+    case InputEvent::Type::AppForeground:
+      forceRedraw_ = true;
+      if (inBackground_) {
+        ReturnFromBackground(std::max(0.0, now - lastStepReal_));
+        lastStepReal_ = now;
+      }
+      break;
     case InputEvent::Type::Resized:
     case InputEvent::Type::Exposed: forceRedraw_ = true; break;
     default: input_.push_back(event); break;
@@ -171,20 +202,25 @@ bool Application::AmbientRedrawPending() const { return scene_ && scene_->ambien
 
 void Application::Run(Backend& backend) {
   if (!audio_) audio_ = &backend.Audio();
-  double last = backend.RealSeconds();
+  lastStepReal_ = backend.RealSeconds();
   double lastDraw = -1e9;
   bool sleptIdle = false;
   bool wasPresentable = true;
   while (!quit_) {
     InputEvent event;
-    while (backend.PollEvent(event)) HandleBackendEvent(event);
+    while (backend.PollEvent(event)) HandleBackendEvent(event, backend.RealSeconds());
     if (quit_) break;
+    // In the background no frame runs, as on a phone; the time away is added at the return.
+    if (inBackground_) {
+      backend.WaitEvent(maxIdleSleep);
+      continue;
+    }
 
     const double now = backend.RealSeconds();
-    double dt = now - last;
+    double dt = now - lastStepReal_;
     // A deliberate idle sleep is real game time; any other long gap is a hitch and is capped.
     if (!sleptIdle) dt = std::min(dt, maxDeltaTime);
-    last = now;
+    lastStepReal_ = now;
     Step(std::max(0.0, dt));
 
     // Nothing is drawn while the window cannot be seen; coming back shows whatever changed meanwhile.
@@ -206,7 +242,7 @@ void Application::Run(Backend& backend) {
     double wait = 1.0 / fps - (backend.RealSeconds() - now);
     sleptIdle = false;
     if (!(presentable && changed) && !Busy()) {
-      double idle = std::min(routines_.SecondsUntilNextWake(time_), maxIdleSleep);
+      double idle = std::min({routines_.SecondsUntilNextWake(time_), timers_->SecondsUntilNext(), maxIdleSleep});
       if (presentable && ambientPeriod > 0 && (tweens_.AmbientCount() > 0 || AmbientRedrawPending())) {
         idle = std::min(idle, ambientPeriod - (backend.RealSeconds() - now));
       }

@@ -8,7 +8,9 @@
 #include "engine/Backend.h"
 #include "engine/Math.h"
 #include "engine/PointerInput.h"
+#include "engine/RealTimeTimers.h"
 #include "engine/RoutineRunner.h"
+#include "engine/Signal.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
 
@@ -18,6 +20,14 @@ class AudioDevice;
 class GameObject;
 class Renderer;
 class Scene;
+
+// Why the app stopped being in front: it went to the background (the window lost the focus or was
+// minimised; the driver's `away`), or something of the app itself covers the whole screen the way a
+// phone's full-screen activity would (an ad). Only Background stops the frames.
+enum class PauseCause { Background, Overlay };
+
+// Which real-time timers a run uses (RealTimeTimers.h).
+enum class TimerMode { FrameClock, Thread };
 
 // The frame loop of one run. Owns the Time, RoutineRunner and TweenManager (installed as their
 // Current() while it lives), the current scene, the input queue and the audio device in use.
@@ -32,7 +42,7 @@ class Application {
   using SceneBuilder = std::function<void(Scene&)>;
   using KeyHandler = std::function<void(int keyCode)>;
 
-  Application();
+  explicit Application(TimerMode timerMode = TimerMode::FrameClock);
   // Tears the scene down (OnDisable, OnDestroy) and restores the previous Current() instances.
   ~Application();
   Application(const Application&) = delete;
@@ -86,8 +96,23 @@ class Application {
   // What a press at `position` would hit now (nullptr: nothing).
   GameObject* HitTest(Vec2 position) const;
 
+  // --- app pause and return
+  // Heard with (paused, cause): true when the app stops being in front, false when it is back.
+  Signal<bool, PauseCause> onApplicationPause;
+  // The app goes to the background: frames stop (Run steps none) until it returns.
+  void GoToBackground();
+  // The app is in front again, `awaySeconds` of real time later: real time moves on by that much
+  // (game time does not), then the listeners hear of the return.
+  void ReturnFromBackground(double awaySeconds);
+  bool inBackground() const { return inBackground_; }
+  // Something of the app's own covers the whole screen (true) or no longer does (false); the frames
+  // go on. Listeners hear it with PauseCause::Overlay.
+  void SetCoveredByOverlay(bool covered);
+
   // --- services
   Time& time() { return time_; }
+  // One-shot timers on real time; they end with the run.
+  RealTimeTimers& timers() { return *timers_; }
   RoutineRunner& routines() { return routines_; }
   TweenManager& tweens() { return tweens_; }
   AudioDevice* audio() const { return audio_; }
@@ -97,10 +122,11 @@ class Application {
  private:
   void ApplyPendingScene();
   void ProcessInput();
-  void HandleBackendEvent(const InputEvent& event);
+  void HandleBackendEvent(const InputEvent& event, double now);
   bool Busy() const;
 
   Time time_;
+  std::unique_ptr<RealTimeTimers> timers_;
   RoutineRunner routines_;
   TweenManager tweens_;
   std::unique_ptr<Scene> scene_;
@@ -113,6 +139,8 @@ class Application {
   bool applyingScene_ = false;
   bool quit_ = false;
   bool forceRedraw_ = true;
+  bool inBackground_ = false;
+  double lastStepReal_ = 0;  // Run: the backend's real clock at the last step
 
   Application* previousApp_;
   Time* previousTime_;

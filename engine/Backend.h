@@ -11,7 +11,8 @@ class Renderer;
 
 // One input event, already in reference units and in the game's key codes.
 struct InputEvent {
-  enum class Type { PointerDown, PointerUp, PointerMove, Key, Quit, Resized, Exposed };
+  // AppBackground: the window lost the focus or was minimised; AppForeground: it is back.
+  enum class Type { PointerDown, PointerUp, PointerMove, Key, Quit, Resized, Exposed, AppBackground, AppForeground };
   Type type = Type::Quit;
   Vec2 position{};  // pointer events, reference units
   int keyCode = 0;  // key events: 'a'..'z' as 97..122, Enter 13, Backspace 8, Delete 127, Escape 27

@@ -21,6 +21,9 @@ class Log {
   static bool Enabled();
   // Replaces the sink (the default writes to standard error); an empty sink restores the default.
   static void SetSink(Sink sink);
+  // Hears every line, at every level, whether the output is switched on or not (the driver's `logs`).
+  // An empty recorder removes it. Called on the thread that logs.
+  static void SetRecorder(Sink recorder);
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/MainThreadDispatcher.h"
 
 #include <exception>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "engine/Log.h"
@@ -35,6 +37,14 @@ bool MainThreadDispatcher::Empty() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return queue_.empty();
 }
+
+namespace {
+std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
+}  // namespace
+
+void MainThreadDispatcher::MarkMainThread() { g_mainThread.store(std::this_thread::get_id()); }
+
+bool MainThreadDispatcher::IsMainThread() { return g_mainThread.load() == std::this_thread::get_id(); }
 
 MainThreadDispatcher& MainThreadDispatcher::Instance() {
   static MainThreadDispatcher instance;

@@ -17,6 +17,10 @@ class MainThreadDispatcher {
 
   static MainThreadDispatcher& Instance();
 
+  // The game's main thread: the one that made the running Application (and drains the queue).
+  static void MarkMainThread();
+  static bool IsMainThread();
+
  private:
   mutable std::mutex mutex_;
   std::vector<std::function<void()>> queue_;

@@ -20,6 +20,12 @@ void Time::Advance(double realDeltaSeconds) {
   ++frameCount;
 }
 
+void Time::AdvanceRealOnly(double realSeconds) {
+  const double real = std::max(realSeconds, 0.0);
+  unscaledTime += real;
+  realtimeSinceStartup += real;
+}
+
 Time& Time::Current() { return *currentTime; }
 
 void Time::SetCurrent(Time* time) { currentTime = time ? time : &defaultTime; }

@@ -17,6 +17,9 @@ class Time {
 
   // One frame's bookkeeping: `realDeltaSeconds` of real time have passed since the last frame.
   void Advance(double realDeltaSeconds);
+  // Real time that passed with no frame (the app was in the background): real time moves on, game
+  // time and the frame's deltas do not.
+  void AdvanceRealOnly(double realSeconds);
 
   // The running one (installed by the application); a default instance exists for tests.
   static Time& Current();

@@ -52,12 +52,26 @@ bool SdlEventTranslator::Translate(const SDL_Event& event, InputEvent& out) {
           return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
           out = Simple(InputEvent::Type::Exposed);
+          return true;
+        // A window out of focus or minimised is an app in the background (a return redraws too).
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          out = Simple(InputEvent::Type::AppBackground);
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+          out = Simple(InputEvent::Type::AppForeground);
           return true;
         default:
           return false;
       }
+    case SDL_APP_WILLENTERBACKGROUND:
+      out = Simple(InputEvent::Type::AppBackground);
+      return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out = Simple(InputEvent::Type::AppForeground);
+      return true;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       out = Simple(InputEvent::Type::Exposed);

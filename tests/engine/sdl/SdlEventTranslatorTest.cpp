@@ -117,7 +117,7 @@ TEST_F(EventTranslator, KeysBecomeGameCodesAndOnlyErasingRepeats) {
   EXPECT_FALSE(translator.Translate(up, out));
 }
 
-TEST_F(EventTranslator, WindowChangesAskForARedrawAndQuitQuits) {
+TEST_F(EventTranslator, WindowChangesAskForARedrawSendTheAppAwayOrBackAndQuitQuits) {
   struct Case {
     SDL_Event event;
     bool produced;
@@ -130,7 +130,10 @@ TEST_F(EventTranslator, WindowChangesAskForARedrawAndQuitQuits) {
   const Case cases[] = {
       {Window(SDL_WINDOWEVENT_SIZE_CHANGED), true, InputEvent::Type::Resized},
       {Window(SDL_WINDOWEVENT_EXPOSED), true, InputEvent::Type::Exposed},
-      {Window(SDL_WINDOWEVENT_RESTORED), true, InputEvent::Type::Exposed},
+      {Window(SDL_WINDOWEVENT_RESTORED), true, InputEvent::Type::AppForeground},
+      {Window(SDL_WINDOWEVENT_FOCUS_GAINED), true, InputEvent::Type::AppForeground},
+      {Window(SDL_WINDOWEVENT_FOCUS_LOST), true, InputEvent::Type::AppBackground},
+      {Window(SDL_WINDOWEVENT_MINIMIZED), true, InputEvent::Type::AppBackground},
       {Window(SDL_WINDOWEVENT_MOVED), false, InputEvent::Type::Quit},
       {reset, true, InputEvent::Type::Exposed},
       {quit, true, InputEvent::Type::Quit},

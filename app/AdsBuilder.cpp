@@ -1,0 +1,36 @@
+#include "app/AdsBuilder.h"
+
+#include "ads/AdsController.h"
+#include "ads/AppBackChecker.h"
+#include "ads/IronSourceIntances.h"
+#include "ads/MaxInstances.h"
+#include "ads/MopubInstances.h"
+#include "ads/mediation/LocalMediationSdk.h"
+#include "app/AdsStartUpStandIn.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "services/BuildSettings.h"
+
+namespace lexitro {
+
+void BuildAds(engine::Scene& scene) {
+  const BuildSettings& settings = BuildSettings::Shipped();
+  engine::GameObject* object = scene.CreateObject("AdsController");
+  auto* ads = object->AddComponent<AdsController>();
+  ads->dataSettingId = settings.sdk;
+  ads->loadConfigMode =
+      settings.adsMode == "SERVER_TAMBER" ? GettingConfigMethod::SERVER_TAMBER : GettingConfigMethod::REMOTE_CONFIG;
+  ads->ShowBannerAfterInit = true;
+  ads->baseadsList = {object->CreateChild("IronSourceIntances")->AddComponent<IronSourceIntances>(),
+                      object->CreateChild("MaxInstances")->AddComponent<MaxInstances>(),
+                      object->CreateChild("MopubInstances")->AddComponent<MopubInstances>()};
+
+  scene.CreateObject("AppBackChecker")->AddComponent<AppBackChecker>();
+  scene.CreateObject("AdsStartUp")->AddComponent<AdsStartUpStandIn>();
+}
+
+mediation::LocalMediationSdk* LocalMediation() {
+  return dynamic_cast<mediation::LocalMediationSdk*>(mediation::GetMediationSdk());
+}
+
+}  // namespace lexitro

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace lexitro {
+
+namespace mediation {
+class LocalMediationSdk;
+}
+
+// The main scene's ad objects: "AdsController" with its candidate networks (ironsource, then the
+// two placeholders), "AppBackChecker", and the stand-in that starts the networks 1.2 s after the
+// scene starts.
+void BuildAds(engine::Scene& scene);
+
+// The running local mediation SDK, or nullptr.
+mediation::LocalMediationSdk* LocalMediation();
+
+}  // namespace lexitro
