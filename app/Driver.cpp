@@ -52,12 +52,14 @@ Driver::Driver(const DriverOptions& options)
   RegisterDataCommands(commands_);
   RegisterGameCommands(commands_);
   RegisterScreenCommands(commands_);
+  RegisterAdsCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }
 
 Driver::~Driver() {
   host_.Abandon();
+  for (const auto& hook : commands_.tearDowns()) hook(*this);
   engine::SetClock(nullptr);
   engine::SetRandom(nullptr);
 }

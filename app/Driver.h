@@ -55,17 +55,21 @@ class DriverCommandTable {
   void AddSetUp(std::function<void(Driver&)> hook) { setUps_.push_back(std::move(hook)); }
   // Runs each time a run starts (`start`, `restart`), after the splash is loaded.
   void AddRunStart(std::function<void(Driver&)> hook) { runStarts_.push_back(std::move(hook)); }
+  // Runs when the driver goes, after the run has ended: undoes what a set-up hook installed.
+  void AddTearDown(std::function<void(Driver&)> hook) { tearDowns_.push_back(std::move(hook)); }
 
   const Command* Lookup(const std::string& name) const;
   const std::vector<StateSection>& stateSections() const { return stateSections_; }
   const std::vector<std::function<void(Driver&)>>& setUps() const { return setUps_; }
   const std::vector<std::function<void(Driver&)>>& runStarts() const { return runStarts_; }
+  const std::vector<std::function<void(Driver&)>>& tearDowns() const { return tearDowns_; }
 
  private:
   std::map<std::string, Command> commands_;
   std::vector<StateSection> stateSections_;
   std::vector<std::function<void(Driver&)>> setUps_;
   std::vector<std::function<void(Driver&)>> runStarts_;
+  std::vector<std::function<void(Driver&)>> tearDowns_;
 };
 
 // The headless driver: runs the game's scenes offscreen at a fixed step and answers one command with

@@ -10,5 +10,6 @@ void RegisterInputCommands(DriverCommandTable& table);  // DriverInputCommands.c
 void RegisterDataCommands(DriverCommandTable& table);   // DriverDataCommands.cpp: preferences, events
 void RegisterGameCommands(DriverCommandTable& table);   // DriverGameCommands.cpp: typing, answers, the board
 void RegisterScreenCommands(DriverCommandTable& table);  // DriverScreenCommands.cpp: toast, coins, tutorials
+void RegisterAdsCommands(DriverCommandTable& table);    // DriverAdsCommands.cpp: ads, away, network, logs
 
 }  // namespace lexitro

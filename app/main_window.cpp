@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     window->ShowMessage("Lexitro", *running);
     return 1;
   }
+  // In a window real time does not wait for frames: the timers run on a thread of their own.
+  host.SetTimerMode(engine::TimerMode::Thread);
   host.Start();
   host.app()->Run(*window);
   return 0;

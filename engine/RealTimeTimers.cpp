@@ -125,6 +125,12 @@ std::size_t ThreadTimers::PendingCount() const {
   return timers_.size();
 }
 
+double ThreadTimers::SecondsUntilNext() const {
+  std::lock_guard lock(mutex_);
+  if (timers_.empty()) return RealTimeTimers::SecondsUntilNext();
+  return std::max(0.0, std::chrono::duration<double>(timers_.begin()->second.due - Clock::now()).count());
+}
+
 void ThreadTimers::Loop() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {

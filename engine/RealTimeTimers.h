@@ -90,6 +90,7 @@ class ThreadTimers final : public RealTimeTimers {
   void Cancel(Id id) override;
   void CancelAll() override;
   std::size_t PendingCount() const override;
+  double SecondsUntilNext() const override;
 
  private:
   using Clock = std::chrono::steady_clock;

@@ -84,7 +84,7 @@ void TopRow(GameObject* overlay, LocalAdOverlay* ad) {
   GameObject* badge = Place(overlay, "AdBadge", -420, 78, {120, 64});
   Shape(badge, kGold, 14);
   Caption(badge, "Ad", 40, true, kInk);
-  Words(Place(overlay, "Sponsor", -115, 78, {450, 64}), "Lexitro \xC2\xB7 house ad", 38, false, kSoft,
+  Words(Place(overlay, "Sponsor", -115, 78, {450, 64}), "Lexitro \xC2\xB7 house ad", 32, false, kSoft,
         engine::TextAlign::Left);
 
   GameObject* countdown = Place(overlay, "Countdown", 175, 74, {330, 72});

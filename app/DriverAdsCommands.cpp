@@ -1,0 +1,251 @@
+// The driver's commands on ads and the platform around them: away, net, ads, adreq, adresults and
+// logs, and the ads' part of `state`.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "ads/AdsController.h"
+#include "ads/AppBackChecker.h"
+#include "ads/mediation/LocalMediationSdk.h"
+#include "app/AdsBuilder.h"
+#include "app/Driver.h"
+#include "app/DriverAreas.h"
+#include "app/DriverSupport.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+
+namespace lexitro {
+namespace {
+
+using Json = Driver::Json;
+using mediation::AdFormat;
+using mediation::LocalMediationSdk;
+
+// What the area hears between commands. Log lines may come from any thread.
+struct AdsArea {
+  std::vector<Json> results;
+  std::mutex logMutex;
+  std::vector<Json> logs;
+};
+
+const char* LevelName(engine::LogLevel level) {
+  switch (level) {
+    case engine::LogLevel::Debug: return "debug";
+    case engine::LogLevel::Warning: return "warning";
+    case engine::LogLevel::Error: return "error";
+  }
+  return "debug";
+}
+
+LocalMediationSdk& RunningSdk(Driver& d) {
+  d.RunningApp();
+  LocalMediationSdk* sdk = d.host().mediationSdk();
+  if (!sdk) throw CommandError("no mediation SDK in this run");
+  return *sdk;
+}
+
+AdFormat FormatArg(const std::string& text) {
+  const auto format = mediation::ParseFormat(text);
+  if (!format) throw CommandError("FORMAT is rewarded, interstitial or banner: " + text);
+  return *format;
+}
+
+bool OnOffArg(const std::string& text) {
+  if (text == "on") return true;
+  if (text == "off") return false;
+  throw CommandError("expected on or off: " + text);
+}
+
+template <class Position, class NameOf>
+Position PositionArg(const std::string& text, NameOf nameOf, int last) {
+  for (int value = 0; value <= last; ++value) {
+    const auto position = static_cast<Position>(value);
+    const std::string name = nameOf(position);
+    if (name == text) return position;
+  }
+  throw CommandError("unknown place: " + text);
+}
+
+AdsController& RunningAds() {
+  AdsController* ads = AdsController::instance();
+  if (!ads) throw CommandError("the ads controller is not loaded yet (advance past the splash)");
+  return *ads;
+}
+
+// The app goes to the background for S seconds: no frame runs, real time and the device clocks move,
+// game time does not; then it returns and one frame runs.
+Json Away(Driver& d, const DriverCommand& c) {
+  const double seconds = NumberArg(c.Arg(0), "away");
+  if (seconds < 0) throw CommandError("away needs a duration >= 0");
+  engine::Application& app = d.RunningApp();
+  app.GoToBackground();
+  d.clock().Advance(seconds);
+  app.ReturnFromBackground(seconds);
+  d.Step();
+  return Json{{"ok", true}, {"away", seconds}, {"time", app.time().time}};
+}
+
+Json Net(Driver&, const DriverCommand& c) {
+  const std::string& mode = c.Arg(0);
+  if (mode != "offline" && mode != "online") throw CommandError("net offline|online: " + mode);
+  engine::GetDevice().SetForcedOffline(mode == "offline");
+  return Json{{"ok", true}, {"online", engine::GetDevice().IsNetworkReachable()}};
+}
+
+Json Ads(Driver& d, const DriverCommand& c) {
+  const std::string& what = c.Arg(0);
+  auto needs = [&](std::size_t count) {
+    if (c.args.size() != count + 1) throw CommandError("usage: ads " + what + (count == 1 ? " VALUE" : " FORMAT VALUE"));
+  };
+  auto& settings = *d.host().mediationSettings();
+  if (what == "calls") {
+    needs(0);
+    Json calls = Json::array();
+    for (const auto& call : RunningSdk(d).calls()) {
+      calls.push_back(Json{{"call", call.call},
+                           {"format", call.format ? Json(mediation::FormatName(*call.format)) : Json(nullptr)},
+                           {"time", call.time}});
+    }
+    return Json{{"ok", true}, {"calls", calls}};
+  }
+  if (what == "finish" || what == "close") {
+    needs(0);
+    LocalMediationSdk& sdk = RunningSdk(d);
+    if (!sdk.overlay()) throw CommandError("no ad is showing");
+    if (what == "close") {
+      const Json tap = d.Click("AdOverlay/Close");
+      if (tap["hit"] != "AdOverlay/Close") throw CommandError("the close button was not hit: " + tap.dump());
+    } else {
+      sdk.FinishAd();
+      d.Step();
+    }
+    return Json{{"ok", true}};
+  }
+  if (what == "revenue") {
+    needs(1);
+    if (c.Arg(1) == "none") {
+      settings.revenue.reset();
+    } else {
+      const double value = NumberArg(c.Arg(1), "revenue");
+      if (value < 0) throw CommandError("revenue must be >= 0");
+      settings.revenue = value;
+    }
+  } else if (what == "network") {
+    needs(1);
+    settings.network = c.Arg(1);
+  } else if (what == "fill") {
+    needs(2);
+    settings.Of(FormatArg(c.Arg(1))).fill = OnOffArg(c.Arg(2));
+  } else if (what == "loaddelay") {
+    needs(2);
+    const double seconds = NumberArg(c.Arg(2), "loaddelay");
+    if (seconds < 0 || seconds > 86400) throw CommandError("loaddelay takes 0 to 86400 seconds");
+    settings.Of(FormatArg(c.Arg(1))).loadDelay = seconds;
+  } else if (what == "failloads") {
+    needs(2);
+    const auto count = ParseInteger(c.Arg(2));
+    if (!count || *count < 0) throw CommandError("failloads needs a whole number >= 0: " + c.Arg(2));
+    settings.Of(FormatArg(c.Arg(1))).failLoads = static_cast<int>(*count);
+  } else if (what == "showfail") {
+    needs(1);
+    settings.Of(FormatArg(c.Arg(1))).failNextShow = true;
+  } else if (what == "adunit") {
+    needs(2);
+    settings.Of(FormatArg(c.Arg(1))).adUnit = c.Arg(2);
+  } else {
+    throw CommandError("unknown ads command: " + what);
+  }
+  if (LocalMediationSdk* sdk = d.host().mediationSdk()) sdk->SettingsChanged();
+  return Json{{"ok", true}};
+}
+
+// A request as a screen would make it; the actions are heard through `adresults`.
+Json AdRequestCommand(Driver& d, const DriverCommand& c) {
+  d.RunningApp();
+  AdsController& ads = RunningAds();
+  const std::string& kind = c.Arg(0);
+  if (kind == "inter") {
+    const auto place = PositionArg<InterstitialPositionType>(c.Arg(1), InterstitialPositionName, 8);
+    ads.ShowInterstitial([] {}, [] {}, place);
+  } else if (kind == "rewarded") {
+    const auto place = PositionArg<RewardedPositionType>(c.Arg(1), RewardedPositionName, 5);
+    ads.ShowRewardedVideo([] {}, [](bool) {}, place);
+  } else {
+    throw CommandError("adreq inter|rewarded PLACE: " + kind);
+  }
+  return Json{{"ok", true}};
+}
+
+Json AdResults(Driver& d, const DriverCommand&) {
+  std::vector<Json>& results = d.AreaState<AdsArea>().results;
+  Json answer{{"ok", true}, {"results", Json(results)}};
+  results.clear();
+  return answer;
+}
+
+Json Logs(Driver& d, const DriverCommand&) {
+  AdsArea& area = d.AreaState<AdsArea>();
+  std::lock_guard lock(area.logMutex);
+  Json answer{{"ok", true}, {"logs", Json(area.logs)}};
+  area.logs.clear();
+  return answer;
+}
+
+void AdsState(Driver& d, Json& state) {
+  engine::Application& app = d.RunningApp();
+  state["timeScale"] = app.time().timeScale;
+  Json ads = Json::object();
+  ads["state"] = AppBackgroundStateName(AppBackChecker::State);
+  const LocalMediationSdk* sdk = d.host().mediationSdk();
+  AdsController* controller = AdsController::instance();
+  Json overlay = nullptr;
+  if (sdk && sdk->overlay()) {
+    const auto place = controller ? controller->ShowingPlace() : std::nullopt;
+    overlay = Json{{"kind", sdk->overlayFormat() == AdFormat::RewardedVideo ? "rewarded" : "interstitial"},
+                   {"place", place ? Json(*place) : Json(nullptr)}};
+  }
+  ads["overlay"] = overlay;
+  ads["networks"] = controller ? Json(controller->ActiveNetworkCodes()) : Json::array();
+  ads["interReady"] = controller && controller->IsInterstitialAvailable();
+  ads["rewardedReady"] = controller && controller->IsRewardedVideoAvailable();
+  ads["banner"] = sdk && sdk->bannerShown();
+  state["ads"] = ads;
+}
+
+}  // namespace
+
+void RegisterAdsCommands(DriverCommandTable& table) {
+  table.Add("away", "away SECONDS", 1, 1, Away);
+  table.Add("net", "net offline|online", 1, 1, Net);
+  table.Add("ads", "ads fill|loaddelay|failloads|showfail|adunit|network|revenue|finish|close|calls ...", 1, 3, Ads);
+  table.Add("adreq", "adreq inter|rewarded PLACE", 2, 2, AdRequestCommand);
+  table.Add("adresults", "adresults", 0, 0, AdResults);
+  table.Add("logs", "logs", 0, 0, Logs);
+  table.AddState(AdsState);
+  table.AddSetUp([](Driver& d) {
+    // The driver's device is always online unless `net offline` says otherwise, whatever the machine.
+    engine::SetDevice(std::make_shared<engine::FixedDevice>());
+    AdsArea* area = &d.AreaState<AdsArea>();
+    engine::Log::SetRecorder([area](engine::LogLevel level, std::string_view message) {
+      std::lock_guard lock(area->logMutex);
+      area->logs.push_back(Json{{"level", LevelName(level)}, {"text", std::string(message)}});
+    });
+    AdsController::SetDeliveryObserver([area](const AdDelivery& delivery) {
+      const bool rewarded = delivery.kind == AdRequest::Kind::Rewarded;
+      area->results.push_back(Json{{"kind", rewarded ? "rewarded" : "interstitial"},
+                                   {"place", delivery.place},
+                                   {"action", delivery.closed ? "closed" : "failed"},
+                                   {"arg", delivery.reward ? Json(*delivery.reward) : Json(nullptr)},
+                                   {"mainThread", delivery.mainThread}});
+    });
+  });
+  table.AddTearDown([](Driver&) {
+    engine::Log::SetRecorder(nullptr);
+    AdsController::SetDeliveryObserver(nullptr);
+    engine::SetDevice(nullptr);
+  });
+}
+
+}  // namespace lexitro
