@@ -66,20 +66,10 @@ void AdsController::InitAllAdsNetwork() {
   // 3.
   std::vector<std::string> codes;
   if (loadConfigMode == GettingConfigMethod::REMOTE_CONFIG) {
-    networkConfig = AdsNetworksConfig{};
-    const std::string text =
-        RemoteConfigManager::GetString(StringConstants::ADS_CONFIG, AdsNetworksConfig{}.ToJsonText());
-    if (!Trim(text).empty()) {
-      std::string error;
-      if (auto parsed = AdsNetworksConfig::FromJsonText(text, error)) {
-        networkConfig = std::move(*parsed);
-        engine::Log::Debug("Get networkConfig from remote: " + text);
-      } else {
-        engine::Log::Warning("Get networkConfig from remote fail " + error);
-      }
-    } else {
-      engine::Log::Debug("Get networkConfig from remote null ");
-    }
+    const std::string text = adsConfigOverride ? *adsConfigOverride
+                                               : RemoteConfigManager::GetString(StringConstants::ADS_CONFIG,
+                                                                                AdsNetworksConfig{}.ToJsonText());
+    networkConfig = ParseNetworkConfig(text);
     codes = networkConfig.adNetworks;
   } else {
     codes = InitMediation(AudienceAdsManager::Shared(), engine::GetRandom());
@@ -87,6 +77,21 @@ void AdsController::InitAllAdsNetwork() {
   // 4.
   GenerateAdsNetWorkOrders(codes);
   engine::Log::Debug("InitAllAdsNetwork " + std::to_string(adsNetworkslList.size()));
+}
+
+AdsNetworksConfig AdsController::ParseNetworkConfig(const std::string& text) {
+  if (Trim(text).empty()) {
+    engine::Log::Debug("Get networkConfig from remote null ");
+    return AdsNetworksConfig{};
+  }
+  std::string error;
+  auto parsed = AdsNetworksConfig::FromJsonText(text, error);
+  if (!parsed) {
+    engine::Log::Warning("Get networkConfig from remote fail " + error);
+    return AdsNetworksConfig{};
+  }
+  engine::Log::Debug("Get networkConfig from remote: " + text);
+  return std::move(*parsed);
 }
 
 void AdsController::GenerateAdsNetWorkOrders(const std::vector<std::string>& codes) {

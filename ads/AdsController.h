@@ -90,6 +90,11 @@ class AdsController : public SceneSingleton<AdsController>, public IAdsListener 
 
   // --- start-up
   void InitAllAdsNetwork();
+  // The "ads_config" record of a text, logging as start-up does; the defaults for an empty or bad text.
+  static AdsNetworksConfig ParseNetworkConfig(const std::string& text);
+  // Read by start-up instead of the remote "ads_config" when set (the driver's `ads config`), until
+  // the remote configuration can be fetched.
+  static inline std::optional<std::string> adsConfigOverride;
   void GenerateAdsNetWorkOrders(const std::vector<std::string>& codes);
 
   // --- IAdsListener
@@ -138,7 +143,8 @@ class AdsController : public SceneSingleton<AdsController>, public IAdsListener 
   void FailInterstitial(const RequestPtr& request, const std::string& error);
   void FailRewarded(const RequestPtr& request, const std::string& error);
   // Binds the outcome to the request and hands its action back later; a second outcome is ignored.
-  void Settle(const RequestPtr& request, Outcome outcome, bool rewarded = false);
+  // By value: the caller may pass the in-flight slot that this clears.
+  void Settle(RequestPtr request, Outcome outcome, bool rewarded = false);
   void InvokeEventLater(std::function<void()> action);
   void CallBanner(const std::string& code);
   bool AnAdIsShowing() const;

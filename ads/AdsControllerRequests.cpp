@@ -205,7 +205,7 @@ void AdsController::FailRewarded(const RequestPtr& request, const std::string& e
   Settle(request, Outcome::Failed);
 }
 
-void AdsController::Settle(const RequestPtr& request, Outcome outcome, bool rewarded) {
+void AdsController::Settle(RequestPtr request, Outcome outcome, bool rewarded) {
   if (!request) {
     engine::Log::Warning("An ad outcome came with no request waiting for it; nothing is called");
     return;
@@ -218,7 +218,7 @@ void AdsController::Settle(const RequestPtr& request, Outcome outcome, bool rewa
   request->settled = true;
   if (inFlightInter_ == request) inFlightInter_.reset();
   if (inFlightRewarded_ == request) inFlightRewarded_.reset();
-  InvokeEventLater([request, outcome, rewarded] {
+  InvokeEventLater([request = std::move(request), outcome, rewarded] {
     AdDelivery delivery;
     delivery.kind = request->kind;
     delivery.place = request->PlaceName();

@@ -123,6 +123,15 @@ Json Ads(Driver& d, const DriverCommand& c) {
     }
     return Json{{"ok", true}};
   }
+  if (what == "config") {
+    if (c.args.size() < 2) throw CommandError("usage: ads config TEXT|none");
+    if (c.Rest(1) == "none") {
+      AdsController::adsConfigOverride.reset();
+    } else {
+      AdsController::adsConfigOverride = c.Rest(1);
+    }
+    return Json{{"ok", true}};
+  }
   if (what == "revenue") {
     needs(1);
     if (c.Arg(1) == "none") {
@@ -219,7 +228,8 @@ void AdsState(Driver& d, Json& state) {
 void RegisterAdsCommands(DriverCommandTable& table) {
   table.Add("away", "away SECONDS", 1, 1, Away);
   table.Add("net", "net offline|online", 1, 1, Net);
-  table.Add("ads", "ads fill|loaddelay|failloads|showfail|adunit|network|revenue|finish|close|calls ...", 1, 3, Ads);
+  table.Add("ads", "ads fill|loaddelay|failloads|showfail|adunit|network|revenue|config|finish|close|calls ...", 1,
+            DriverCommandTable::kAnyCount, Ads);
   table.Add("adreq", "adreq inter|rewarded PLACE", 2, 2, AdRequestCommand);
   table.Add("adresults", "adresults", 0, 0, AdResults);
   table.Add("logs", "logs", 0, 0, Logs);
@@ -242,6 +252,7 @@ void RegisterAdsCommands(DriverCommandTable& table) {
     });
   });
   table.AddTearDown([](Driver&) {
+    AdsController::adsConfigOverride.reset();
     engine::Log::SetRecorder(nullptr);
     AdsController::SetDeliveryObserver(nullptr);
     engine::SetDevice(nullptr);
