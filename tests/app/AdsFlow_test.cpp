@@ -1,0 +1,190 @@
+// Ads in the running game, through the driver: level ends, the banner, app returns, restarts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ads/AudienceAdsManager.h"
+#include "core/EventDispatcher.h"
+#include "core/EventID.h"
+#include "tests/app/DriverFixture.h"
+
+namespace lexitro {
+namespace {
+
+class AdsFlowTest : public DriverFixture {
+ protected:
+  // A player past the first-run delay, on the play screen with the ads loaded.
+  void BootWithAds(bool pastFirstRun = true) {
+    if (pastFirstRun) Run("pref set interstitial_can_show_from_install int 1");
+    Boot();
+    Run("advance 2.5");
+  }
+  void WinLevel() {
+    const std::string answer = Run("state")["answer"];
+    Run("type " + answer);
+    Run("enter");
+    Run("advance 3.8");  // the reveal, then the congratulations
+  }
+  Json Ads() { return Run("state")["ads"]; }
+  bool Logged(const std::string& line) {
+    const Json logs = Run("logs")["logs"];
+    return std::any_of(logs.begin(), logs.end(), [&](const Json& l) { return l["text"] == line; });
+  }
+};
+
+TEST_F(AdsFlowTest, AWonLevelShowsTheLevelEndInterstitialAndClosingItLeavesTheNextLevel) {
+  BootWithAds();
+  EXPECT_EQ(Ads()["interReady"], true);
+  WinLevel();
+  Json state = Run("state");
+  EXPECT_EQ(state["ads"]["overlay"], (Json{{"kind", "interstitial"}, {"place", "LevelEnd"}}));
+  EXPECT_EQ(state["level"], 6);
+  EXPECT_TRUE(Run("find AdOverlay/Countdown")["active"]);
+  // The overlay takes every press: a key tap reaches the ad, not the board.
+  EXPECT_EQ(Run("tap 540 1700")["hit"].get<std::string>().rfind("AdOverlay", 0), 0u);
+
+  Run("ads close");
+  Run("advance 0.1");
+  EXPECT_EQ(Run("adresults")["results"],
+            Json::array({Json{{"kind", "interstitial"}, {"place", "LevelEnd"}, {"action", "closed"},
+                              {"arg", nullptr}, {"mainThread", true}}}));
+  state = Run("state");
+  EXPECT_EQ(state["ads"]["overlay"], nullptr);
+  EXPECT_EQ(state["level"], 6);
+  EXPECT_EQ(state["row"], 0);
+
+  // The next level's end comes within the interval: capped, and the game goes on.
+  WinLevel();
+  EXPECT_EQ(Ads()["overlay"], nullptr);
+  EXPECT_EQ(Run("adresults")["results"][0]["action"], "failed");
+  EXPECT_EQ(Run("state")["level"], 7);
+}
+
+TEST_F(AdsFlowTest, ALostLevelRequestsTheLevelEndInterstitialToo) {
+  BootWithAds(false);  // within the first-run delay: refused
+  Run("answer QUEEN");
+  for (const char* word : {"CRANE", "SLATE", "PIOUS", "DWELT", "BUMPY", "FIGHT"}) {
+    Run(std::string("type ") + word);
+    Run("enter");
+    Run("advance 1.8");
+  }
+  Run("advance 2");
+  EXPECT_EQ(Run("state")["roundsOver"], 1);
+  const Json results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["place"], "LevelEnd");
+  EXPECT_EQ(results[0]["action"], "failed");
+}
+
+TEST_F(AdsFlowTest, WithOnlyTheWorkingNetworkConfiguredTheBannerShowsAndCoversNothing) {
+  Run("ads config {\"adNetworks\": [\"ironsource\"]}");
+  BootWithAds();
+  const Json ads = Ads();
+  EXPECT_EQ(ads["networks"], (Json::array({"ironsource", "maxapplovin"})));
+  ASSERT_EQ(ads["banner"], true);
+  const Json banner = Run("find AdBanner")["rect"];
+  EXPECT_EQ(banner, (Json::array({0.0, 1770.0, 1080.0, 150.0})));
+  for (const char* path : {"PlayScreen/Keyboard/Key_Z", "PlayScreen/Keyboard/Key_Enter",
+                           "PlayScreen/Keyboard/Key_Delete", "PlayScreen/SubmitButton", "PlayScreen/Board/Cell_29"}) {
+    const Json rect = Run(std::string("find ") + path)["rect"];
+    EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 1770.0) << path;
+  }
+  // Every key is still pressed by a tap at its centre.
+  EXPECT_EQ(Run("click PlayScreen/Keyboard/Key_Z")["hit"], "PlayScreen/Keyboard/Key_Z");
+}
+
+TEST_F(AdsFlowTest, TheDefaultConfigurationListsAPlaceholderSoNoBannerShows) {
+  BootWithAds();
+  EXPECT_EQ(Ads()["banner"], false);
+  EXPECT_TRUE(Send("find AdBanner").contains("error"));
+}
+
+TEST_F(AdsFlowTest, AnAbsenceOfTheThresholdFreezesTheGameForAnAppBackInterstitial) {
+  BootWithAds();
+  Run("logs");
+  Run("away 24");
+  EXPECT_FALSE(Logged("Show Inter at AppBack adsList: 3"));
+  EXPECT_EQ(Run("state")["timeScale"], 1.0);
+
+  Run("away 25");
+  Json state = Run("state");
+  EXPECT_EQ(state["timeScale"], 0.0);
+  EXPECT_EQ(state["ads"]["overlay"], (Json{{"kind", "interstitial"}, {"place", "AppBack"}}));
+  const double frozenAt = state["time"];
+  Run("advance 3");
+  EXPECT_EQ(Run("state")["time"], frozenAt) << "no game time passes under the ad";
+  Run("ads finish");
+  Run("advance 0.1");
+  EXPECT_EQ(Run("state")["timeScale"], 1.0);
+  EXPECT_EQ(Run("adresults")["results"][0]["place"], "AppBack");
+}
+
+TEST_F(AdsFlowTest, AReturnFromAnAdIsNoAbsenceAndClearsTheAdStateFiveSecondsLater) {
+  BootWithAds();
+  Run("adreq rewarded XReward");
+  Run("advance 10");  // a long look at the ad, short of its 15 s: on a phone the app is away meanwhile
+  Run("ads close");
+  EXPECT_EQ(Ads()["state"], "Ads");
+  Run("adreq inter ReturnHome");
+  Run("advance 4.8");
+  EXPECT_EQ(Ads()["state"], "Ads");
+  Run("advance 0.3");
+  EXPECT_EQ(Ads()["state"], "None");
+  EXPECT_EQ(Run("state")["timeScale"], 1.0) << "no app-return interstitial";
+  const Json results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 1u) << "the ReturnHome request was dropped: " << results.dump();
+  EXPECT_EQ(results[0]["kind"], "rewarded");
+  EXPECT_EQ(results[0]["arg"], false) << "closed before the countdown ran out";
+
+  // A later interstitial is still subject to the interval after the rewarded video.
+  Run("adreq inter NoThanks");
+  Run("advance 0.1");
+  EXPECT_EQ(Run("adresults")["results"][0]["action"], "failed");
+}
+
+TEST_F(AdsFlowTest, NothingOfAnEndedRunIsDeliveredAndStoredTimesStillCap) {
+  BootWithAds();
+  Run("adreq inter NoThanks");
+  Run("ads finish");
+  Run("adreq rewarded FreeCoin");  // shows; the run ends before anything is delivered
+  Run("restart");
+  Run("advance 5");
+  EXPECT_EQ(Run("adresults")["results"].size(), 0u);
+  // The interstitial's time survived: 5 s later the interval still refuses one.
+  Run("adreq inter NoThanks");
+  Run("advance 0.1");
+  EXPECT_EQ(Run("adresults")["results"][0]["action"], "failed");
+}
+
+TEST_F(AdsFlowTest, TheInGameTimerRestartsOnAnItemUseAndRequestsAfterItsLength) {
+  Run("start");
+  AudienceAdsManager::Shared().timeIntervalInGame = 120;  // read when the main scene comes
+  Run("advance 2.5");
+  Run("logs");
+  Run("advance 119");
+  SingletonObject::Instance().PostEvent(EventID::UseItem);
+  Run("advance 119");
+  EXPECT_FALSE(Logged("Show Inter at InGame adsList: 3"));
+  Run("advance 1.1");
+  EXPECT_TRUE(Logged("Show Inter at InGame adsList: 3"));
+}
+
+TEST_F(AdsFlowTest, OfflineEveryRequestFailsAndTheCommandsCheckTheirArguments) {
+  BootWithAds();
+  Run("net offline");
+  Run("adreq rewarded TryAgain");
+  Run("adreq inter LevelEnd");
+  Run("advance 0.1");
+  const Json results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0]["action"], "failed");
+  EXPECT_EQ(results[1]["action"], "failed");
+  for (const char* bad : {"ads finish", "ads close", "adreq inter Nowhere", "ads fill video on", "ads fill banner maybe",
+                          "net sideways", "away -1", "ads loaddelay rewarded soon"}) {
+    EXPECT_TRUE(Send(bad).contains("error")) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace lexitro
