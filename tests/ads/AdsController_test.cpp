@@ -65,8 +65,14 @@ class AdsControllerTest : public ::testing::Test {
     engine::SetClock(clock);
     device = std::make_shared<engine::FixedDevice>();
     engine::SetDevice(device);
-    SetEventLog(std::make_shared<MemoryEventLog>());
+    events = std::make_shared<MemoryEventLog>();
+    SetEventLog(events);
     GameAnalytics::Reset();
+    GameAnalytics::SetFirebaseInitialized(true);
+    GameAnalytics::SetInternetReachability([] { return engine::GetDevice().IsNetworkReachable(); });
+    // As the game host wires it: the report's place is the latest request's.
+    GameAnalytics::SetLatestAdPlaces([] { return AdsController::currentInterPosition; },
+                                     [] { return AdsController::currentRewardPosition; });
     RemoteConfigManager::Reset();
     AdsController::ResetStatics();
     AudienceAdsManager::ResetShared();
@@ -134,6 +140,7 @@ class AdsControllerTest : public ::testing::Test {
   std::unique_ptr<engine::Application> app;
   std::shared_ptr<engine::ManualClock> clock;
   std::shared_ptr<engine::FixedDevice> device;
+  std::shared_ptr<MemoryEventLog> events;
   AdsController* ads = nullptr;
   std::vector<FakeNetwork*> networks;
   std::vector<Heard> heard;
@@ -192,6 +199,23 @@ TEST_F(AdsControllerTest, EveryRewardedOutcomeRunsOneActionOnceOnTheMainThread88
       Frames(2);
       EXPECT_EQ(heard.size(), 1u) << "once only";
       EXPECT_EQ(AppBackChecker::State, AppBackgroundState::Ads);
+      // Analytics hears of the request, offline too, and of the place of a video that closed.
+      std::vector<std::string> reports;
+      for (const std::string& line : events->Lines()) {
+        const auto json = nlohmann::json::parse(line);
+        if (json["name"] == "ads_info" && json["params"]["ad_request_type"] == "videorewarded_request") {
+          reports.push_back(json["params"]["position"].get<std::string>() + " " +
+                            json["params"]["internet_enable"].get<std::string>());
+        }
+        if (json["name"] == "last_ad_show") reports.push_back("last_ad_show " + json["params"].dump());
+      }
+      ASSERT_FALSE(reports.empty());
+      EXPECT_EQ(reports[0], std::string("XReward ") + (c.online ? "True" : "False"));
+      const bool closed = std::string(c.action).starts_with("closed");
+      EXPECT_EQ(reports.size() > 1, closed);
+      if (closed) {
+        EXPECT_EQ(reports[1], "last_ad_show {\"value\":\"XReward\"}");
+      }
     }
   }
 }
