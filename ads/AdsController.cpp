@@ -199,6 +199,8 @@ bool AdsController::IsShowBanner() const {
                      [](const auto& network) { return network && network->isBannerLoaded; });
 }
 
+void AdsController::TurnOffAdsShowing() { AppBackChecker::ClearStateLater(); }
+
 bool AdsController::IsRewardedVideoAvailable() const {
   return std::any_of(adsNetworkslList.begin(), adsNetworkslList.end(),
                      [](const auto& network) { return network && network->IsRewardedVideoAvailable(); });

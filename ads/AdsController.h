@@ -87,6 +87,8 @@ class AdsController : public SceneSingleton<AdsController>, public IAdsListener 
   void ShowBanner(bool visible);
   void TurnOffBanner();
   bool IsShowBanner() const;
+  // Clears the ad state 5 s of real time from now, as a return from an ad does (nothing calls it).
+  static void TurnOffAdsShowing();
 
   // --- start-up
   void InitAllAdsNetwork();

@@ -27,6 +27,8 @@ class AppBackChecker : public engine::Component {
   void InGameInterCounter(const std::any& param);
   void StartInGameCounter();
   bool inGameCounterRunning() const;
+  // After kClearStateSeconds of real time: "ShowingAds" false and the state None, on the main thread.
+  static void ClearStateLater();
 
   // Real-time wait before the ad state is cleared after a return.
   static constexpr double kClearStateSeconds = 5.0;
@@ -41,7 +43,6 @@ class AppBackChecker : public engine::Component {
   void OnApplicationPause(bool paused, engine::PauseCause cause);
   void GoingToBackground();
   void Returning(bool fromOverlay);
-  void ClearStateLater();
   void CheckTime();
   void StopInGameCounter();
   engine::Routine InGameCounter();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AudienceAdsManager.h"
+#include "ads/InterstitialPositionType.h"
 #include "core/EventDispatcher.h"
 #include "core/EventID.h"
 #include "tests/app/DriverFixture.h"
@@ -141,6 +142,25 @@ TEST_F(AdsFlowTest, AReturnFromAnAdIsNoAbsenceAndClearsTheAdStateFiveSecondsLate
   Run("adreq inter NoThanks");
   Run("advance 0.1");
   EXPECT_EQ(Run("adresults")["results"][0]["action"], "failed");
+}
+
+TEST_F(AdsFlowTest, WithThePauseRuleOnlyARealAbsenceLetsAnInterstitialThroughTheInterval) {
+  BootWithAds();
+  AudienceAdsManager::Shared().defaultInterstitialPositons.push_back(InterstitialPositionType::PauseAds);
+  Run("adreq inter NoThanks");
+  Run("ads finish");  // the overlay's close is the return a phone would give
+  Run("advance 1.5");  // the next interstitial has loaded
+  Run("adreq inter NoThanks");
+  Run("advance 0.1");
+  Json results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0]["action"], "closed");
+  EXPECT_EQ(results[1]["action"], "failed") << "the ad's own close is no absence";
+
+  Run("away 1");
+  Run("adreq inter NoThanks");
+  Run("advance 0.1");
+  EXPECT_EQ(Ads()["overlay"], (Json{{"kind", "interstitial"}, {"place", "NoThanks"}}));
 }
 
 TEST_F(AdsFlowTest, NothingOfAnEndedRunIsDeliveredAndStoredTimesStillCap) {
