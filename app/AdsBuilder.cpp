@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "services/BuildSettings.h"
+#include "ui/MainMenu.h"
 
 namespace lexitro {
 
@@ -27,6 +28,12 @@ void BuildAds(engine::Scene& scene) {
 
   scene.CreateObject("AppBackChecker")->AddComponent<AppBackChecker>();
   scene.CreateObject("AdsStartUp")->AddComponent<AdsStartUpStandIn>();
+}
+
+void RequestInterstitialOnReturnHome(MainMenu& menu) {
+  menu.onReturnHome.AddListener([] {
+    if (AdsController* ads = AdsController::instance()) ads->ShowInterstitial([] {}, InterstitialPositionType::ReturnHome);
+  });
 }
 
 mediation::LocalMediationSdk* LocalMediation() {

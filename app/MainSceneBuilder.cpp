@@ -106,6 +106,7 @@ void BuildMainScene(engine::Scene& scene) {
   coins->coinTargetMainMenu = home.coinText;
 
   BuildAds(scene);
+  RequestInterstitialOnReturnHome(*mainMenu);
   MakeRoomForTheBanner(view);
 
   engine::Handle<GameManager> handle(game);

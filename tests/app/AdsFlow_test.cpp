@@ -163,6 +163,30 @@ TEST_F(AdsFlowTest, WithThePauseRuleOnlyARealAbsenceLetsAnInterstitialThroughThe
   EXPECT_EQ(Ads()["overlay"], (Json{{"kind", "interstitial"}, {"place", "NoThanks"}}));
 }
 
+TEST_F(AdsFlowTest, OpeningTheHomeScreenAsksForAReturnHomeInterstitialUnlessAnAdIsInProgress) {
+  BootWithAds();
+  Run("click PlayScreen/TopBar/BackButton");
+  Json state = Run("state");
+  EXPECT_EQ(state["screen"], "MainScreen");
+  EXPECT_EQ(state["ads"]["overlay"], (Json{{"kind", "interstitial"}, {"place", "ReturnHome"}}));
+  Run("ads close");
+  Run("advance 0.1");
+  EXPECT_EQ(Run("adresults")["results"][0]["place"], "ReturnHome");
+  EXPECT_EQ(Run("state")["screen"], "MainScreen");
+
+  // After a rewarded request the ad state is Ads: the next opening asks for nothing at all.
+  Run("click MainScreen/PlayButton");
+  Run("net offline");
+  Run("adreq rewarded FreeCoin");  // fails, and leaves the state at Ads
+  Run("net online");
+  Run("clock +60");
+  Run("click PlayScreen/TopBar/BackButton");
+  Run("advance 0.2");
+  const Json results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 1u) << results.dump();
+  EXPECT_EQ(results[0]["kind"], "rewarded");
+}
+
 TEST_F(AdsFlowTest, NothingOfAnEndedRunIsDeliveredAndStoredTimesStillCap) {
   BootWithAds();
   Run("adreq inter NoThanks");
