@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/mediation/LocalMediationSdk.h"
 #include "app/Driver.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
@@ -34,11 +35,14 @@ int main(int argc, char** argv) {
     }
     driver.ExecuteLine("pref set user_current_level int 5");
     driver.ExecuteLine("start");
-    driver.ExecuteLine("advance 2.5");  // past the splash: the play screen, ads not yet started
+    driver.ExecuteLine("advance 2.5");  // past the splash: the home screen, ads not yet started
+    driver.ExecuteLine("click MainScreen/PlayButton");
+    driver.ExecuteLine("advance 0.5");
 
     engine::Application& app = *driver.host().app();
     engine::SdlOffscreenBackend& backend = driver.backend();
     std::vector<double> frames;
+    long bannerFrame = -1;  // the frame that first drew the banner
     // 1.2 s to the start of the ads, 10 s of loading, and a little after the loads have ended.
     for (int i = 0; i < 14 * 60; ++i) {
       const auto start = Clock::now();
@@ -46,6 +50,8 @@ int main(int argc, char** argv) {
       app.Render(backend.BeginFrame());
       backend.EndFrame();
       frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      const auto* sdk = driver.host().mediationSdk();
+      if (bannerFrame < 0 && sdk && sdk->bannerShown()) bannerFrame = i;
     }
     const auto slowest = std::max_element(frames.begin(), frames.end());
     std::vector<double> sorted = frames;
@@ -59,6 +65,10 @@ int main(int argc, char** argv) {
     const auto slowestLater = std::max_element(frames.begin() + 1, frames.end());
     std::printf("slowest frame after the first: %.3f ms (%.2f s after the play screen)\n", *slowestLater,
                 static_cast<double>(slowestLater - frames.begin()) / 60.0);
+    if (bannerFrame >= 0) {
+      std::printf("the banner's first frame: %.3f ms (%.2f s after the play screen)\n",
+                  frames[static_cast<std::size_t>(bannerFrame)], static_cast<double>(bannerFrame) / 60.0);
+    }
     const auto state = driver.ExecuteLine("state");
     std::printf("after: %s\n", (*state)["ads"].dump().c_str());
   }
