@@ -11,5 +11,6 @@ void RegisterDataCommands(DriverCommandTable& table);   // DriverDataCommands.cp
 void RegisterGameCommands(DriverCommandTable& table);   // DriverGameCommands.cpp: typing, answers, the board
 void RegisterScreenCommands(DriverCommandTable& table);  // DriverScreenCommands.cpp: toast, coins, tutorials
 void RegisterAdsCommands(DriverCommandTable& table);    // DriverAdsCommands.cpp: ads, away, network, logs
+void RegisterItemsCommands(DriverCommandTable& table);  // DriverItemsCommands.cpp: hint items, tracking
 
 }  // namespace lexitro

@@ -21,6 +21,7 @@
 #include "ui/CollectingEffectManager.h"
 #include "ui/MainMenu.h"
 #include "ui/ScreenFocus.h"
+#include "items/GameplayTracking.h"
 #include "words/DifficultManager.h"
 #include "words/TestUser.h"
 #include "words/WordPoolSO.h"
@@ -63,6 +64,9 @@ void BuildMainScene(engine::Scene& scene) {
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
   engine::Text* toastText = BuildToast(scene);
   howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
+
+  // The tracking record listens before the controller's first level load.
+  scene.CreateObject("GameplayTracking")->AddComponent<GameplayTracking>();
 
   // The managers, on one object: the tutorial schedule and the dictionary's holder first, since
   // the controller finds them when it wakes; the menu before the controller, so that the screen
