@@ -43,8 +43,10 @@ void GameManager::SubmitWord() {
 }
 
 bool GameManager::CompareWordWithAnswer(const std::string& wordInput) {
-  // 1. The counts start afresh for every guess.
+  // 1. The counts start afresh for every guess, and so does the row's count of letters in place:
+  // a letter revealed by Search was counted at its reveal and is counted again here.
   AnalysisTargetWord();
+  _correctLetter = 0;
   const GuessEvaluation evaluation = EvaluateGuess(wordInput, UserData::CurrentWord());
 
   // 2-4. The actions in evaluation order; the evaluation has already used the counts up the same way.

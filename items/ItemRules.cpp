@@ -1,0 +1,71 @@
+#include "items/ItemRules.h"
+
+#include "data/UserData.h"
+#include "engine/Log.h"
+#include "services/GameAnalytics.h"
+
+namespace lexitro {
+namespace {
+
+constexpr ItemSpec kSpecs[] = {
+    {ItemType::Skip, 200, "skip_item", "Not enough coins to SKIP!"},
+    {ItemType::Search, 150, "search_item", "Not enough coins to SEARCH!"},
+    {ItemType::Target, 125, "target_item", "Not enough coins to TARGET!"},
+};
+
+}  // namespace
+
+const ItemSpec& SpecOf(ItemType type) { return kSpecs[static_cast<int>(type)]; }
+
+int ItemCount(ItemType type) {
+  switch (type) {
+    case ItemType::Search: return UserData::SearchItemNumber();
+    case ItemType::Target: return UserData::TargetItemNumber();
+    case ItemType::Skip: break;
+  }
+  return UserData::SkipItemNumber();
+}
+
+void AddItemCount(ItemType type, int amount) {
+  const int count = ItemCount(type) + amount;
+  switch (type) {
+    case ItemType::Search: UserData::SetSearchItemNumber(count); return;
+    case ItemType::Target: UserData::SetTargetItemNumber(count); return;
+    case ItemType::Skip: UserData::SetSkipItemNumber(count); return;
+  }
+}
+
+Payment PayForItem(ItemType type) {
+  const ItemSpec& spec = SpecOf(type);
+  Payment payment;
+  payment.coinsBefore = payment.coinsAfter = UserData::CoinNumber();
+  // 1.
+  if (ItemCount(type) > 0) {
+    AddItemCount(type, -1);
+    payment.result = PayResult::FromCount;
+    return payment;
+  }
+  // 2.
+  if (payment.coinsBefore < spec.cost) {
+    engine::Log::Debug(spec.shortOfCoinsLine);
+    payment.result = PayResult::ShopRequested;
+    return payment;
+  }
+  // 3.
+  payment.coinsAfter = payment.coinsBefore - spec.cost;
+  UserData::SetCoinNumber(payment.coinsAfter);
+  GameAnalytics::LogSpendVirtualCurrency("coin", spec.cost, UserData::CurrentLevel(), spec.spendCategory);
+  payment.result = PayResult::FromCoins;
+  return payment;
+}
+
+bool SearchWinsRow(std::string_view rowLetters, const std::array<LetterState, 5>& rowMarks,
+                   std::string_view answer) {
+  if (rowLetters.size() < 5 || answer.size() < 5) return false;
+  for (std::size_t p = 0; p < 5; ++p) {
+    if (rowMarks[p] != LetterState::Correct || rowLetters[p] != answer[p]) return false;
+  }
+  return true;
+}
+
+}  // namespace lexitro
