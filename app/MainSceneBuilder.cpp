@@ -5,6 +5,7 @@
 #include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
 #include "app/HomeScreenBuilder.h"
+#include "app/ItemsBarBuilder.h"
 #include "app/MainScenePreload.h"
 #include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
@@ -22,6 +23,7 @@
 #include "ui/MainMenu.h"
 #include "ui/ScreenFocus.h"
 #include "items/GameplayTracking.h"
+#include "items/ItemManager.h"
 #include "words/DifficultManager.h"
 #include "words/TestUser.h"
 #include "words/WordPoolSO.h"
@@ -64,6 +66,10 @@ void BuildMainScene(engine::Scene& scene) {
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
   engine::Text* toastText = BuildToast(scene);
   howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
+
+  // The hint items; until the shop exists, coins that fall short only leave a log line.
+  ItemManager* items = BuildItemsBar(view.root);
+  items->shopRequestedStandIn = [] { engine::Log::Debug("Shop requested by an item"); };
 
   // The tracking record listens before the controller's first level load.
   scene.CreateObject("GameplayTracking")->AddComponent<GameplayTracking>();

@@ -122,10 +122,11 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
 }
 
 void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
-  constexpr float kTopY = 1215, kHeight = 120;
-  MakePanel(play, "SubmitShadow", {27, 34, 51, 28}, kTop, {820, kHeight}, {0, -(kTopY + 7)}, 34)
+  // Between the hint items: Search and Target on its left, Skip on its right (x 290..920).
+  constexpr float kTopY = 1215, kHeight = 120, kWidth = 630, kCentreX = 65;
+  MakePanel(play, "SubmitShadow", {27, 34, 51, 28}, kTop, {kWidth, kHeight}, {kCentreX, -(kTopY + 7)}, 34)
       ->SetRaycastTarget(false);
-  GameObject* submit = Below(play, "SubmitButton", kTopY, {820, kHeight});
+  GameObject* submit = MakeObject(play, "SubmitButton", kTop, {kWidth, kHeight}, {kCentreX, -kTopY});
   view.submitImage = submit->AddComponent<engine::Image>();
   view.submitImage->SetColor(kSubmitRest);
   view.submitImage->SetCornerRadius(34);

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "core/Const.h"
+#include "core/ItemButtons.h"
 #include "core/UiHelpers.h"
 #include "data/StatsRules.h"
 #include "data/UserData.h"
@@ -73,9 +74,10 @@ void GameManager::Start() {
   // The dictionary must be there before a restored row is checked.
   if (TestUser* user = testUser(); user && !user->wordDict) user->LoadDictionary();
 
-  // 2. (The hint items receive the board when they exist.)
+  // 2.
   LoadWordsShownInDay(wordShownInDay);
   AnalysisTargetWord();
+  if (ItemButtons* buttons = items()) buttons->HandOver(*this);
 
   // 3.
   LoadLevel();
@@ -103,6 +105,8 @@ void GameManager::OnDestroy() {
 }
 
 TestUser* GameManager::testUser() const { return testUserScript.Get(); }
+
+ItemButtons* GameManager::items() { return ItemButtons::instance(); }
 
 void GameManager::RefreshLevelText() {
   if (engine::Text* text = levelText.Get()) text->SetText("LEVEL " + std::to_string(UserData::CurrentLevel()));

@@ -22,6 +22,7 @@
 
 namespace lexitro {
 
+class ItemButtons;
 class TestUser;
 class WordPoolSO;
 
@@ -78,6 +79,7 @@ class GameManager : public SceneSingleton<GameManager> {
   // --- level flow
   std::vector<std::string> wordShownInDay;
   bool useSkipToWin = false;
+  bool skippingLevel = false;  // a Skip waits for the next level: no typing, no gameplay buttons
   GameScreen currentScreen() const { return _currentScreen; }
   void SetCurrentScreen(GameScreen screen) { _currentScreen = screen; }
 
@@ -177,6 +179,8 @@ class GameManager : public SceneSingleton<GameManager> {
   // pending reset): a reset of the level stops them, so nothing of the old board acts on the new.
   void StartLevelRoutine(engine::Routine routine);
   void StopLevelRoutines();
+  // The hint items of the scene, if there are any.
+  static ItemButtons* items();
   TestUser* testUser() const;
 
   engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState, bool isLastLetter,

@@ -12,6 +12,7 @@
 #include "core/GuessEvaluation.h"
 #include "core/HighlightsWhenTUT.h"
 #include "core/HowToPlayEditor.h"
+#include "core/ItemButtons.h"
 #include "core/LevelDesignTutorial.h"
 #include "core/SavedBoard.h"
 #include "data/StatsRules.h"
@@ -73,6 +74,7 @@ void GameManager::LoadLevel() {
   engine::PrefTransaction group;
   // 1-2.
   canType = true;
+  skippingLevel = false;
   for (int p = 0; p < Const::WORD_LENGTH; ++p) {
     if (std::find(checkWordAppears.begin(), checkWordAppears.end(), p) == checkWordAppears.end()) {
       checkWordAppears.push_back(p);
@@ -129,10 +131,15 @@ void GameManager::LoadLevel() {
   RememberShownToday(wordShownInDay, UserData::CurrentWord());
   SavePlayerProgress();
 
-  // 10-12. (The hint items' hand-over joins here once they exist.)
+  // 10-12.
   LoadTutorial();
   NormalStateSubmitButton();
   RefreshLevelText();
+  if (ItemButtons* buttons = items()) {
+    buttons->HandOver(*this);
+    buttons->CheckCanUseItemTarget();
+    buttons->CheckCanUseItemSearch();
+  }
 }
 
 void GameManager::LoadTutorial() {
@@ -199,7 +206,11 @@ void GameManager::ResetLevel() {
   SingletonObject::Instance().PostEvent(EventID::NextLevel);
   SavePlayerProgress();
   UserData::SetHasProgress(false);
-  // (The gameplay buttons are enabled and checked again here once the hint items exist.)
+  if (ItemButtons* buttons = items()) {
+    buttons->EnableGamePlayButtons(true);
+    buttons->CheckCanUseItemTarget();
+    buttons->CheckCanUseItemSearch();
+  }
 }
 
 void GameManager::ResetDataLevel(bool isWinBySkip) {
@@ -247,7 +258,8 @@ void GameManager::WinLevel() {
   // 1-2.
   guessNeeded += 1;
   SumaryElo(guessNeeded);
-  // 3. (The gameplay buttons are disabled here once the hint items exist.)
+  // 3.
+  if (ItemButtons* buttons = items()) buttons->EnableGamePlayButtons(false);
   // 4-10.
   RecordWin(guessNeeded);
   // 11-13.
@@ -394,6 +406,7 @@ void GameManager::UseAnswer(const std::string& word, const std::string& difficul
     if (object) object->SetActive(false);
   }
   canType = true;
+  skippingLevel = false;
   ResetLevel();
   // The rest of a level load, for the new answer.
   SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
@@ -404,6 +417,11 @@ void GameManager::UseAnswer(const std::string& word, const std::string& difficul
   LoadTutorial();
   NormalStateSubmitButton();
   RefreshLevelText();
+  if (ItemButtons* buttons = items()) {
+    buttons->HandOver(*this);
+    buttons->CheckCanUseItemTarget();
+    buttons->CheckCanUseItemSearch();
+  }
 }
 
 }  // namespace lexitro

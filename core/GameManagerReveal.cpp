@@ -5,6 +5,7 @@
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/GuessEvaluation.h"
+#include "core/ItemButtons.h"
 #include "data/UserData.h"
 #include "engine/prefs/PrefStore.h"
 #include "words/TestUser.h"
@@ -32,7 +33,7 @@ void GameManager::SubmitWord() {
       guessNeeded += 1;
       _correctLetter = 0;
       if (m_currentRow > Const::AMOUNT_OF_ROWS - 1) {
-        // (The gameplay buttons are disabled here once the hint items exist.)
+        if (ItemButtons* buttons = items()) buttons->EnableGamePlayButtons(false);
         ShowPanelRoundOverAfter(letterAnimDuration * 5 + 1);
       }
       SavePlayerProgress();
@@ -127,7 +128,7 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
   cell->SetState(letterState);
   const std::string shown = cell->ShownText();
   if (!shown.empty()) PlayKey(offset, shown[0] - 'A', letterState);
-  // (During a Search reveal the hint items disable their buttons here once they exist.)
+  if (ItemButtons* buttons = items(); buttons && isBySearch) buttons->EnableButtonsDuringSearch(false);
 
   // 2-3. Later: the cell's animation, then typing again after the last one.
   StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, isLastLetter, isBySearch));
@@ -136,7 +137,10 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
 engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,
                                                      bool isLastLetter, bool isBySearch) {
   co_await engine::Wait(offset);
-  (void)isBySearch;  // the Search button's availability is checked here once the hint items exist
+  if (ItemButtons* buttons = items(); buttons && isBySearch) {
+    buttons->EnableButtonsDuringSearch(true);
+    buttons->CheckCanUseItemSearch();
+  }
   // The mark of the submit: a win has already reset the cell's data by now.
   m_letters[static_cast<std::size_t>(index)]->StartAnim(letterState);
   if (!isLastLetter) co_return;
@@ -154,7 +158,10 @@ void GameManager::PlayKey(float offset, int index, LetterState letterState) {
 }
 
 void GameManager::PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect letterPos) {
-  // 1. (The gameplay buttons are disabled here once the hint items exist.)
+  // 1. A row the reveal completes is submitted at once as a win: nothing may be pressed from now.
+  // Decided from the row's cells (the item has marked this one already), not from the guess, which
+  // still holds letters typed and deleted.
+  if (ItemButtons* buttons = items(); buttons && CheckEntered5LetterCorrect()) buttons->EnableGamePlayButtons(false);
   // 2.
   SingletonObject::Instance().PostEvent(EventID::SearchButton, letterPos);
   // 3.

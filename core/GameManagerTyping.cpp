@@ -28,7 +28,7 @@ void GameManager::OnKeyPressed(int keyCode) {
   }
 
   // 3. The congratulations follow a won level whose answer is still stored: no guess may reach it.
-  if (keyCode == kKeyEscape || !canType || congratulating_) return;
+  if (keyCode == kKeyEscape || !canType || congratulating_ || skippingLevel) return;
 
   if (keyCode == kKeyBackspace || keyCode == kKeyDelete) {  // 4.
     DeleteLetter();

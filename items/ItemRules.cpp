@@ -59,13 +59,4 @@ Payment PayForItem(ItemType type) {
   return payment;
 }
 
-bool SearchWinsRow(std::string_view rowLetters, const std::array<LetterState, 5>& rowMarks,
-                   std::string_view answer) {
-  if (rowLetters.size() < 5 || answer.size() < 5) return false;
-  for (std::size_t p = 0; p < 5; ++p) {
-    if (rowMarks[p] != LetterState::Correct || rowLetters[p] != answer[p]) return false;
-  }
-  return true;
-}
-
 }  // namespace lexitro

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <string_view>
 #include <vector>
 
 #include "core/CommonFunctions.h"
@@ -59,13 +57,6 @@ inline bool CanUseItemSearch(const std::vector<int>& hiddenPositions) { return !
 
 // A position whose letter no guess has found in place yet; the list must not be empty.
 inline int PickSearchPosition(const std::vector<int>& hiddenPositions) { return PickRandom(hiddenPositions); }
-
-// Whether the current row is now the answer revealed by Search alone, so that it is submitted at once
-// as a win. `rowLetters` holds the letters actually in the row ('-' for an empty cell, so a letter
-// typed and then deleted is not there), `rowMarks` their marks; typed letters carry no mark yet and
-// never count.
-bool SearchWinsRow(std::string_view rowLetters, const std::array<LetterState, 5>& rowMarks,
-                   std::string_view answer);
 
 // Where a level stands when a timed item sequence ends and would give the buttons back.
 struct LevelMoment {

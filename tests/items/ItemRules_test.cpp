@@ -159,25 +159,6 @@ TEST_F(ItemRulesTest, SearchRevealsOnlyPositionsNotYetFound) {
   EXPECT_FALSE(CanUseItemSearch({}));
 }
 
-TEST_F(ItemRulesTest, OnlyARowRevealedWholeBySearchWinsAtOnce) {
-  constexpr LetterState C = LetterState::Correct, U = LetterState::Unknown;
-  struct Case {
-    const char* name;
-    const char* letters;
-    std::array<LetterState, 5> marks;
-    bool wins;
-  };
-  const Case cases[] = {
-      {"five reveals", "CRANE", {C, C, C, C, C}, true},
-      {"four reveals and the fifth letter typed", "CRANE", {C, C, C, U, C}, false},
-      {"one reveal after letters typed and deleted", "----E", {U, U, U, U, C}, false},
-      {"a reveal still to come", "CRAN-", {C, C, C, C, U}, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(SearchWinsRow(c.letters, c.marks, "CRANE"), c.wins) << c.name;
-  }
-}
-
 TEST_F(ItemRulesTest, TheButtonsComeBackOnlyWhileTheLevelIsPlayed) {
   const struct {
     LevelMoment moment;

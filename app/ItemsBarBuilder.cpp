@@ -1,0 +1,100 @@
+#include "app/ItemsBarBuilder.h"
+
+#include <string>
+
+#include "app/MainScenePreload.h"
+#include "app/UiFactory.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "items/ItemManager.h"
+#include "items/ItemRules.h"
+
+namespace lexitro {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kSide = 120;  // the row of the submit button
+constexpr Color kFace{255, 255, 255, 255};
+constexpr Color kLine{222, 226, 234, 255};
+constexpr Color kInk{33, 37, 48, 255};
+constexpr Color kBadge{66, 110, 240, 255};
+constexpr Color kGold{255, 196, 28, 255};
+constexpr Color kGoldRim{212, 145, 10, 255};
+
+engine::Image* Part(GameObject* parent, const std::string& name, Color color, Vec2 size, Vec2 position, float radius) {
+  engine::Image* image = MakePanel(parent, name, color, {0.5f, 0.5f}, size, position, radius);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+void SearchIcon(GameObject* icon) {
+  Part(icon, "Lens", Color::Clear(), {52, 52}, {-6, 6}, 26)->SetOutline(kInk, 8);
+  Part(icon, "Handle", kInk, {30, 11}, {22, -22}, 5)->transform().SetRotation(-45);
+}
+
+void TargetIcon(GameObject* icon) {
+  Part(icon, "Outer", Color::Clear(), {64, 64}, {0, 0}, 32)->SetOutline(kInk, 7);
+  Part(icon, "Inner", Color::Clear(), {34, 34}, {0, 0}, 17)->SetOutline(kInk, 6);
+  Part(icon, "Bull", kInk, {10, 10}, {0, 0}, 5);
+}
+
+void SkipIcon(GameObject* icon) {
+  // Two chevrons, ">>".
+  for (float x : {-14.0f, 14.0f}) {
+    Part(icon, "Up" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, 10}, 4)->transform().SetRotation(-45);
+    Part(icon, "Down" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, -10}, 4)->transform().SetRotation(45);
+  }
+}
+
+ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, Vec2 anchor, Vec2 position,
+                                      ItemType type, void (*icon)(GameObject*)) {
+  ItemManager::ItemView view;
+  GameObject* object = MakeObject(bar, name, anchor, {kSide, kSide}, position);
+  auto* face = object->AddComponent<engine::Image>();
+  face->SetColor(kFace);
+  face->SetCornerRadius(30);
+  face->SetOutline(kLine, 3);
+  view.button = object->AddComponent<engine::Button>();
+  icon(MakeObject(object, "Icon", {0.5f, 0.5f}, {80, 80}, {0, 8}));
+
+  // The count badge over the top right corner.
+  engine::Image* badge = MakePanel(object, "Count", kBadge, {1, 1}, {50, 50}, {12, 12}, 25);
+  badge->SetOutline(Color::White(), 3);
+  badge->SetRaycastTarget(false);
+  view.amountContainer = badge;
+  view.amountText = MakeLabel(&badge->gameObject(), "Value", "0", 28, true, Color::White(), {0.5f, 0.5f}, {50, 50});
+
+  // The price along the bottom edge, shown when none is left.
+  GameObject* price = MakeObject(object, "Price", {0.5f, 0}, {110, 34}, {0, 6});
+  engine::Image* coin = Part(price, "Coin", kGold, {26, 26}, {-32, 0}, 13);
+  coin->SetOutline(kGoldRim, 3);
+  MakeLabel(price, "Value", std::to_string(SpecOf(type).cost), 26, true, kInk, {0.5f, 0.5f}, {70, 34}, {14, 0});
+  view.costContainer = price;
+  return view;
+}
+
+}  // namespace
+
+ItemManager* BuildItemsBar(GameObject* playScreen) {
+  GameObject* bar = MakeObject(playScreen, "Items", {0.5f, 1}, {1080, kSide}, {0, -1215});
+  // Inactive until the manager knows its buttons, so that it wires their clicks when it wakes up.
+  bar->SetActive(false);
+  const GameSounds& sounds = MainSceneSounds();
+  auto* items = bar->AddComponent<ItemManager>();
+  items->search = BuildItemButton(bar, "SearchButton", {0, 0.5f}, {20, 0}, ItemType::Search, SearchIcon);
+  items->target = BuildItemButton(bar, "TargetButton", {0, 0.5f}, {150, 0}, ItemType::Target, TargetIcon);
+  items->skip = BuildItemButton(bar, "SkipButton", {1, 0.5f}, {-20, 0}, ItemType::Skip, SkipIcon);
+  items->_searchSound = sounds.item;
+  items->_targetSound = sounds.item;
+  items->_skipSound = sounds.item;
+  items->UpdateAllItemUI();
+  bar->SetActive(true);
+  return items;
+}
+
+}  // namespace lexitro

@@ -1,0 +1,278 @@
+#include "items/ItemManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/Const.h"
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "data/StatsRules.h"
+#include "data/UserData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+
+namespace lexitro {
+namespace {
+
+constexpr int kPulseMilliseconds = 15;
+
+void SetInteractable(engine::Handle<engine::Button>& button, bool enable) {
+  if (engine::Button* b = button.Get()) b->SetInteractable(enable);
+}
+
+}  // namespace
+
+void ItemManager::OnAwake() { UpdateAllItemUI(); }
+
+void ItemManager::OnEnable() {
+  const std::pair<ItemView*, void (ItemManager::*)()> actions[] = {
+      {&search, &ItemManager::UseItemSearch}, {&target, &ItemManager::UseItemTarget}, {&skip, &ItemManager::UseItemSkip}};
+  clickIds_.clear();
+  for (const auto& [view, action] : actions) {
+    engine::Button* button = view->button.Get();
+    clickIds_.push_back(button ? button->onClick.AddListener([this, action] { (this->*action)(); }) : -1);
+  }
+}
+
+void ItemManager::OnDisable() {
+  ItemView* views[] = {&search, &target, &skip};
+  for (std::size_t i = 0; i < clickIds_.size(); ++i) {
+    if (engine::Button* button = views[i]->button.Get(); button && clickIds_[i] >= 0) {
+      button->onClick.RemoveListener(clickIds_[i]);
+    }
+  }
+  clickIds_.clear();
+}
+
+void ItemManager::Init(std::vector<Key*>& keyboardList, std::vector<Key*>& incorrectKey,
+                       std::vector<Letter*>& letterList, std::map<char, int>& answerDictAmount,
+                       std::map<int, char>& answerDictPosition, std::vector<int>& checkWordAppears,
+                       engine::Button* backButton, engine::Button* submitButton) {
+  _keyboardList = &keyboardList;
+  _incorrectKeyList = &incorrectKey;
+  _letterList = &letterList;
+  _answerDictAmount = &answerDictAmount;
+  _answerDictPosition = &answerDictPosition;
+  _checkWordAppears = &checkWordAppears;
+  _backMenuFromPlayScreenButton = backButton;
+  _submitButton = submitButton;
+}
+
+void ItemManager::HandOver(GameManager& game) {
+  game_ = &game;
+  Init(game.m_keys, game.incorrectKeys, game.m_letters, game.answerDictAmount, game.answerDictPosition,
+       game.checkWordAppears, game.backButtonOfPlayScreen.Get(), game.submitButton.Get());
+}
+
+ItemManager::ItemView& ItemManager::ViewOf(ItemType type) {
+  switch (type) {
+    case ItemType::Search: return search;
+    case ItemType::Target: return target;
+    case ItemType::Skip: break;
+  }
+  return skip;
+}
+
+// --- counts
+
+void ItemManager::IncreaseItemAmount(ItemType itemType, int amount) {
+  AddItemCount(itemType, amount);
+  UpdateItemAmountUI(itemType);
+}
+
+void ItemManager::UpdateItemAmountUI(ItemType itemType) {
+  ItemView& view = ViewOf(itemType);
+  const int count = ItemCount(itemType);
+  if (engine::Text* text = view.amountText.Get()) text->SetText(std::to_string(count));
+  if (engine::Image* badge = view.amountContainer.Get()) badge->gameObject().SetActive(count != 0);
+  if (engine::GameObject* cost = view.costContainer.Get()) cost->SetActive(count == 0);
+}
+
+void ItemManager::UpdateAllItemUI() {
+  for (ItemType type : {ItemType::Search, ItemType::Skip, ItemType::Target}) UpdateItemAmountUI(type);
+}
+
+// --- availability
+
+LevelMoment ItemManager::Moment() const {
+  const GameManager* g = game();
+  if (!g) return LevelMoment{true, false, 0};
+  return LevelMoment{g->congratulating(), g->skippingLevel, g->m_currentRow};
+}
+
+bool ItemManager::CanUseItemTarget() const {
+  return _incorrectKeyList && _answerDictAmount && MayPressGameplayButtons(Moment()) &&
+         lexitro::CanUseItemTarget(_incorrectKeyList->size(), _answerDictAmount->size());
+}
+
+bool ItemManager::CanUseItemSearch() const {
+  return _checkWordAppears && MayPressGameplayButtons(Moment()) && lexitro::CanUseItemSearch(*_checkWordAppears);
+}
+
+void ItemManager::CheckCanUseItemTarget() { SetInteractable(target.button, CanUseItemTarget()); }
+void ItemManager::CheckCanUseItemSearch() { SetInteractable(search.button, CanUseItemSearch()); }
+
+void ItemManager::Restore(engine::Handle<engine::Button>& button, bool enable) {
+  // A sequence that ends after the level was won, skipped or lost must not give the buttons back.
+  SetInteractable(button, enable && MayPressGameplayButtons(Moment()));
+}
+
+void ItemManager::EnableGamePlayButtons(bool enable) {
+  for (engine::Handle<engine::Button>* button :
+       {&_submitButton, &skip.button, &target.button, &search.button, &_backMenuFromPlayScreenButton}) {
+    SetInteractable(*button, enable);
+  }
+}
+
+void ItemManager::EnableButtonsDuringSearch(bool enable) {
+  for (engine::Handle<engine::Button>* button :
+       {&skip.button, &_backMenuFromPlayScreenButton, &_submitButton, &search.button}) {
+    Restore(*button, enable);
+  }
+}
+
+void ItemManager::EnableButtonsDuringTarget(bool enable) {
+  for (engine::Handle<engine::Button>* button : {&target.button, &_backMenuFromPlayScreenButton, &skip.button}) {
+    Restore(*button, enable);
+  }
+}
+
+// --- paying
+
+void ItemManager::PulseVibration() const {
+  if (UserData::VibrationSetting()) engine::Log::Debug("Vibrate pulse " + std::to_string(kPulseMilliseconds));
+}
+
+bool ItemManager::Pay(ItemType type) {
+  const Payment payment = PayForItem(type);
+  switch (payment.result) {
+    case PayResult::FromCount:
+      UpdateItemAmountUI(type);
+      return true;
+    case PayResult::FromCoins:
+      // Stand-in for the counter's count-down run: the counters are told the new balance.
+      SingletonObject::Instance().PostEvent(EventID::UpdateCoin, payment.coinsAfter);
+      return true;
+    case PayResult::ShopRequested:
+      ++shopRequests_;
+      if (shopRequestedStandIn) shopRequestedStandIn();
+      return false;
+  }
+  return false;
+}
+
+// --- Target
+
+void ItemManager::UseItemTarget() {
+  PulseVibration();
+  GameManager* g = game();
+  if (!g || !CanUseItemTarget()) return;
+  if (!Pay(ItemType::Target)) return;
+
+  // 1-2.
+  g->PlayOneShotASound(_targetSound);
+  std::vector<Key*> chosen = PickTargetKeys(*_incorrectKeyList, _answerDictAmount->size());
+  CheckCanUseItemTarget();
+  // 3.
+  std::vector<engine::Rect> rects;
+  for (Key* key : chosen) rects.push_back(key->transform().ScreenRect());
+  SingletonObject::Instance().PostEvent(EventID::TargetButton, rects);
+  SingletonObject::Instance().PostEvent(EventID::UseItem);
+  // 4-5.
+  StartRoutine(TargetMarkingRoutine(std::move(chosen)));
+  g->SavePlayerProgress();
+}
+
+engine::Routine ItemManager::TargetMarkingRoutine(std::vector<Key*> chosen) {
+  // 1. In keyboard order.
+  std::vector<Key*> ordered;
+  for (Key* key : *_keyboardList) {
+    if (std::find(chosen.begin(), chosen.end(), key) != chosen.end()) ordered.push_back(key);
+  }
+  for (Key* key : ordered) {
+    key->SaveFirstThenShow();
+    key->SetState(LetterState::Incorrect);
+  }
+  // 2-4.
+  EnableButtonsDuringTarget(false);
+  co_await engine::Wait(targetTotalDelay);
+  EnableButtonsDuringTarget(true);
+  // 5-6.
+  if (GameManager* g = game()) {
+    for (Key* key : ordered) g->PlayKey(0, key->KeyCode() - 97, LetterState::Incorrect);
+  }
+  CheckCanUseItemTarget();
+}
+
+// --- Search
+
+void ItemManager::UseItemSearch() {
+  PulseVibration();
+  GameManager* g = game();
+  if (!g || !CanUseItemSearch()) return;
+  if (!Pay(ItemType::Search)) return;
+
+  // 1-3.
+  g->PlayOneShotASound(_searchSound);
+  SetInteractable(search.button, false);
+  const int position = PickSearchPosition(*_checkWordAppears);
+  const std::size_t index = static_cast<std::size_t>(g->m_currentRow * Const::WORD_LENGTH + position);
+  Letter* cell = (*_letterList)[index];
+  const auto letter = _answerDictPosition->find(position);
+  if (letter != _answerDictPosition->end()) cell->charToEnter = letter->second;
+  cell->SetState(LetterState::Correct);
+  std::erase(*_checkWordAppears, position);
+  // 4.
+  g->PlayLetterAnimAfter(searchTotalDelay, position, cell->transform().ScreenRect());
+  // 5. A reveal that won the level has already cleared the board for the next one: saving now would
+  // bring the old answer back after a kill during the congratulations.
+  if (!g->congratulating()) g->SavePlayerProgress();
+  // 6.
+  SingletonObject::Instance().PostEvent(EventID::UseItem);
+}
+
+// --- Skip
+
+void ItemManager::UseItemSkip() {
+  PulseVibration();
+  GameManager* g = game();
+  // Once the level is won, skipped or over, a second advance must not be possible.
+  if (!g || !MayPressGameplayButtons(Moment())) return;
+  if (!Pay(ItemType::Skip)) return;
+
+  // 1.
+  g->PlayItemSound();
+  g->EnableTyping(false);
+  g->skippingLevel = true;
+  // 2. Over whatever is typed, a full row included; typing stays off (no last-letter flag).
+  const std::string answer = UserData::CurrentWord();
+  for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(answer.size()); ++i) {
+    const float delay = g->letterAnimDuration * static_cast<float>(i);
+    g->EnterLetter(answer[static_cast<std::size_t>(i)], i, true, false, delay);
+    g->PlayLetterAndKey(delay, i + Const::WORD_LENGTH * g->m_currentRow, LetterState::Correct, false, false);
+  }
+  // Entering a letter over a full row that is no word gives typing back; a Skip takes it away for good.
+  g->EnableTyping(false);
+  // 3-5.
+  RecordSkip();
+  g->IncreaseScore(true);
+  EnableGamePlayButtons(false);
+  // 6.
+  g->ResetDataLevel(true);
+  StartRoutine(NextLevelBySkipRoutine(g->letterAnimDuration * Const::WORD_LENGTH + 1));
+  // 7.
+  SingletonObject::Instance().PostEvent(EventID::SkipButton);
+  g->PostEventSubmit();
+  SingletonObject::Instance().PostEvent(EventID::SkipLevel);
+}
+
+engine::Routine ItemManager::NextLevelBySkipRoutine(float delay) {
+  co_await engine::Wait(delay);
+  GameManager* g = game();
+  if (!g) co_return;
+  g->LoadNextLevelBySkip();
+  g->PlayOneShotASound(_skipSound);
+}
+
+}  // namespace lexitro
