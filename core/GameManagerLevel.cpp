@@ -137,6 +137,8 @@ void GameManager::LoadLevel() {
   RefreshLevelText();
   if (ItemButtons* buttons = items()) {
     buttons->HandOver(*this);
+    // A board restored at its winning row goes straight to the congratulations.
+    if (congratulating_) buttons->EnableGamePlayButtons(false);
     buttons->CheckCanUseItemTarget();
     buttons->CheckCanUseItemSearch();
   }

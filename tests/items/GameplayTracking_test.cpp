@@ -6,39 +6,25 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/EventDispatcher.h"
 #include "data/SaveHelper.h"
-#include "data/TamberPlayerPrefs.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "items/GameplayTracking.h"
-#include "services/EventLog.h"
-#include "services/GameAnalytics.h"
-#include "services/MemoryEventLog.h"
-#include "services/RemoteConfigManager.h"
+#include "tests/items/ItemsFixture.h"
 
 namespace lexitro {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 // One run of the game: an application whose real-time clock starts at 0, with the tracking on the
 // scene. The store and the event log outlive runs, as a device's data outlive a killed process.
-class GameplayTrackingTest : public ::testing::Test {
+class GameplayTrackingTest : public ItemsFixture {
  protected:
   void SetUp() override {
-    engine::SetPrefs(store);
-    SetEventLog(log);
-    TamberPlayerPrefs::ResetCache();
-    GameAnalytics::Reset();
-    RemoteConfigManager::Reset();
-    GameAnalytics::SetFirebaseInitialized(true);
+    ItemsFixture::SetUp();
     UserData::SetCurrentLevel(7);
     UserData::SetCurrentWord("CRANE");
     UserData::SetCurrentDifficult("EASYII");
@@ -47,10 +33,7 @@ class GameplayTrackingTest : public ::testing::Test {
   }
   void TearDown() override {
     app.reset();
-    SingletonObject::Instance().Clear();
-    GameAnalytics::Reset();
-    SetEventLog(nullptr);
-    engine::SetPrefs(nullptr);
+    ItemsFixture::TearDown();
   }
 
   // A killed process and a new launch: nothing of the old run is told.
@@ -69,18 +52,8 @@ class GameplayTrackingTest : public ::testing::Test {
   static void Submit(int correct, int row) { Post(EventID::SubmitWord, std::vector<int>{correct, row}); }
   static UserParam Stored() { return SaveHelper::Load<UserParam>(UserAnalyticParam::fileName); }
 
-  // The "stage_end" events sent so far.
-  std::vector<Json> StageEnds() const {
-    std::vector<Json> found;
-    for (const std::string& line : log->Lines()) {
-      const Json event = Json::parse(line);
-      if (event["name"] == "stage_end") found.push_back(event["params"]);
-    }
-    return found;
-  }
+  std::vector<Json> StageEnds() const { return ParamsOf("stage_end"); }
 
-  std::shared_ptr<engine::MemoryPrefStore> store = std::make_shared<engine::MemoryPrefStore>();
-  std::shared_ptr<MemoryEventLog> log = std::make_shared<MemoryEventLog>();
   std::unique_ptr<engine::Application> app;
 };
 
@@ -148,11 +121,7 @@ TEST_F(GameplayTrackingTest, EachEndReportsTheRecordWithTheLevelNumberOfItsMomen
     EXPECT_EQ(r.skipUsed, c.skips);
     EXPECT_EQ(Stored(), r);
 
-    std::vector<Json> ends;
-    for (const std::string& line : log->LinesSince(mark)) {
-      const Json event = Json::parse(line);
-      if (event["name"] == "stage_end") ends.push_back(event["params"]);
-    }
+    const std::vector<Json> ends = ParamsOf("stage_end", mark);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0]["type_pass"], c.typePass);
     EXPECT_EQ(ends[0]["level"], c.levelAdvancedBeforeTheEnd ? 8 : 7);

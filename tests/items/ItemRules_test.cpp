@@ -7,55 +7,29 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "core/EventDispatcher.h"
-#include "data/TamberPlayerPrefs.h"
 #include "data/UserData.h"
 #include "engine/Random.h"
-#include "engine/prefs/MemoryPrefStore.h"
 #include "items/ItemRules.h"
-#include "services/EventLog.h"
-#include "services/GameAnalytics.h"
-#include "services/MemoryEventLog.h"
-#include "services/RemoteConfigManager.h"
+#include "tests/items/ItemsFixture.h"
 
 namespace lexitro {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-class ItemRulesTest : public ::testing::Test {
+class ItemRulesTest : public ItemsFixture {
  protected:
   void SetUp() override {
-    engine::SetPrefs(std::make_shared<engine::MemoryPrefStore>());
-    SetEventLog(log);
-    TamberPlayerPrefs::ResetCache();
-    GameAnalytics::Reset();
-    RemoteConfigManager::Reset();
-    GameAnalytics::SetFirebaseInitialized(true);
+    ItemsFixture::SetUp();
     engine::SetRandom(std::make_shared<engine::SeededRandom>(11));
     SingletonObject::Instance().RegisterListener(EventID::CoinBeforeIncrease,
                                                  Listener(this, "coins", [this](const std::any&) { ++coinWrites; }));
   }
   void TearDown() override {
-    SingletonObject::Instance().Clear();
-    GameAnalytics::Reset();
-    SetEventLog(nullptr);
-    engine::SetPrefs(nullptr);
+    ItemsFixture::TearDown();
     engine::SetRandom(nullptr);
   }
-  std::vector<Json> Spends() const {
-    std::vector<Json> found;
-    for (const std::string& line : log->Lines()) {
-      const Json event = Json::parse(line);
-      if (event["name"] == "spend_virtual_currency") found.push_back(event["params"]);
-    }
-    return found;
-  }
+  std::vector<Json> Spends() const { return ParamsOf("spend_virtual_currency"); }
   static void SetCount(ItemType type, int count) { AddItemCount(type, count - ItemCount(type)); }
 
-  std::shared_ptr<MemoryEventLog> log = std::make_shared<MemoryEventLog>();
   int coinWrites = 0;
 };
 
