@@ -26,7 +26,8 @@ constexpr Color kBadge{66, 110, 240, 255};
 constexpr Color kGold{255, 196, 28, 255};
 constexpr Color kGoldRim{212, 145, 10, 255};
 
-engine::Image* Part(GameObject* parent, const std::string& name, Color color, Vec2 size, Vec2 position, float radius) {
+engine::Image* Part(GameObject* parent, const std::string& name, Color color, Vec2 size, Vec2 position,
+                    float radius) {
   engine::Image* image = MakePanel(parent, name, color, {0.5f, 0.5f}, size, position, radius);
   image->SetRaycastTarget(false);
   return image;
@@ -46,8 +47,12 @@ void TargetIcon(GameObject* icon) {
 void SkipIcon(GameObject* icon) {
   // Two chevrons, ">>".
   for (float x : {-14.0f, 14.0f}) {
-    Part(icon, "Up" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, 10}, 4)->transform().SetRotation(-45);
-    Part(icon, "Down" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, -10}, 4)->transform().SetRotation(45);
+    Part(icon, "Up" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, 10}, 4)
+        ->transform()
+        .SetRotation(-45);
+    Part(icon, "Down" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, -10}, 4)
+        ->transform()
+        .SetRotation(45);
   }
 }
 
@@ -67,13 +72,15 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
   badge->SetOutline(Color::White(), 3);
   badge->SetRaycastTarget(false);
   view.amountContainer = badge;
-  view.amountText = MakeLabel(&badge->gameObject(), "Value", "0", 28, true, Color::White(), {0.5f, 0.5f}, {50, 50});
+  view.amountText =
+      MakeLabel(&badge->gameObject(), "Value", "0", 28, true, Color::White(), {0.5f, 0.5f}, {50, 50});
 
   // The price along the bottom edge, shown when none is left.
   GameObject* price = MakeObject(object, "Price", {0.5f, 0}, {110, 34}, {0, 6});
   engine::Image* coin = Part(price, "Coin", kGold, {26, 26}, {-32, 0}, 13);
   coin->SetOutline(kGoldRim, 3);
-  MakeLabel(price, "Value", std::to_string(SpecOf(type).cost), 26, true, kInk, {0.5f, 0.5f}, {70, 34}, {14, 0});
+  MakeLabel(price, "Value", std::to_string(SpecOf(type).cost), 26, true, kInk, {0.5f, 0.5f}, {70, 34},
+            {14, 0});
   view.costContainer = price;
   return view;
 }

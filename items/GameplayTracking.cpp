@@ -21,10 +21,14 @@ struct Registration {
 };
 
 constexpr Registration kRegistrations[] = {
-    {EventID::LoadLevel, &GameplayTracking::InitParam},   {EventID::TargetButton, &GameplayTracking::UseTarget},
-    {EventID::SearchButton, &GameplayTracking::UseSearch}, {EventID::SkipButton, &GameplayTracking::UseSkip},
-    {EventID::SubmitWord, &GameplayTracking::SubmitWord}, {EventID::WinLevel, &GameplayTracking::LogWin},
-    {EventID::LoseLevel, &GameplayTracking::LogLose},     {EventID::SkipLevel, &GameplayTracking::LogSkip},
+    {EventID::LoadLevel, &GameplayTracking::InitParam},
+    {EventID::TargetButton, &GameplayTracking::UseTarget},
+    {EventID::SearchButton, &GameplayTracking::UseSearch},
+    {EventID::SkipButton, &GameplayTracking::UseSkip},
+    {EventID::SubmitWord, &GameplayTracking::SubmitWord},
+    {EventID::WinLevel, &GameplayTracking::LogWin},
+    {EventID::LoseLevel, &GameplayTracking::LogLose},
+    {EventID::SkipLevel, &GameplayTracking::LogSkip},
 };
 
 }  // namespace

@@ -26,8 +26,9 @@ void SetInteractable(engine::Handle<engine::Button>& button, bool enable) {
 void ItemManager::OnAwake() { UpdateAllItemUI(); }
 
 void ItemManager::OnEnable() {
-  const std::pair<ItemView*, void (ItemManager::*)()> actions[] = {
-      {&search, &ItemManager::UseItemSearch}, {&target, &ItemManager::UseItemTarget}, {&skip, &ItemManager::UseItemSkip}};
+  const std::pair<ItemView*, void (ItemManager::*)()> actions[] = {{&search, &ItemManager::UseItemSearch},
+                                                                   {&target, &ItemManager::UseItemTarget},
+                                                                   {&skip, &ItemManager::UseItemSkip}};
   clickIds_.clear();
   for (const auto& [view, action] : actions) {
     engine::Button* button = view->button.Get();
@@ -107,7 +108,8 @@ bool ItemManager::CanUseItemTarget() const {
 }
 
 bool ItemManager::CanUseItemSearch() const {
-  return _checkWordAppears && MayPressGameplayButtons(Moment()) && lexitro::CanUseItemSearch(*_checkWordAppears);
+  return _checkWordAppears && MayPressGameplayButtons(Moment()) &&
+         lexitro::CanUseItemSearch(*_checkWordAppears);
 }
 
 void ItemManager::CheckCanUseItemTarget() { SetInteractable(target.button, CanUseItemTarget()); }
@@ -133,7 +135,8 @@ void ItemManager::EnableButtonsDuringSearch(bool enable) {
 }
 
 void ItemManager::EnableButtonsDuringTarget(bool enable) {
-  for (engine::Handle<engine::Button>* button : {&target.button, &_backMenuFromPlayScreenButton, &skip.button}) {
+  for (engine::Handle<engine::Button>* button :
+       {&target.button, &_backMenuFromPlayScreenButton, &skip.button}) {
     Restore(*button, enable);
   }
 }
@@ -147,9 +150,7 @@ void ItemManager::PulseVibration() const {
 bool ItemManager::Pay(ItemType type) {
   const Payment payment = PayForItem(type);
   switch (payment.result) {
-    case PayResult::FromCount:
-      UpdateItemAmountUI(type);
-      return true;
+    case PayResult::FromCount: UpdateItemAmountUI(type); return true;
     case PayResult::FromCoins:
       // Stand-in for the counter's count-down run: the counters are told the new balance.
       SingletonObject::Instance().PostEvent(EventID::UpdateCoin, payment.coinsAfter);

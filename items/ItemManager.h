@@ -30,8 +30,8 @@ class ItemManager : public ItemButtons {
   // One item's button as the scene builds it.
   struct ItemView {
     engine::Handle<engine::Button> button;
-    engine::Handle<engine::Image> amountContainer;  // the count badge
-    engine::Handle<engine::Text> amountText;        // inside the badge
+    engine::Handle<engine::Image> amountContainer;     // the count badge
+    engine::Handle<engine::Text> amountText;           // inside the badge
     engine::Handle<engine::GameObject> costContainer;  // the coin price, shown at a count of 0
   };
 
@@ -45,9 +45,10 @@ class ItemManager : public ItemButtons {
   std::function<void()> shopRequestedStandIn;
 
   // --- handed over by the controller (Init); its own objects, shared
-  void Init(std::vector<Key*>& keyboardList, std::vector<Key*>& incorrectKey, std::vector<Letter*>& letterList,
-            std::map<char, int>& answerDictAmount, std::map<int, char>& answerDictPosition,
-            std::vector<int>& checkWordAppears, engine::Button* backButton, engine::Button* submitButton);
+  void Init(std::vector<Key*>& keyboardList, std::vector<Key*>& incorrectKey,
+            std::vector<Letter*>& letterList, std::map<char, int>& answerDictAmount,
+            std::map<int, char>& answerDictPosition, std::vector<int>& checkWordAppears,
+            engine::Button* backButton, engine::Button* submitButton);
 
   void IncreaseItemAmount(ItemType itemType, int amount);
   void UseItemTarget();

@@ -14,8 +14,8 @@ namespace lexitro {
 
 struct ItemSpec {
   ItemType type;
-  int cost;                     // coins, when the count is 0
-  const char* spendCategory;    // of the spend report
+  int cost;                      // coins, when the count is 0
+  const char* spendCategory;     // of the spend report
   const char* shortOfCoinsLine;  // debug line when the coins do not suffice
 };
 
@@ -38,7 +38,8 @@ Payment PayForItem(ItemType type);
 // Target may grey another key while more than 5 - d unmarked absent letters are left, d being the
 // answer's distinct letters. The click's guard and the button's state both ask this.
 inline bool CanUseItemTarget(std::size_t incorrectKeys, std::size_t distinctLetters) {
-  return static_cast<long>(incorrectKeys) > static_cast<long>(Const::WORD_LENGTH) - static_cast<long>(distinctLetters);
+  return static_cast<long>(incorrectKeys) >
+         static_cast<long>(Const::WORD_LENGTH) - static_cast<long>(distinctLetters);
 }
 
 // Up to three keys taken at random out of `incorrect`, never taking it below what Target may leave.
@@ -60,9 +61,9 @@ inline int PickSearchPosition(const std::vector<int>& hiddenPositions) { return 
 
 // Where a level stands when a timed item sequence ends and would give the buttons back.
 struct LevelMoment {
-  bool won = false;        // the congratulations are due or running
-  bool skipping = false;   // a Skip is waiting for the next level
-  int row = 0;             // 6 after the sixth wrong row
+  bool won = false;       // the congratulations are due or running
+  bool skipping = false;  // a Skip is waiting for the next level
+  int row = 0;            // 6 after the sixth wrong row
 };
 // Submit, Skip and back may be pressed again only while the level is still being played.
 inline bool MayPressGameplayButtons(const LevelMoment& m) {

@@ -182,7 +182,7 @@ TEST_F(ItemsFlowTest, FiveSearchesWinAndNothingCanBePressedDuringTheCongratulati
   EXPECT_TRUE(s["congratulating"]);
   EXPECT_EQ(s["level"], 6);
   EXPECT_FALSE(s["hasProgress"]);  // the winning reveal saves no board of the old answer
-  Run("advance 1.6");  // past the reveal's delay, when the buttons used to come back
+  Run("advance 1.6");              // past the reveal's delay, when the buttons used to come back
   for (const char* path : {kSkip, kBack, kSubmit, kSearch, kTarget}) EXPECT_FALSE(Pressable(path)) << path;
   Run(std::string("click ") + kSkip);
   Run("advance 0.1");
@@ -203,7 +203,7 @@ TEST_F(ItemsFlowTest, ARevealAfterDeletedLettersDoesNotLockTheButtons) {
   SetCounts(1, 1, 1, 200);
   Boot(5);
   Run("answer CRANE");
-  Guess("CRANK");  // every position found but the last
+  Guess("CRANK");     // every position found but the last
   Run("type CRANE");  // typed, not submitted, then taken back
   for (int i = 0; i < 5; ++i) Run("delete");
   Run(std::string("click ") + kSearch);

@@ -42,13 +42,17 @@ class GameplayTrackingTest : public ItemsFixture {
     app.reset();
     SingletonObject::Instance().Clear();
     app = std::make_unique<engine::Application>();
-    app->LoadScene([](engine::Scene& scene) { scene.CreateObject("GameplayTracking")->AddComponent<GameplayTracking>(); });
+    app->LoadScene([](engine::Scene& scene) {
+      scene.CreateObject("GameplayTracking")->AddComponent<GameplayTracking>();
+    });
   }
   GameplayTracking& tracking() { return *app->Find("GameplayTracking")->GetComponent<GameplayTracking>(); }
   void Wait(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 10); ++i) app->Step(0.1);
   }
-  static void Post(EventID id, const std::any& param = {}) { SingletonObject::Instance().PostEvent(id, param); }
+  static void Post(EventID id, const std::any& param = {}) {
+    SingletonObject::Instance().PostEvent(id, param);
+  }
   static void Submit(int correct, int row) { Post(EventID::SubmitWord, std::vector<int>{correct, row}); }
   static UserParam Stored() { return SaveHelper::Load<UserParam>(UserAnalyticParam::fileName); }
 
@@ -90,12 +94,36 @@ TEST_F(GameplayTrackingTest, EachEndReportsTheRecordWithTheLevelNumberOfItsMomen
     std::vector<int> lines;  // guessRightLine1..6
   };
   const Case cases[] = {
-      {"win on row 3", {{1, 0}, {3, 1}, {5, 2}}, 2, 1, 0, EventID::WinLevel, true, "Win", 3, {1, 3, 5, -1, -1, -1}},
+      {"win on row 3",
+       {{1, 0}, {3, 1}, {5, 2}},
+       2,
+       1,
+       0,
+       EventID::WinLevel,
+       true,
+       "Win",
+       3,
+       {1, 3, 5, -1, -1, -1}},
       {"loss after six rows",
        {{0, 0}, {1, 1}, {2, 2}, {1, 3}, {3, 4}, {4, 5}},
-       0, 0, 0, EventID::LoseLevel, false, "Lose", 6, {0, 1, 2, 1, 3, 4}},
+       0,
+       0,
+       0,
+       EventID::LoseLevel,
+       false,
+       "Lose",
+       6,
+       {0, 1, 2, 1, 3, 4}},
       // A skip's submit notice comes after the level's data are cleared: row 0, nothing in place.
-      {"skip after two rows", {{1, 0}, {2, 1}, {0, 0}}, 0, 0, 1, EventID::SkipLevel, true, "Skip", 1,
+      {"skip after two rows",
+       {{1, 0}, {2, 1}, {0, 0}},
+       0,
+       0,
+       1,
+       EventID::SkipLevel,
+       true,
+       "Skip",
+       1,
        {0, 2, -1, -1, -1, -1}},
   };
   for (const Case& c : cases) {

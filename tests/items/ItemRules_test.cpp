@@ -20,8 +20,8 @@ class ItemRulesTest : public ItemsFixture {
   void SetUp() override {
     ItemsFixture::SetUp();
     engine::SetRandom(std::make_shared<engine::SeededRandom>(11));
-    SingletonObject::Instance().RegisterListener(EventID::CoinBeforeIncrease,
-                                                 Listener(this, "coins", [this](const std::any&) { ++coinWrites; }));
+    SingletonObject::Instance().RegisterListener(
+        EventID::CoinBeforeIncrease, Listener(this, "coins", [this](const std::any&) { ++coinWrites; }));
   }
   void TearDown() override {
     ItemsFixture::TearDown();
@@ -53,7 +53,8 @@ TEST_F(ItemRulesTest, ANewPlayerUsesTheFreeItemsFirstThenPays) {
   }
   const std::vector<Json> spends = Spends();
   ASSERT_EQ(spends.size(), 3u);
-  EXPECT_EQ(spends[0], Json::parse(R"({"item_name":"coin","coins":150,"categorize":"search_item","level":1})"));
+  EXPECT_EQ(spends[0],
+            Json::parse(R"({"item_name":"coin","coins":150,"categorize":"search_item","level":1})"));
   EXPECT_EQ(spends[1]["categorize"], "target_item");
   EXPECT_EQ(spends[2]["categorize"], "skip_item");
   EXPECT_EQ(spends[2]["coins"], 200);
@@ -138,7 +139,7 @@ TEST_F(ItemRulesTest, TheButtonsComeBackOnlyWhileTheLevelIsPlayed) {
     LevelMoment moment;
     bool allowed;
   } cases[] = {
-      {{false, false, 0}, true},  {{false, false, 5}, true}, {{true, false, 2}, false},
+      {{false, false, 0}, true}, {{false, false, 5}, true},  {{true, false, 2}, false},
       {{false, true, 2}, false}, {{false, false, 6}, false},
   };
   for (const auto& c : cases) {
