@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "items/ItemManager.h"
 #include "items/ItemRules.h"
+#include "ui/ButtonAnimation.h"
 
 namespace lexitro {
 namespace {
@@ -65,6 +66,7 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
   face->SetCornerRadius(30);
   face->SetOutline(kLine, 3);
   view.button = object->AddComponent<engine::Button>();
+  object->AddComponent<ButtonAnimation>();
   icon(MakeObject(object, "Icon", {0.5f, 0.5f}, {80, 80}, {0, 8}));
 
   // The count badge over the top right corner.

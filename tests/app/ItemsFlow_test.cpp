@@ -40,8 +40,7 @@ class ItemsFlowTest : public DriverFixture {
       return;
     }
     Run("pref set user_current_level int " + std::to_string(level));
-    Run("restart");
-    Run("advance 2.5");
+    Relaunch();
   }
   bool Pressable(const char* path) { return Run(std::string("find ") + path)["interactable"]; }
   static std::string RowText(const Json& state, int row) {
@@ -190,8 +189,7 @@ TEST_F(ItemsFlowTest, FiveSearchesWinAndNothingCanBePressedDuringTheCongratulati
   EXPECT_EQ(Run("state")["items"]["skip"], 1);
 
   // Killed during the congratulations: the new run plays a new answer.
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   s = Run("state");
   EXPECT_EQ(s["level"], 6);
   EXPECT_NE(s["answer"], "CRANE");
@@ -230,8 +228,7 @@ TEST_F(ItemsFlowTest, ASearchAndATargetSurviveARestart) {
   const std::string revealed = RowText(before, 1);
   ASSERT_EQ(revealed.size(), 1u);
 
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   Json s = Run("state");
   EXPECT_EQ(s["items"], before["items"]);
   EXPECT_EQ(GreyKeys(s), grey);

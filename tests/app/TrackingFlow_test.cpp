@@ -76,8 +76,7 @@ TEST_F(TrackingFlowTest, TimeAndRowsCarryOverAKilledRun) {
   Run("answer CRANE");
   Run("advance 40");
   Guess("SPEND");
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   Json s = Run("state");
   EXPECT_EQ(s["tracking"]["guessRightLine1"], 1);
   EXPECT_NEAR(s["tracking"]["timePlay"].get<double>(), 40.1, 0.2);  // as saved with the row
@@ -103,8 +102,7 @@ TEST_F(TrackingFlowTest, TheLaunchsResolutionOfALostBoardReportsTheSavedRecord) 
   Run("answer CRANE");
   for (const char* w : {"SLATE", "PIOUS", "MOUND", "ADIEU", "SPEED", "HEART"}) Guess(w);
   StageEnds();
-  Run("restart");
-  Run("advance 2.5");
+  Relaunch();
   const std::vector<Json> ends = StageEnds();
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]["type_pass"], "Lose");
