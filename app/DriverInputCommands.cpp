@@ -8,6 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/sdl/SdlOffscreenBackend.h"
@@ -43,12 +44,15 @@ Json Find(Driver& d, const DriverCommand& c) {
   const auto* text = object->GetComponent<engine::Text>();
   if (!text) text = object->GetComponentInChildren<engine::Text>(true);
 
+  const auto* image = object->GetComponent<engine::Image>();
   return Json{{"path", object->Path()},
               {"active", object->activeInHierarchy()},
               {"alpha", alpha},
               {"interactable", interactable},
               {"text", text ? Json(text->text()) : Json(nullptr)},
-              {"rect", RectJson(object->transform().ScreenRect())}};
+              {"rect", RectJson(object->transform().ScreenRect())},
+              {"color", image ? ColorJson(image->color()) : Json(nullptr)},
+              {"rotation", object->transform().rotation()}};
 }
 
 Json Screenshot(Driver& d, const DriverCommand& c) {

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "items/ItemAnimController.h"
 #include "items/ItemManager.h"
 #include "items/ItemRules.h"
 #include "ui/ButtonAnimation.h"
@@ -26,6 +27,9 @@ constexpr Color kInk{33, 37, 48, 255};
 constexpr Color kBadge{66, 110, 240, 255};
 constexpr Color kGold{255, 196, 28, 255};
 constexpr Color kGoldRim{212, 145, 10, 255};
+constexpr Color kDartHead{226, 62, 72, 255};
+constexpr Color kFeather{255, 176, 59, 255};
+constexpr Color kFound = Palette::Green;
 
 engine::Image* Part(GameObject* parent, const std::string& name, Color color, Vec2 size, Vec2 position,
                     float radius) {
@@ -87,6 +91,42 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
   return view;
 }
 
+// A dart drawn pointing up and to the right, turned about its centre toward its key.
+GameObject* BuildDart(GameObject* layer, int index) {
+  GameObject* dart = MakeObject(layer, "Dart_" + std::to_string(index), {0.5f, 0.5f}, {96, 96});
+  Part(dart, "Shaft", kInk, {96, 9}, {-2, -2}, 4)->transform().SetRotation(45);
+  Part(dart, "Head", kDartHead, {26, 26}, {32, 32}, 4)->transform().SetRotation(45);
+  // Fletching beside the shaft's tail, parallel to it.
+  Part(dart, "Feather1", kFeather, {30, 8}, {-37, -25}, 4)->transform().SetRotation(45);
+  Part(dart, "Feather2", kFeather, {30, 8}, {-25, -37}, 4)->transform().SetRotation(45);
+  dart->SetActive(false);
+  return dart;
+}
+
+// The flying key: a key of the keyboard in the found colour, with the lens of the Search item.
+GameObject* BuildKeyFire(GameObject* layer) {
+  engine::Image* key = MakePanel(layer, "KeyFire", kFound, {0.5f, 0.5f}, {92, 110}, {}, 14);
+  key->SetRaycastTarget(false);
+  key->SetOutline(Color::White(), 4);
+  GameObject* icon = MakeObject(&key->gameObject(), "Icon", {0.5f, 0.5f}, {80, 80}, {0, 0});
+  Part(icon, "Lens", Color::Clear(), {44, 44}, {-5, 5}, 22)->SetOutline(Color::White(), 7);
+  Part(icon, "Handle", Color::White(), {26, 10}, {18, -18}, 5)->transform().SetRotation(-45);
+  key->gameObject().SetActive(false);
+  return &key->gameObject();
+}
+
+// Above the keyboard and the board, so that what flies is seen over both.
+void BuildItemAnims(GameObject* playScreen, const ItemManager& items) {
+  GameObject* layer = MakeObject(playScreen, "ItemAnims", {0.5f, 0.5f}, {1080, 1920});
+  layer->SetActive(false);
+  auto* anims = layer->AddComponent<ItemAnimController>();
+  for (int i = 0; i < 3; ++i) anims->darts.emplace_back(BuildDart(layer, i));
+  anims->keyFire = BuildKeyFire(layer);
+  anims->searchButton = &items.search.button->gameObject();
+  anims->targetButton = &items.target.button->gameObject();
+  layer->SetActive(true);
+}
+
 }  // namespace
 
 ItemManager* BuildItemsBar(GameObject* playScreen) {
@@ -103,6 +143,7 @@ ItemManager* BuildItemsBar(GameObject* playScreen) {
   items->_skipSound = sounds.item;
   items->UpdateAllItemUI();
   bar->SetActive(true);
+  BuildItemAnims(playScreen, *items);
   return items;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Const.h"
 #include "core/ItemButtons.h"
 #include "core/UiHelpers.h"
+#include "core/Vibration.h"
 #include "data/StatsRules.h"
 #include "data/UserData.h"
 #include "engine/GameObject.h"
@@ -112,9 +113,7 @@ void GameManager::RefreshLevelText() {
   if (engine::Text* text = levelText.Get()) text->SetText("LEVEL " + std::to_string(UserData::CurrentLevel()));
 }
 
-void GameManager::Vibrate(int intensity) {
-  engine::Log::Debug("Vibrate " + std::to_string(intensity));
-}
+void GameManager::Vibrate(int intensity) { Vibration::Intensity(intensity); }
 
 void GameManager::PlayItemSound() { PlayOneShotASound(itemSound); }
 void GameManager::PlayCoinsCollectSound() { PlayOneShotASound(coinsCollectSound); }

@@ -6,16 +6,21 @@
 #include "core/Const.h"
 #include "core/EventDispatcher.h"
 #include "core/GameManager.h"
+#include "core/Vibration.h"
 #include "data/StatsRules.h"
 #include "data/UserData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
+#include "items/ItemAnimController.h"
+#include "ui/CollectingEffectManager.h"
 
 namespace lexitro {
 namespace {
 
 constexpr int kPulseMilliseconds = 15;
+constexpr float kCountDownSeconds = 1;
+constexpr float kDelayWithoutAnimations = 1.4f;  // the animations' default totals
 
 void SetInteractable(engine::Handle<engine::Button>& button, bool enable) {
   if (engine::Button* b = button.Get()) b->SetInteractable(enable);
@@ -144,7 +149,17 @@ void ItemManager::EnableButtonsDuringTarget(bool enable) {
 // --- paying
 
 void ItemManager::PulseVibration() const {
-  if (UserData::VibrationSetting()) engine::Log::Debug("Vibrate pulse " + std::to_string(kPulseMilliseconds));
+  if (UserData::VibrationSetting()) Vibration::Pulse(kPulseMilliseconds);
+}
+
+float ItemManager::TargetDelay() {
+  const ItemAnimController* anims = ItemAnimController::instance();
+  return anims ? anims->targetTotalDelay() : kDelayWithoutAnimations;
+}
+
+float ItemManager::SearchDelay() {
+  const ItemAnimController* anims = ItemAnimController::instance();
+  return anims ? anims->searchTotalDelay() : kDelayWithoutAnimations;
 }
 
 bool ItemManager::Pay(ItemType type) {
@@ -152,8 +167,11 @@ bool ItemManager::Pay(ItemType type) {
   switch (payment.result) {
     case PayResult::FromCount: UpdateItemAmountUI(type); return true;
     case PayResult::FromCoins:
-      // Stand-in for the counter's count-down run: the counters are told the new balance.
-      SingletonObject::Instance().PostEvent(EventID::UpdateCoin, payment.coinsAfter);
+      if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) {
+        coins->CoinsRun(payment.coinsAfter - payment.coinsBefore, kCountDownSeconds);
+      } else {
+        SingletonObject::Instance().PostEvent(EventID::UpdateCoin, payment.coinsAfter);
+      }
       return true;
     case PayResult::ShopRequested:
       ++shopRequests_;
@@ -197,7 +215,7 @@ engine::Routine ItemManager::TargetMarkingRoutine(std::vector<Key*> chosen) {
   }
   // 2-4.
   EnableButtonsDuringTarget(false);
-  co_await engine::Wait(targetTotalDelay);
+  co_await engine::Wait(TargetDelay());
   EnableButtonsDuringTarget(true);
   // 5-6.
   if (GameManager* g = game()) {
@@ -225,7 +243,7 @@ void ItemManager::UseItemSearch() {
   cell->SetState(LetterState::Correct);
   std::erase(*_checkWordAppears, position);
   // 4.
-  g->PlayLetterAnimAfter(searchTotalDelay, position, cell->transform().ScreenRect());
+  g->PlayLetterAnimAfter(SearchDelay(), position, cell->transform().ScreenRect());
   // 5. A reveal that won the level has already cleared the board for the next one: saving now would
   // bring the old answer back after a kill during the congratulations.
   if (!g->congratulating()) g->SavePlayerProgress();

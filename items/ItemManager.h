@@ -38,9 +38,6 @@ class ItemManager : public ItemButtons {
   // --- scene data
   ItemView search, target, skip;
   std::shared_ptr<const engine::AudioClip> _targetSound, _searchSound, _skipSound;
-  // Seconds the items wait for their animations before colouring (the item animations' totals).
-  float targetTotalDelay = 1.4f;
-  float searchTotalDelay = 1.4f;
   // Stand-in until the shop exists: called when the coins do not pay for an item.
   std::function<void()> shopRequestedStandIn;
 
@@ -82,6 +79,9 @@ class ItemManager : public ItemButtons {
   // Sets a button's state, unless the level no longer allows the buttons back.
   void Restore(engine::Handle<engine::Button>& button, bool enable);
   void PulseVibration() const;
+  // Seconds to wait for the dart or the flying key before colouring: the animations' totals.
+  static float TargetDelay();
+  static float SearchDelay();
   // Pays for a use; false when it must not act (the shop is then asked for).
   bool Pay(ItemType type);
   void AfterSearch(int position);

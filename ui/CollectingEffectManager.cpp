@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/EventDispatcher.h"
+#include "core/Vibration.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -61,7 +62,7 @@ void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::fun
   }
   ++rest.users;
   // 3-4.
-  if (vibrate && UserData::VibrationSetting()) engine::Log::Debug("Vibrate pop");
+  if (vibrate && UserData::VibrationSetting()) Vibration::Pop();
   PlayCoinSound.Invoke();
   // 5.
   const engine::GameObject* key = target;

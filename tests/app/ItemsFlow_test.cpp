@@ -109,7 +109,13 @@ TEST_F(ItemsFlowTest, CoinsAtThePricePayAndOneBelowLeaveEverythingAsItWas) {
       const Json after = Run("state");
       if (coins == item.cost) {
         EXPECT_EQ(after["coins"], 0);
+        // The counters count down over a second.
+        const int shown = std::stoi(Run("find PlayScreen/TopBar/CoinText")["text"].get<std::string>());
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(shown, item.cost);
+        Run("advance 1");
         EXPECT_EQ(Run("find PlayScreen/TopBar/CoinText")["text"], "0");
+        EXPECT_EQ(Run("find MainScreen/CoinText")["text"], "0");
         EXPECT_EQ(ItemManager::instance()->shopRequests(), shopRequests);
         EXPECT_NE(std::string(item.item) == "target" ? after["keys"] : after["board"],
                   std::string(item.item) == "target" ? before["keys"] : before["board"]);
@@ -294,6 +300,24 @@ TEST_F(ItemsFlowTest, ASkipAfterTwoWrongRowsPassesTheLevelAndKeepsTheDifficulty)
   EXPECT_EQ(end["guess_line"], 1);
   EXPECT_EQ(end["guess_line_1"], 0);
   EXPECT_EQ(end["guess_line_2"], 0);  // PIOUS against CRANE: nothing in place
+}
+
+// Each press gives one 15 ms pulse, even one that cannot act; none with the setting off.
+TEST_F(ItemsFlowTest, EveryItemPressPulsesUnderTheVibrationSetting) {
+  const Json pulse = Json::array({Json{{"kind", "pulse"}, {"value", 15}}});
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    Run(std::string("pref set user_vibration_setting int ") + (on ? "1" : "0"));
+    SetCounts(1, 1, 1, 0);
+    Launch(5);
+    Run("answer CRANE");
+    for (const char* path : {kSearch, kTarget, kSkip}) {
+      Run("state");
+      Run(std::string("click ") + path);
+      EXPECT_EQ(Run("state")["vibrations"], on ? pulse : Json::array()) << path;
+      Run("advance 1.6");
+    }
+  }
 }
 
 }  // namespace
