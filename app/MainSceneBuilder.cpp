@@ -9,6 +9,7 @@
 #include "app/MainScenePreload.h"
 #include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
+#include "app/ShopBuilder.h"
 #include "app/Scenes.h"
 #include "core/GameManager.h"
 #include "core/HowToPlayEditor.h"
@@ -22,6 +23,7 @@
 #include "ui/CollectingEffectManager.h"
 #include "ui/MainMenu.h"
 #include "ui/ScreenFocus.h"
+#include "ui/ShopManager.h"
 #include "items/GameplayTracking.h"
 #include "items/ItemManager.h"
 #include "words/DifficultManager.h"
@@ -62,14 +64,15 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject* howToPlayRoot = nullptr;
   const HowToPlaySetup howToPlay = BuildHowToPlay(scene, kLetterAnimDuration, howToPlayRoot);
   const HomeScreenView home = BuildHomeScreen(scene);
+  engine::Button* playShopButton = BuildPlayScreenShopButton(view.topBar);
+  ShopManager* shop = BuildShop(scene, {home.shopButton, playShopButton});
   BuildPopupBackdrop(scene);
+  engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
   engine::Text* toastText = BuildToast(scene);
   howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
 
-  // The hint items; until the shop exists, coins that fall short only leave a log line.
-  ItemManager* items = BuildItemsBar(view.root);
-  items->shopRequestedStandIn = [] { engine::Log::Debug("Shop requested by an item"); };
+  BuildItemsBar(view.root);
 
   // The tracking record listens before the controller's first level load.
   scene.CreateObject("GameplayTracking")->AddComponent<GameplayTracking>();
@@ -114,6 +117,8 @@ void BuildMainScene(engine::Scene& scene) {
   coins->coinEffect = coinEffect;
   coins->coinTargetPlayScene = &view.coinsText->gameObject();
   coins->coinTargetMainMenu = home.coinText;
+  coins->coinTargetShop = shop->gameObject().Find("CoinText");
+  coins->coinTargetFreeCoin = freeCoinsCounter;
 
   BuildAds(scene);
   RequestInterstitialOnReturnHome(*mainMenu);

@@ -169,6 +169,10 @@ GameObject* BuildPopupBackdrop(engine::Scene& scene) {
 CollectingEffect* BuildCoinFlights(engine::Scene& scene) {
   GameObject* layer = scene.CreateObject("CoinFlights");
   layer->transform().Stretch();
+  // Over a shop lifted above the tutorial's dim, so that coins flying to its counter are seen.
+  auto* canvas = layer->AddComponent<engine::Canvas>();
+  canvas->SetSortingLayer(SortingLayerID("Tutorial"));
+  canvas->SetSortingOrder(5);
   GameObject* start = MakeObject(layer, "Start", {0.5f, 0.5f}, {10, 10}, {0, 80});
   auto* effect = start->AddComponent<CollectingEffect>();
   effect->parent = layer;

@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "items/ItemAnimController.h"
 #include "ui/CollectingEffectManager.h"
+#include "ui/ShopManager.h"
 
 namespace lexitro {
 namespace {
@@ -174,8 +175,7 @@ bool ItemManager::Pay(ItemType type) {
       }
       return true;
     case PayResult::ShopRequested:
-      ++shopRequests_;
-      if (shopRequestedStandIn) shopRequestedStandIn();
+      if (ShopManager* shop = ShopManager::instance()) shop->EnablePanel(true);
       return false;
   }
   return false;

@@ -38,8 +38,6 @@ class ItemManager : public ItemButtons {
   // --- scene data
   ItemView search, target, skip;
   std::shared_ptr<const engine::AudioClip> _targetSound, _searchSound, _skipSound;
-  // Stand-in until the shop exists: called when the coins do not pay for an item.
-  std::function<void()> shopRequestedStandIn;
 
   // --- handed over by the controller (Init); its own objects, shared
   void Init(std::vector<Key*>& keyboardList, std::vector<Key*>& incorrectKey,
@@ -63,9 +61,6 @@ class ItemManager : public ItemButtons {
   void EnableButtonsDuringTarget(bool enable);
   void CheckCanUseItemTarget() override;
   void CheckCanUseItemSearch() override;
-
-  // How many times the stand-in for the shop was called in this run (for the driver).
-  int shopRequests() const { return shopRequests_; }
 
  protected:
   void OnAwake() override;
@@ -98,7 +93,6 @@ class ItemManager : public ItemButtons {
   engine::Handle<engine::Button> _backMenuFromPlayScreenButton;
   engine::Handle<engine::Button> _submitButton;
   std::vector<int> clickIds_;
-  int shopRequests_ = 0;
 };
 
 }  // namespace lexitro

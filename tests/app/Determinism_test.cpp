@@ -50,7 +50,7 @@ class DeterminismTest : public DriverFixture {
 TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
   const std::string session = PlaySession();
   EXPECT_FALSE(driver->anyFailed());
-  EXPECT_EQ(Fnv1a(session), 9563602654746006725ULL) << session;
+  EXPECT_EQ(Fnv1a(session), 593331230860227325ULL) << session;
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ItemsFlowTest, ARevealedLetterCountsOnceInItsRowsCount) {
 }
 
 // With none of the item left: coins exactly at its price pay for it; one coin short, nothing is
-// spent, shown or saved and the shop is asked for.
+// spent, shown or saved and the shop opens.
 TEST_F(ItemsFlowTest, CoinsAtThePricePayAndOneBelowLeaveEverythingAsItWas) {
   const struct {
     const char* path;
@@ -102,7 +102,6 @@ TEST_F(ItemsFlowTest, CoinsAtThePricePayAndOneBelowLeaveEverythingAsItWas) {
       const Json before = Run("state");
       const std::string savedCells = UserData::DataLettersProgress();
       const std::string savedKeys = UserData::DataKeyboardsProgress();
-      const int shopRequests = ItemManager::instance()->shopRequests();
 
       Run(std::string("click ") + item.path);
       Run("advance 0.1");
@@ -116,7 +115,7 @@ TEST_F(ItemsFlowTest, CoinsAtThePricePayAndOneBelowLeaveEverythingAsItWas) {
         Run("advance 1");
         EXPECT_EQ(Run("find PlayScreen/TopBar/CoinText")["text"], "0");
         EXPECT_EQ(Run("find MainScreen/CoinText")["text"], "0");
-        EXPECT_EQ(ItemManager::instance()->shopRequests(), shopRequests);
+        EXPECT_EQ(after["screen"], "PlayScreen");
         EXPECT_NE(std::string(item.item) == "target" ? after["keys"] : after["board"],
                   std::string(item.item) == "target" ? before["keys"] : before["board"]);
       } else {
@@ -127,7 +126,13 @@ TEST_F(ItemsFlowTest, CoinsAtThePricePayAndOneBelowLeaveEverythingAsItWas) {
         EXPECT_EQ(after["level"], before["level"]);
         EXPECT_EQ(UserData::DataLettersProgress(), savedCells);
         EXPECT_EQ(UserData::DataKeyboardsProgress(), savedKeys);
-        EXPECT_EQ(ItemManager::instance()->shopRequests(), shopRequests + 1);
+        // The shop slides in over the play screen, which it will give back.
+        EXPECT_EQ(after["screen"], "Shop");
+        Run("advance 0.3");
+        EXPECT_EQ(Run("find Shop")["rect"][0], 0);
+        Run("click Shop/BackButton");
+        Run("advance 0.4");
+        EXPECT_EQ(Run("state")["screen"], "PlayScreen");
       }
     }
   }

@@ -1,0 +1,115 @@
+#include "ui/GetFreeCoins.h"
+
+#include <string>
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "data/UserData.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/TweenExtensions.h"
+#include "engine/TweenManager.h"
+#include "services/GameAnalytics.h"
+#include "ui/AdsStandIn.h"
+#include "ui/CollectingEffectManager.h"
+
+namespace lexitro {
+
+// The scene's parts are given after the component wakes: set them up here.
+void GetFreeCoins::Start() {
+  if (engine::GameObject* body = containerRectTransform.Get()) body->transform().SetAnchoredPositionY(kRestY);
+  if (engine::CanvasGroup* group = FreeCoinsCanvasGroup.Get(); group && !shown_) {
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+  }
+}
+
+void GetFreeCoins::OnEnable() {
+  if (engine::Button* b = noThankBtn.Get()) noThanksId_ = b->onClick.AddListener([this] { HidePanel(); });
+  if (engine::Button* b = ClaimBtn.Get()) claimId_ = b->onClick.AddListener([this] { PlayAdsToClaim(); });
+}
+
+void GetFreeCoins::OnDisable() {
+  if (engine::Button* b = noThankBtn.Get(); b && noThanksId_ >= 0) b->onClick.RemoveListener(noThanksId_);
+  if (engine::Button* b = ClaimBtn.Get(); b && claimId_ >= 0) b->onClick.RemoveListener(claimId_);
+  noThanksId_ = claimId_ = -1;
+}
+
+void GetFreeCoins::Slide(float y, float alpha) {
+  if (engine::GameObject* body = containerRectTransform.Get()) {
+    engine::TweenManager::Current().KillAll(&body->transform());
+    engine::DOAnchorPosY(body->transform(), y, slideDuration);
+  }
+  if (engine::CanvasGroup* group = FreeCoinsCanvasGroup.Get()) {
+    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
+    engine::DOFade(*group, alpha, slideDuration);
+  }
+}
+
+void GetFreeCoins::ShowPanel(const std::any&) {
+  if (engine::Button* b = noThankBtn.Get()) b->gameObject().SetActive(false);
+  Slide(kShownY, 1);
+  if (engine::CanvasGroup* group = FreeCoinsCanvasGroup.Get()) group->SetBlocksRaycasts(true);
+  shown_ = true;
+  StopRoutine(noThanksTimer_);
+  noThanksTimer_ = StartRoutine(ShowNoThanksAfter(kNoThanksDelay));
+  SingletonObject::Instance().PostEvent(EventID::ShowPopup);
+}
+
+engine::Routine GetFreeCoins::ShowNoThanksAfter(float seconds) {
+  co_await engine::Wait(seconds);
+  if (engine::Button* b = noThankBtn.Get()) b->gameObject().SetActive(true);
+}
+
+void GetFreeCoins::HidePanel() {
+  engine::Handle<GetFreeCoins> self(this);
+  AdsStandIn::ShowInterstitial(
+      [self] {
+        if (GetFreeCoins* panel = self.Get()) panel->Hide();
+      },
+      InterstitialPositionType::NoThanks);
+}
+
+void GetFreeCoins::Hide() {
+  StopRoutine(noThanksTimer_);
+  Slide(kRestY, 0);
+  if (engine::CanvasGroup* group = FreeCoinsCanvasGroup.Get()) group->SetBlocksRaycasts(false);
+  shown_ = false;
+  SingletonObject::Instance().PostEvent(EventID::HidePopup);
+}
+
+void GetFreeCoins::PlayAdsToClaim() {
+  engine::Handle<GetFreeCoins> self(this);
+  AdsStandIn::ShowRewardedVideo(
+      [] { SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable)); },
+      [self](bool rewarded) {
+        if (!rewarded) {
+          SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
+          return;
+        }
+        if (GetFreeCoins* panel = self.Get()) panel->FreeCoin(kFreeCoins);
+      },
+      RewardedPositionType::FreeCoin);
+}
+
+void GetFreeCoins::PayFreeCoins(int amount) {
+  UserData::SetCoinNumber(UserData::CoinNumber() + amount);
+  UserData::SetTotalCoin(UserData::TotalCoin() + amount);
+  engine::Log::Debug("free coin success");
+  GameAnalytics::LogEarnVirtualCurrency(amount, "reward_video", "coin", UserData::CurrentLevel());
+}
+
+void GetFreeCoins::FreeCoin(int amount) {
+  PayFreeCoins(amount);
+  const GameManager* game = GameManager::instance();
+  if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) {
+    if (game && game->currentScreen() == GameScreen::PlayScreen) {
+      coins->EmitCoinPlayScene(amount);
+    } else {
+      coins->EmitCoinFreeCoin(amount);
+    }
+  }
+  Hide();
+}
+
+}  // namespace lexitro

@@ -1,0 +1,31 @@
+#include "ui/ShopElement.h"
+
+#include <string>
+
+#include "core/EventDispatcher.h"
+#include "ui/AdsStandIn.h"
+#include "ui/GetFreeCoins.h"
+
+namespace lexitro {
+
+void ShopElement::BuyAction() {
+  if (itemDetails.rewardType == RewardType::Coins && isFreeCoins) PlayAdsThenIncreaseCoins();
+}
+
+void ShopElement::PlayAdsThenIncreaseCoins() {
+  const auto notAvailable = [] {
+    SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
+  };
+  AdsStandIn::ShowRewardedVideo(
+      notAvailable,
+      [notAvailable](bool rewarded) {
+        if (!rewarded) notAvailable();
+      },
+      RewardedPositionType::FreeCoin);
+}
+
+void ShopElement::EnableBuyButton(bool enable) {
+  if (engine::Button* button = buyButton.Get()) button->SetInteractable(enable);
+}
+
+}  // namespace lexitro

@@ -1,0 +1,136 @@
+#include "ui/ShopManager.h"
+
+#include <string>
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/TweenExtensions.h"
+#include "engine/TweenManager.h"
+#include "ui/AdsStandIn.h"
+#include "ui/CollectingEffectManager.h"
+#include "ui/GetFreeCoins.h"
+
+namespace lexitro {
+
+void ShopManager::OnAwake() {
+  canvasGroup = GetComponent<engine::CanvasGroup>();
+  if (!canvasGroup) canvasGroup = gameObject().AddComponent<engine::CanvasGroup>();
+  hlt = GetComponent<HighlightsWhenTUT>();
+  if (!hlt) hlt = gameObject().AddComponent<HighlightsWhenTUT>();
+}
+
+// The scene's parts are given after the component wakes: read them here.
+void ShopManager::Start() {
+  transform().SetAnchoredPositionX(kRestX);
+  if (engine::Image* coin = coinImgShop.Get()) startlocalPosOfCoinImg = coin->transform().anchoredPosition();
+}
+
+void ShopManager::OnEnable() {
+  openIds_.clear();
+  for (auto& button : openShopButtons) {
+    openIds_.push_back(button ? button->onClick.AddListener([this] { ShowPanel(); }) : -1);
+  }
+  if (engine::Button* back = backButton.Get()) backId_ = back->onClick.AddListener([this] { HidePanel(); });
+}
+
+void ShopManager::OnDisable() {
+  for (std::size_t i = 0; i < openIds_.size() && i < openShopButtons.size(); ++i) {
+    if (engine::Button* button = openShopButtons[i].Get(); button && openIds_[i] >= 0) {
+      button->onClick.RemoveListener(openIds_[i]);
+    }
+  }
+  openIds_.clear();
+  if (engine::Button* back = backButton.Get(); back && backId_ >= 0) back->onClick.RemoveListener(backId_);
+  backId_ = -1;
+}
+
+void ShopManager::Slide(float x, float alpha, bool endHighlight) {
+  engine::TweenManager::Current().KillAll(&transform());
+  engine::DOAnchorPosX(transform(), x, kSlide);
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!group) return;
+  engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
+  engine::TweenPtr fade = engine::DOFade(*group, alpha, kSlide);
+  if (!endHighlight) return;
+  engine::Handle<HighlightsWhenTUT> highlight = hlt;
+  fade->OnComplete([highlight] {
+    if (HighlightsWhenTUT* h = highlight.Get()) h->EndHighlights();
+  });
+}
+
+void ShopManager::ShowPanel() {
+  GameManager* game = GameManager::instance();
+  if (game) {
+    game->PlayItemSound();
+    // A second opening while shown must not remember the shop as the screen to go back to.
+    if (!shown_) previousScreen = game->currentScreen();
+    game->SetCurrentScreen(GameScreen::Shop);
+  }
+  shown_ = true;
+  Slide(0, 1, false);
+  if (HighlightsWhenTUT* h = hlt.Get()) h->StartHighlights();
+  if (engine::Image* coin = coinImgShop.Get()) coin->transform().SetAnchoredPosition(startlocalPosOfCoinImg);
+}
+
+void ShopManager::Hide() {
+  if (GameManager* game = GameManager::instance(); game && shown_) game->SetCurrentScreen(previousScreen);
+  shown_ = false;
+  Slide(kRestX, 0, true);
+}
+
+void ShopManager::HidePanel() {
+  engine::Handle<ShopManager> self(this);
+  AdsStandIn::ShowInterstitial(
+      [self] {
+        if (ShopManager* shop = self.Get()) shop->StartRoutine(shop->HideThenFreeCoins());
+      },
+      InterstitialPositionType::NoThanks);
+}
+
+void ShopManager::HideAndFreeCoin() { StartRoutine(HideThenFreeCoins()); }
+
+engine::Routine ShopManager::HideThenFreeCoins() {
+  Hide();
+  co_await engine::Wait(kFreeCoinsDelay);
+  if (GetFreeCoins* panel = GetFreeCoins::instance()) panel->ShowPanel({});
+}
+
+void ShopManager::EnablePanel(bool enabled) {
+  if (enabled) {
+    ShowPanel();
+  } else {
+    Hide();
+  }
+}
+
+void ShopManager::FreeCoin() {
+  engine::Handle<ShopManager> self(this);
+  const auto notAvailable = [] {
+    SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
+  };
+  AdsStandIn::ShowRewardedVideo(
+      notAvailable,
+      [self, notAvailable](bool rewarded) {
+        if (!rewarded) {
+          notAvailable();
+          return;
+        }
+        if (ShopManager* shop = self.Get()) shop->FreeCoin(kFreeCoins, true);
+      },
+      RewardedPositionType::FreeCoin);
+}
+
+void ShopManager::FreeCoin(int amount, bool toShop) {
+  GetFreeCoins::PayFreeCoins(amount);
+  CollectingEffectManager* coins = CollectingEffectManager::Instance();
+  if (!coins) return;
+  if (toShop) {
+    coins->EmitCoin(amount, {});
+  } else {
+    coins->EmitCoinFreeCoin(amount);
+  }
+}
+
+}  // namespace lexitro
