@@ -45,6 +45,7 @@ Driver::Driver(const DriverOptions& options)
       random_(std::make_shared<engine::SeededRandom>(options.seed)),
       backend_(engine::SdlOffscreenBackend::Create()),
       host_(options.dataDir) {
+  host_.SetDevPanel(options.devPanel);
   engine::SetClock(clock_);
   engine::SetRandom(random_);
   RegisterRunCommands(commands_);

@@ -30,6 +30,7 @@ class Driver;
 struct DriverOptions {
   std::filesystem::path dataDir;
   std::uint64_t seed = 1;
+  bool devPanel = false;  // the developer panel in the main scene
 };
 
 // The commands the driver knows, filled by one registration function per area of commands

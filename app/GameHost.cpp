@@ -83,6 +83,7 @@ void GameHost::Start() {
   AudienceManager::ListenForNewPlayers();
   http_ = std::make_shared<engine::HttpClient>(httpOptions_);
   engine::SetHttp(http_);
+  SetDevPanelEnabled(devPanel_);
   // What lives in memory starts again with a new process.
   AdsController::ResetStatics();
   AudienceAdsManager::ResetShared();

@@ -39,6 +39,8 @@ class GameHost {
   // arrives any more; the store is closed and the data folder released.
   void Abandon();
 
+  // Used by the runs started from now on: whether the main scene has the developer panel.
+  void SetDevPanel(bool enabled) { devPanel_ = enabled; }
   // Used by the runs started from now on.
   void SetHttpOptions(const engine::HttpOptions& options) { httpOptions_ = options; }
   engine::HttpClient* http() const { return http_.get(); }
@@ -62,6 +64,7 @@ class GameHost {
   std::filesystem::path dataDir_;
   std::unique_ptr<engine::DataFolderLock> lock_;
   std::optional<std::string> alreadyRunning_;
+  bool devPanel_ = false;
   std::shared_ptr<engine::SqlitePrefStore> store_;
   std::unique_ptr<engine::Application> app_;
   // The run's network client: what it has in flight ends with the run.

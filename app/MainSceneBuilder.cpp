@@ -4,6 +4,7 @@
 #include "app/AdsBuilder.h"
 #include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
+#include "app/DevPanelBuilder.h"
 #include "app/HomeScreenBuilder.h"
 #include "app/ItemsBarBuilder.h"
 #include "app/MainScenePreload.h"
@@ -69,6 +70,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildPopupBackdrop(scene);
   engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
+  if (DevPanelEnabled()) BuildIngameEditor(scene);
   engine::Text* toastText = BuildToast(scene);
   howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
 
@@ -151,6 +153,13 @@ void BuildMainScene(engine::Scene& scene) {
     });
   }
 }
+
+namespace {
+bool devPanelEnabled = false;
+}  // namespace
+
+void SetDevPanelEnabled(bool enabled) { devPanelEnabled = enabled; }
+bool DevPanelEnabled() { return devPanelEnabled; }
 
 void RegisterScenes() {
   engine::SceneManager::Register(kSplashSceneName, BuildSplashScene);

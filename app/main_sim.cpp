@@ -12,11 +12,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lexitro-sim [--data-dir DIR] [--seed N] [--script FILE]\n"
+    "usage: lexitro-sim [--data-dir DIR] [--seed N] [--script FILE] [--dev-panel]\n"
     "  --data-dir DIR  the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
     "                  else ~/.local/share/lexitro)\n"
     "  --seed N        seeds the random source (default 1)\n"
     "  --script FILE   reads the commands from FILE instead of standard input\n"
+    "  --dev-panel     adds the developer panel to the main scene\n"
     "  --help          prints this and exits\n"
     "Commands, one a line, are described in docs/driver.md.\n";
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
+    }
+    if (arg == "--dev-panel") {
+      options.devPanel = true;
+      continue;
     }
     if (arg != "--data-dir" && arg != "--seed" && arg != "--script") return Usage("unknown option: " + arg);
     if (i + 1 >= argc) return Usage(arg + " needs a value");

@@ -12,9 +12,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lexitro [--data-dir DIR]\n"
+    "usage: lexitro [--data-dir DIR] [--dev-panel]\n"
     "  --data-dir DIR  the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
     "                  else ~/.local/share/lexitro)\n"
+    "  --dev-panel     add the developer panel (another answer, more items, more coins)\n"
     "  --help          print this and exit\n"
     "For play without a display, use lexitro-sim.\n";
 
@@ -32,13 +33,16 @@ bool Set(const char* name) {
 
 int main(int argc, char** argv) {
   std::filesystem::path dataDir;
+  bool devPanel = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
       return 0;
     }
-    if (arg == "--data-dir") {
+    if (arg == "--dev-panel") {
+      devPanel = true;
+    } else if (arg == "--data-dir") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage("--data-dir needs a folder");
       dataDir = argv[++i];
     } else {
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
   }
   // In a window real time does not wait for frames: the timers run on a thread of their own.
   host.SetTimerMode(engine::TimerMode::Thread);
+  host.SetDevPanel(devPanel);
   host.Start();
   host.app()->Run(*window);
   return 0;

@@ -116,6 +116,9 @@ class GameManager : public SceneSingleton<GameManager> {
   // --- level flow
   void LoadLevel();
   void SetWord(bool isSetByEditor);
+  // After SetWord in the middle of a level: the keys' marks, the answer tables and the Search
+  // positions follow the new answer (the board and the shown keys stay), and the items are told.
+  void RefreshForNewAnswer();
   void ResetLevel();
   void ResetDataLevel(bool isWinBySkip);
   void ResetLevelAfter(float delay);

@@ -144,6 +144,27 @@ void GameManager::LoadLevel() {
   }
 }
 
+void GameManager::RefreshForNewAnswer() {
+  for (Key* key : m_keys) {
+    if (!key->isShowing) key->ResetData();
+  }
+  InitKeysState();
+  AnalysisTargetWord();
+  // Search may still reveal every position of the new answer but those it revealed in this row.
+  checkWordAppears.clear();
+  for (int p = 0; p < Const::WORD_LENGTH; ++p) {
+    const std::size_t index = static_cast<std::size_t>(m_currentRow * Const::WORD_LENGTH + p);
+    const bool revealed = index < m_letters.size() && m_letters[index]->GetState() == LetterState::Correct;
+    if (!revealed) checkWordAppears.push_back(p);
+  }
+  SavePlayerProgress();
+  if (ItemButtons* buttons = items()) {
+    buttons->HandOver(*this);
+    buttons->CheckCanUseItemTarget();
+    buttons->CheckCanUseItemSearch();
+  }
+}
+
 void GameManager::LoadTutorial() {
   LevelDesignTutorial* tutorial = LevelDesignTutorial::instance();
   if (UserData::CurrentLevel() != 1) {

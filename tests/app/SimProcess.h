@@ -19,16 +19,16 @@ struct RunResult {
   std::vector<nlohmann::json> answers;
 };
 
-// `environment` is put before the command, as "NAME=value ..." for env(1).
+// `environment` is put before the command, as "NAME=value ..." for env(1); `options` after it.
 inline RunResult RunSim(const std::string& input, const std::filesystem::path& dataDir,
-                        const std::string& environment = "") {
+                        const std::string& environment = "", const std::string& options = "") {
   const std::filesystem::path script = dataDir.string() + ".in";
   if (FILE* f = std::fopen(script.c_str(), "w")) {
     std::fputs(input.c_str(), f);
     std::fclose(f);
   }
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " + std::string(LEXITRO_SIM) +
-                              " --data-dir '" + dataDir.string() + "' < '" + script.string() + "' 2>/dev/null";
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " + std::string(LEXITRO_SIM) + " " +
+                              options + " --data-dir '" + dataDir.string() + "' < '" + script.string() + "' 2>/dev/null";
   RunResult result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;

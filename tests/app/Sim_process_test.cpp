@@ -107,4 +107,14 @@ TEST_F(SimProcessTest, ASecondGameOnAHeldDataFolderSaysSoAndChangesNothing) {
   EXPECT_EQ(after.answers[1].value("ok", false), true) << "the folder is free again: " << after.answers[1].dump();
 }
 
+// A release hands out nothing: the developer panel exists only with --dev-panel.
+TEST_F(SimProcessTest, TheDeveloperPanelExistsOnlyWhenSwitchedOn) {
+  for (const bool on : {false, true}) {
+    RunResult r = RunSim("start\nadvance 3\nfind IngameEditor/OpenButton\nquit\n", base / (on ? "on" : "off"), "",
+                         on ? "--dev-panel" : "");
+    ASSERT_EQ(r.answers.size(), 4u) << on;
+    EXPECT_EQ(r.answers[2].contains("error"), !on) << r.answers[2].dump();
+  }
+}
+
 }  // namespace
