@@ -41,16 +41,19 @@ void BuildIngameEditor(engine::Scene& scene) {
   auto* editor = root->AddComponent<IngameEditor>();
 
   editor->openButton = MakeButton(root, "OpenButton", kDev, {1, 1}, {100, 64}, {-12, -206}, 32);
-  MakeLabel(&editor->openButton->gameObject(), "Text", "DEV", 32, true, Color::White(), {0.5f, 0.5f}, {100, 64})
+  MakeLabel(&editor->openButton->gameObject(), "Text", "DEV", 32, true, Color::White(), {0.5f, 0.5f},
+            {100, 64})
       ->SetRaycastTarget(false);
 
   engine::Image* panel = MakePanel(root, "Panel", kDim, {0.5f, 0.5f}, {1080, 1920});
   editor->bgCanvasGroup = panel->gameObject().AddComponent<engine::CanvasGroup>();
-  MakePanel(&panel->gameObject(), "Card", kCard, {0.5f, 0.5f}, {800, 1000}, {0, 0}, 48)->SetRaycastTarget(false);
-  MakeLabel(&panel->gameObject(), "Title", "DEVELOPER", 56, true, Palette::Ink, {0.5f, 0.5f}, {700, 90}, {0, 400})
+  MakePanel(&panel->gameObject(), "Card", kCard, {0.5f, 0.5f}, {800, 1000}, {0, 0}, 48)
       ->SetRaycastTarget(false);
-  editor->answerText =
-      MakeLabel(&panel->gameObject(), "AnswerText", "", 72, true, Palette::Ink, {0.5f, 0.5f}, {700, 100}, {0, 290});
+  MakeLabel(&panel->gameObject(), "Title", "DEVELOPER", 56, true, Palette::Ink, {0.5f, 0.5f}, {700, 90},
+            {0, 400})
+      ->SetRaycastTarget(false);
+  editor->answerText = MakeLabel(&panel->gameObject(), "AnswerText", "", 72, true, Palette::Ink, {0.5f, 0.5f},
+                                 {700, 100}, {0, 290});
   editor->diffText =
       MakeLabel(&panel->gameObject(), "DiffText", "", 40, false, kMuted, {0.5f, 0.5f}, {700, 70}, {0, 210});
   editor->answerText->SetRaycastTarget(false);

@@ -38,8 +38,8 @@ engine::Image* CoinChip(GameObject* parent, Vec2 anchor, Vec2 position, Color ch
   const Vec2 centre = position + Vec2{(0.5f - anchor.x) * 300, (0.5f - anchor.y) * 100};
   engine::Image* chip = MakePanel(parent, "CoinChip", chipColor, anchor, {300, 100}, position, 50);
   chip->SetRaycastTarget(false);
-  engine::Image* coin = MakePicture(parent, "CoinIcon", "icon_coin", anchor, {76, 76},
-                                    at(centre + Vec2{-98, 0}, {76, 76}));
+  engine::Image* coin =
+      MakePicture(parent, "CoinIcon", "icon_coin", anchor, {76, 76}, at(centre + Vec2{-98, 0}, {76, 76}));
   engine::Text* text = MakeLabel(parent, "CoinText", "0", 50, true, ink, anchor, {190, 100},
                                  at(centre + Vec2{42, 0}, {190, 100}));
   text->SetRaycastTarget(false);
@@ -56,7 +56,8 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
   GameObject* face = &card->gameObject();
   auto* element = face->AddComponent<ShopElement>();
   element->icon = MakePicture(face, "Icon", "icon_coin", {0, 0.5f}, {150, 150}, {50, 0});
-  element->itemName = MakeLabel(face, "Name", "25 FREE COINS", 52, true, Palette::Ink, {0, 0.5f}, {420, 80}, {230, 34});
+  element->itemName =
+      MakeLabel(face, "Name", "25 FREE COINS", 52, true, Palette::Ink, {0, 0.5f}, {420, 80}, {230, 34});
   element->itemName->SetAlignment(engine::TextAlign::Left);
   element->itemName->SetRaycastTarget(false);
   MakeLabel(face, "Details", "Watch a short video", 36, false, kMuted, {0, 0.5f}, {420, 60}, {230, -40})
@@ -69,7 +70,8 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
     if (&g->gameObject() != face) g->SetRaycastTarget(false);
   }
   element->buyButton = card;
-  element->itemDetails = RewardDetails{"25 FREE COINS", RewardType::Coins, ShopManager::kFreeCoins, "icon_coin"};
+  element->itemDetails =
+      RewardDetails{"25 FREE COINS", RewardType::Coins, ShopManager::kFreeCoins, "icon_coin"};
   element->isFreeCoins = true;
   return element;
 }
@@ -85,19 +87,23 @@ engine::Button* BuildPlayScreenShopButton(GameObject* topBar) {
 ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openButtons) {
   GameObject* root = scene.CreateObject("Shop");
   root->transform().Stretch();
-  root->SetActive(false);  // wired when the manager knows its parts
+  root->SetActive(false);                                         // wired when the manager knows its parts
   root->AddComponent<engine::Image>()->SetColor(Palette::Paper);  // takes every tap while it is in view
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
   MakePanel(root, "Header", kShopBlue, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
-  MakeLabel(root, "Title", "SHOP", 72, true, Color::White(), kTop, {500, 120}, {0, -50})->SetRaycastTarget(false);
-  engine::Button* back = MakeButton(root, "BackButton", {255, 255, 255, 60}, {0, 1}, {116, 116}, {40, -52}, 58);
-  MakeLabel(&back->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})->SetRaycastTarget(false);
+  MakeLabel(root, "Title", "SHOP", 72, true, Color::White(), kTop, {500, 120}, {0, -50})
+      ->SetRaycastTarget(false);
+  engine::Button* back =
+      MakeButton(root, "BackButton", {255, 255, 255, 60}, {0, 1}, {116, 116}, {40, -52}, 58);
+  MakeLabel(&back->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})
+      ->SetRaycastTarget(false);
 
   GameObject* counter = nullptr;
   engine::Image* coin = CoinChip(root, {1, 1}, {-40, -60}, {255, 255, 255, 60}, Color::White(), counter);
   ShopElement* offer = FreeCoinOffer(root);
-  MakeLabel(root, "Footer", "More offers soon", 38, false, kMuted, kTop, {900, 60}, {0, -620})->SetRaycastTarget(false);
+  MakeLabel(root, "Footer", "More offers soon", 38, false, kMuted, kTop, {900, 60}, {0, -620})
+      ->SetRaycastTarget(false);
 
   auto* shop = root->AddComponent<ShopManager>();
   for (engine::Button* b : openButtons) shop->openShopButtons.emplace_back(b);
@@ -121,13 +127,16 @@ GameObject* BuildFreeCoins(engine::Scene& scene) {
   body->SetCornerRadius(48);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
 
-  MakeLabel(panel, "Title", "FREE COINS", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})->SetRaycastTarget(false);
+  MakeLabel(panel, "Title", "FREE COINS", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})
+      ->SetRaycastTarget(false);
   GameObject* counter = nullptr;
   CoinChip(panel, kTop, {0, -170}, kChip, Palette::Ink, counter);
   MakePicture(panel, "Prize", "icon_coin", {0.5f, 0.5f}, {220, 220}, {0, 30});
-  MakeLabel(panel, "Offer", "Watch a video for 25 coins", 42, false, kMuted, {0.5f, 0.5f}, {800, 70}, {-0, -120})
+  MakeLabel(panel, "Offer", "Watch a video for 25 coins", 42, false, kMuted, {0.5f, 0.5f}, {800, 70},
+            {-0, -120})
       ->SetRaycastTarget(false);
-  engine::Button* claim = MakeButton(panel, "ClaimButton", Palette::Green, {0.5f, 0}, {560, 130}, {0, 150}, 65);
+  engine::Button* claim =
+      MakeButton(panel, "ClaimButton", Palette::Green, {0.5f, 0}, {560, 130}, {0, 150}, 65);
   MakeLabel(&claim->gameObject(), "Text", "CLAIM 25", 56, true, Color::White(), {0.5f, 0.5f}, {560, 130})
       ->SetRaycastTarget(false);
   engine::Button* noThanks = MakeButton(panel, "NoThanksButton", kCard, {0.5f, 0}, {400, 90}, {0, 40}, 45);

@@ -12,8 +12,10 @@ namespace lexitro {
 
 void IngameEditor::OnEnable() {
   const std::pair<engine::Handle<engine::Button>*, void (IngameEditor::*)()> actions[] = {
-      {&anotherWord, &IngameEditor::RandomAnotherWord}, {&moreItemsButton, &IngameEditor::IncreaseItems},
-      {&moreCoinsButton, &IngameEditor::IncreaseCoins},  {&openButton, &IngameEditor::ShowPanel},
+      {&anotherWord, &IngameEditor::RandomAnotherWord},
+      {&moreItemsButton, &IngameEditor::IncreaseItems},
+      {&moreCoinsButton, &IngameEditor::IncreaseCoins},
+      {&openButton, &IngameEditor::ShowPanel},
       {&closeButton, &IngameEditor::HidePanel}};
   clicks_.clear();
   for (const auto& [button, action] : actions) {
@@ -61,7 +63,8 @@ void IngameEditor::UpdateDiffAndAnsText(const std::any& param) {
   if (!text) return;
   const std::size_t split = text->find(';');
   if (engine::Text* answer = answerText.Get()) answer->SetText(text->substr(0, split));
-  if (engine::Text* diff = diffText.Get()) diff->SetText(split == std::string::npos ? "" : text->substr(split + 1));
+  if (engine::Text* diff = diffText.Get())
+    diff->SetText(split == std::string::npos ? "" : text->substr(split + 1));
 }
 
 void IngameEditor::RandomAnotherWord() {

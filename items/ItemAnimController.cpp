@@ -63,12 +63,14 @@ void ItemAnimController::TargetAnimation(const std::vector<engine::Rect>& keys) 
     dart->transform().SetRotation(DartRotation(from, to));
     dart->SetActive(true);
     engine::Handle<engine::GameObject> held = dart;
-    _keyFireTarget = engine::Tweens::NewSequence()
-                         ->Append(engine::DOMove(dart->transform(), to, targetMoveDuration)->SetEase(engine::Ease::InQuart))
-                         ->AppendInterval(targetDelayAtKey)
-                         ->AppendCallback([held] {
-                           if (engine::GameObject* d = held.Get()) d->SetActive(false);
-                         });
+    _keyFireTarget =
+        engine::Tweens::NewSequence()
+            ->Append(
+                engine::DOMove(dart->transform(), to, targetMoveDuration)->SetEase(engine::Ease::InQuart))
+            ->AppendInterval(targetDelayAtKey)
+            ->AppendCallback([held] {
+              if (engine::GameObject* d = held.Get()) d->SetActive(false);
+            });
   }
 }
 
@@ -80,7 +82,8 @@ void ItemAnimController::SearchAnimation(const engine::Rect& cell) {
   key->SetActive(true);
   engine::Handle<engine::GameObject> held = key;
   _keyFlySearch = engine::Tweens::NewSequence()
-                      ->Append(engine::DOMove(key->transform(), cell.Center(), searchMoveDuration)->SetEase(engine::Ease::OutQuart))
+                      ->Append(engine::DOMove(key->transform(), cell.Center(), searchMoveDuration)
+                                   ->SetEase(engine::Ease::OutQuart))
                       ->AppendInterval(searchDelayAtGrid)
                       ->AppendCallback([held] {
                         if (engine::GameObject* k = held.Get()) k->SetActive(false);

@@ -20,8 +20,8 @@ namespace lexitro {
 class ShopManager : public SceneSingleton<ShopManager> {
  public:
   static constexpr float kRestX = -2000;
-  static constexpr float kSlide = 0.3f;             // seconds
-  static constexpr float kFreeCoinsDelay = 0.5f;    // seconds after the hide
+  static constexpr float kSlide = 0.3f;           // seconds
+  static constexpr float kFreeCoinsDelay = 0.5f;  // seconds after the hide
   static constexpr int kFreeCoins = 25;
 
   // --- scene data

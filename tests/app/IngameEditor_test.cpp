@@ -77,7 +77,8 @@ TEST_F(IngameEditorTest, MoreItemsAndMoreCoins) {
   EXPECT_EQ(Run("find PlayScreen/Items/SearchButton/Count")["text"],
             std::to_string(before["items"]["search"].get<int>() + 3));
   // The counters run up to the new balance.
-  EXPECT_LT(std::stoi(Run("find PlayScreen/TopBar/CoinText")["text"].get<std::string>()), s["coins"].get<int>());
+  EXPECT_LT(std::stoi(Run("find PlayScreen/TopBar/CoinText")["text"].get<std::string>()),
+            s["coins"].get<int>());
   Run("advance 1.1");
   EXPECT_EQ(Run("find PlayScreen/TopBar/CoinText")["text"], std::to_string(s["coins"].get<int>()));
 }

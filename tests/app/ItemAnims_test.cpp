@@ -42,7 +42,8 @@ class ItemAnimsTest : public DriverFixture {
   std::set<std::string> ColouredKeys() {
     std::set<std::string> coloured;
     for (char c = 'A'; c <= 'Z'; ++c) {
-      if (Run(std::string("find PlayScreen/Keyboard/Key_") + c)["color"] != kUntouched) coloured.insert(std::string(1, c));
+      if (Run(std::string("find PlayScreen/Keyboard/Key_") + c)["color"] != kUntouched)
+        coloured.insert(std::string(1, c));
     }
     return coloured;
   }
