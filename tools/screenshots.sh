@@ -40,8 +40,8 @@ printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutoria
   printf 'type SPEND\nenter\nadvance 1.6\nclick PlayScreen/Items/TargetButton\nadvance 0.75\n'
   printf 'screenshot %s/screenshot-items-dart.png\n' "$docs"; } | shoot items-dart
 # The shop from the home screen, its free coins on their way to its counter.
-{ returning 5; printf 'start\nadvance 3\nclick MainScreen/ShopButton\nadvance 0.5\nclick Shop/FreeCoinOffer\n'
-  printf 'advance 0.9\nscreenshot %s/screenshot-shop.png\n' "$docs"; } | shoot shop
+{ returning 5; printf 'start\nadvance 5\nclick MainScreen/ShopButton\nadvance 0.5\nclick Shop/FreeCoinOffer\n'
+  printf 'ads finish\nadvance 0.9\nscreenshot %s/screenshot-shop.png\n' "$docs"; } | shoot shop
 # Leaving the shop: the free-coins panel half a second later, its no-thanks shown after 3 s.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/ShopButton\nadvance 0.5\nclick Shop/BackButton\n'
   printf 'advance 4\nscreenshot %s/screenshot-free-coins.png\n' "$docs"; } | shoot free-coins

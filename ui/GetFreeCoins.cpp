@@ -10,7 +10,7 @@
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
 #include "services/GameAnalytics.h"
-#include "ui/AdsStandIn.h"
+#include "ui/AdRequests.h"
 #include "ui/CollectingEffectManager.h"
 
 namespace lexitro {
@@ -63,7 +63,7 @@ engine::Routine GetFreeCoins::ShowNoThanksAfter(float seconds) {
 
 void GetFreeCoins::HidePanel() {
   engine::Handle<GetFreeCoins> self(this);
-  AdsStandIn::ShowInterstitial(
+  RequestInterstitial(
       [self] {
         if (GetFreeCoins* panel = self.Get()) panel->Hide();
       },
@@ -80,7 +80,7 @@ void GetFreeCoins::Hide() {
 
 void GetFreeCoins::PlayAdsToClaim() {
   engine::Handle<GetFreeCoins> self(this);
-  AdsStandIn::ShowRewardedVideo(
+  RequestRewardedVideo(
       [] { SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable)); },
       [self](bool rewarded) {
         if (!rewarded) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/EventDispatcher.h"
-#include "ui/AdsStandIn.h"
+#include "ui/AdRequests.h"
 #include "ui/GetFreeCoins.h"
 
 namespace lexitro {
@@ -16,7 +16,7 @@ void ShopElement::PlayAdsThenIncreaseCoins() {
   const auto notAvailable = [] {
     SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
   };
-  AdsStandIn::ShowRewardedVideo(
+  RequestRewardedVideo(
       notAvailable,
       [notAvailable](bool rewarded) {
         if (!rewarded) notAvailable();

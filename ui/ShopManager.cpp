@@ -8,7 +8,7 @@
 #include "engine/RectTransform.h"
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
-#include "ui/AdsStandIn.h"
+#include "ui/AdRequests.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/GetFreeCoins.h"
 
@@ -82,7 +82,7 @@ void ShopManager::Hide() {
 
 void ShopManager::HidePanel() {
   engine::Handle<ShopManager> self(this);
-  AdsStandIn::ShowInterstitial(
+  RequestInterstitial(
       [self] {
         if (ShopManager* shop = self.Get()) shop->StartRoutine(shop->HideThenFreeCoins());
       },
@@ -110,7 +110,7 @@ void ShopManager::FreeCoin() {
   const auto notAvailable = [] {
     SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
   };
-  AdsStandIn::ShowRewardedVideo(
+  RequestRewardedVideo(
       notAvailable,
       [self, notAvailable](bool rewarded) {
         if (!rewarded) {

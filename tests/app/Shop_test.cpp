@@ -8,7 +8,6 @@
 
 #include "data/UserData.h"
 #include "tests/app/DriverFixture.h"
-#include "ui/AdsStandIn.h"
 #include "ui/BackGroundForPopups.h"
 #include "ui/GetFreeCoins.h"
 #include "ui/ShopManager.h"
@@ -18,21 +17,28 @@ namespace {
 
 class ShopTest : public DriverFixture {
  protected:
-  void SetUp() override {
-    DriverFixture::SetUp();
-    AdsStandIn::nextRewarded = AdsStandIn::Rewarded::Earned;
-    AdsStandIn::requests.clear();
-  }
-  void TearDown() override {
-    AdsStandIn::nextRewarded = AdsStandIn::Rewarded::Earned;
-    DriverFixture::TearDown();
-  }
-  // Boots on the home screen (level 5, not pressing Play).
+  // Boots on the home screen (level 5, not pressing Play), with the ads loaded.
   void BootHome() {
     Run("pref set user_first_time_open_game int 0");
     Run("pref set user_current_level int 5");
     Run("start");
-    Run("advance 2.5");
+    Run("advance 5");
+    AdPlaces();
+  }
+  // The first answers to ad requests, a tenth of a second at a time (a failed show takes a while).
+  std::vector<std::string> AwaitAd() {
+    for (int i = 0; i < 30; ++i) {
+      Run("advance 0.1");
+      if (std::vector<std::string> places = AdPlaces(); !places.empty()) return places;
+    }
+    return {};
+  }
+  // "interstitial:NoThanks", "rewarded:FreeCoin": the ad requests answered since the last call.
+  std::vector<std::string> AdPlaces() {
+    std::vector<std::string> places;
+    const Json answer = Run("adresults");
+    for (const Json& r : answer["results"]) places.push_back(r["kind"].get<std::string>() + ":" + r["place"].get<std::string>());
+    return places;
   }
   static engine::Vec2 Centre(const Json& found) {
     const Json& r = found["rect"];
@@ -70,9 +76,11 @@ TEST_F(ShopTest, BothShopButtonsSlideTheShopInAndItRemembersTheScreen) {
     EXPECT_EQ(Run("find Shop")["alpha"], 1.0);
     // Leaving by the back button: a NoThanks interstitial, the hide, and the free-coins panel 0.5 s
     // after the hide, on the screen the shop was opened from.
-    AdsStandIn::requests.clear();
+    AdPlaces();
     Run("click Shop/BackButton");
-    EXPECT_EQ(AdsStandIn::requests, std::vector<std::string>{"interstitial:NoThanks"});
+    EXPECT_EQ(Run("state")["screen"], "Shop");  // until the interstitial's request ends
+    Run("advance 0.1");
+    EXPECT_EQ(AdPlaces(), std::vector<std::string>{"interstitial:NoThanks"});
     EXPECT_EQ(Run("state")["screen"], c.screen);
     Run("advance 0.4");
     EXPECT_EQ(ShopX(), ShopManager::kRestX);
@@ -93,7 +101,7 @@ TEST_F(ShopTest, EnablePanelOpensAndClosesWithoutTheFreeCoinsPanel) {
   Run("advance 1.5");
   EXPECT_EQ(ShopX(), ShopManager::kRestX);
   EXPECT_FALSE(FreeCoinsShown());
-  EXPECT_TRUE(AdsStandIn::requests.empty());
+  EXPECT_TRUE(AdPlaces().empty());
   EXPECT_EQ(Run("state")["screen"], "PlayScreen");
 }
 
@@ -101,24 +109,23 @@ TEST_F(ShopTest, EnablePanelOpensAndClosesWithoutTheFreeCoinsPanel) {
 // counter while the shop stays open; otherwise a toast and nothing paid.
 TEST_F(ShopTest, TheFreeCoinOfferPaysOnlyForACompletedVideo) {
   const struct {
-    AdsStandIn::Rewarded outcome;
+    const char* outcome;  // what the player does with the video
     bool pays;
-  } cases[] = {{AdsStandIn::Rewarded::Earned, true},
-               {AdsStandIn::Rewarded::Closed, false},
-               {AdsStandIn::Rewarded::Failed, false}};
+  } cases[] = {{"finish", true}, {"close", false}, {"showfail", false}};
   BootHome();
   Run("click MainScreen/ShopButton");
   Run("advance 0.35");
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.outcome));
-    AdsStandIn::nextRewarded = c.outcome;
-    AdsStandIn::requests.clear();
+    SCOPED_TRACE(c.outcome);
+    const bool fails = std::string(c.outcome) == "showfail";
+    if (fails) Run("ads showfail rewarded");
+    Run("advance 2");  // the next video loaded
     Earnings();
     const int coins = UserData::CoinNumber(), total = UserData::TotalCoin();
     Run("click Shop/FreeCoinOffer");
+    if (!fails) Run(std::string("ads ") + c.outcome);
+    EXPECT_EQ(AwaitAd(), std::vector<std::string>{"rewarded:FreeCoin"});
     const std::vector<Json> earned = Earnings();
-    EXPECT_EQ(AdsStandIn::requests, std::vector<std::string>{"rewarded:FreeCoin"});
-    Run("advance 0.1");
     const Json s = Run("state");
     EXPECT_EQ(s["screen"], "Shop");
     if (c.pays) {
@@ -153,9 +160,10 @@ TEST_F(ShopTest, FreeCoinsPanelHidesNoThanksForThreeSecondsAndDeclinesThroughAnI
   EXPECT_FALSE(Run("find FreeCoins/NoThanksButton")["active"]);
   Run("advance 0.2");
   EXPECT_TRUE(Run("find FreeCoins/NoThanksButton")["interactable"]);
-  AdsStandIn::requests.clear();
+  AdPlaces();
   Run("click FreeCoins/NoThanksButton");
-  EXPECT_EQ(AdsStandIn::requests, std::vector<std::string>{"interstitial:NoThanks"});
+  Run("advance 0.1");
+  EXPECT_EQ(AdPlaces(), std::vector<std::string>{"interstitial:NoThanks"});
   Run("advance 0.35");
   EXPECT_FALSE(FreeCoinsShown());
   EXPECT_EQ(Run("find FreeCoins")["alpha"], 0.0);
@@ -181,6 +189,9 @@ TEST_F(ShopTest, AClaimPaysAndFliesToTheCounterOfTheScreenShown) {
     const int coins = UserData::CoinNumber();
     const engine::Vec2 counter = Centre(Run(std::string("find ") + c.counter));
     Run("click FreeCoins/ClaimButton");
+    EXPECT_EQ(UserData::CoinNumber(), coins);  // not before the video is watched
+    Run("ads finish");
+    Run("advance 0.1");
     EXPECT_EQ(UserData::CoinNumber(), coins + 25);
     EXPECT_EQ(Run("state")["flyingCoins"], 25);
     EXPECT_FALSE(FreeCoinsShown());
