@@ -8,9 +8,11 @@ if(LEXITRO_WERROR)
   target_compile_options(lexitro_options INTERFACE -Werror)
 endif()
 if(LEXITRO_FUZZ)
-  # Coverage for libFuzzer in every library; the fuzz targets add the fuzzer's main.
+  # Coverage for libFuzzer in every library; the fuzz targets add the fuzzer's main. Clang 14 cannot
+  # emit the function-type check for coroutines under coverage ("difference across sections").
   target_compile_options(lexitro_options INTERFACE
-    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
   target_link_options(lexitro_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 if(LEXITRO_SANITIZE)

@@ -20,7 +20,7 @@ void IngameEditor::OnEnable() {
   clicks_.clear();
   for (const auto& [button, action] : actions) {
     if (engine::Button* b = button->Get()) {
-      clicks_.emplace_back(*button, b->onClick.AddListener([this, action] { (this->*action)(); }));
+      clicks_.emplace_back(*button, b->onClick.AddListener([this, act = action] { (this->*act)(); }));
     }
   }
   SingletonObject::Instance().RegisterListener(EventID::LoadAWord,

@@ -38,7 +38,7 @@ void ItemManager::OnEnable() {
   clickIds_.clear();
   for (const auto& [view, action] : actions) {
     engine::Button* button = view->button.Get();
-    clickIds_.push_back(button ? button->onClick.AddListener([this, action] { (this->*action)(); }) : -1);
+    clickIds_.push_back(button ? button->onClick.AddListener([this, act = action] { (this->*act)(); }) : -1);
   }
 }
 
