@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/InterstitialPositionType.h"
+#include "services/AudienceAnswer.h"
 
 namespace lexitro {
 
@@ -29,6 +30,9 @@ struct AudienceAdsManager {
 
   // The server's list when it has one, else the asset's.
   const std::vector<InterstitialPositionType>& AllowedPositions() const;
+
+  // Applies a readable answer of the maker's server, entry by entry, as AudienceAnswer describes.
+  void LoadInterstitialData(const AudienceAnswer& answer);
 
   static AudienceAdsManager& Shared();
   // Back to the asset's values (a new launch).

@@ -6,7 +6,7 @@
 #include "ads/MaxInstances.h"
 #include "ads/MopubInstances.h"
 #include "ads/mediation/LocalMediationSdk.h"
-#include "app/AdsStartUpStandIn.h"
+#include "app/SDKInitializer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "services/BuildSettings.h"
@@ -15,7 +15,7 @@
 namespace lexitro {
 
 void BuildAds(engine::Scene& scene) {
-  const BuildSettings& settings = BuildSettings::Shipped();
+  const BuildSettings& settings = BuildSettings::Current();
   engine::GameObject* object = scene.CreateObject("AdsController");
   auto* ads = object->AddComponent<AdsController>();
   ads->dataSettingId = settings.sdk;
@@ -27,7 +27,8 @@ void BuildAds(engine::Scene& scene) {
                       object->CreateChild("MopubInstances")->AddComponent<MopubInstances>()};
 
   scene.CreateObject("AppBackChecker")->AddComponent<AppBackChecker>();
-  scene.CreateObject("AdsStartUp")->AddComponent<AdsStartUpStandIn>();
+  // Starts the outside services, the ad networks last.
+  scene.CreateObject("SDKInitializer")->AddComponent<SDKInitializer>();
 }
 
 void RequestInterstitialOnReturnHome(MainMenu& menu) {

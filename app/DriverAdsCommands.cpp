@@ -87,13 +87,6 @@ Json Away(Driver& d, const DriverCommand& c) {
   return Json{{"ok", true}, {"away", seconds}, {"time", app.time().time}};
 }
 
-Json Net(Driver&, const DriverCommand& c) {
-  const std::string& mode = c.Arg(0);
-  if (mode != "offline" && mode != "online") throw CommandError("net offline|online: " + mode);
-  engine::GetDevice().SetForcedOffline(mode == "offline");
-  return Json{{"ok", true}, {"online", engine::GetDevice().IsNetworkReachable()}};
-}
-
 Json Ads(Driver& d, const DriverCommand& c) {
   const std::string& what = c.Arg(0);
   auto needs = [&](std::size_t count) {
@@ -227,7 +220,6 @@ void AdsState(Driver& d, Json& state) {
 
 void RegisterAdsCommands(DriverCommandTable& table) {
   table.Add("away", "away SECONDS", 1, 1, Away);
-  table.Add("net", "net offline|online", 1, 1, Net);
   table.Add("ads", "ads fill|loaddelay|failloads|showfail|adunit|network|revenue|config|finish|close|calls ...", 1,
             DriverCommandTable::kAnyCount, Ads);
   table.Add("adreq", "adreq inter|rewarded PLACE", 2, 2, AdRequestCommand);

@@ -10,7 +10,8 @@ void RegisterInputCommands(DriverCommandTable& table);  // DriverInputCommands.c
 void RegisterDataCommands(DriverCommandTable& table);   // DriverDataCommands.cpp: preferences, events
 void RegisterGameCommands(DriverCommandTable& table);   // DriverGameCommands.cpp: typing, answers, the board
 void RegisterScreenCommands(DriverCommandTable& table);  // DriverScreenCommands.cpp: toast, coins, tutorials
-void RegisterAdsCommands(DriverCommandTable& table);    // DriverAdsCommands.cpp: ads, away, network, logs
+void RegisterAdsCommands(DriverCommandTable& table);    // DriverAdsCommands.cpp: ads, away, logs
 void RegisterItemsCommands(DriverCommandTable& table);  // DriverItemsCommands.cpp: hint items, tracking
+void RegisterServicesCommands(DriverCommandTable& table);  // DriverServicesCommands.cpp: network, attribution, links
 
 }  // namespace lexitro

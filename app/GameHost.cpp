@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "ads/AudienceAdsManager.h"
 #include "ads/mediation/LocalMediationSdk.h"
+#include "app/SDKInitializer.h"
 #include "app/Scenes.h"
 #include "core/EventDispatcher.h"
 #include "data/TamberPlayerPrefs.h"
@@ -10,6 +11,7 @@
 #include "services/GameAnalytics.h"
 #include "server/AudienceManager.h"
 #include "server/GameServices.h"
+#include "server/RestClient.h"
 #include "services/BuildSettings.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SDKDataAssets.h"
@@ -28,7 +30,7 @@ namespace {
 std::shared_ptr<mediation::LocalMediationSettings> ShippedMediationSettings() {
   std::string problems;
   auto settings = std::make_shared<mediation::LocalMediationSettings>(
-      mediation::LocalMediationSettings::FromJson(BuildSettings::Shipped().localMediation, problems));
+      mediation::LocalMediationSettings::FromJson(BuildSettings::Current().localMediation, problems));
   if (!problems.empty()) engine::Log::Warning("settings.json localMediation: " + problems);
   return settings;
 }
@@ -73,19 +75,26 @@ void GameHost::OpenStore() {
 
 void GameHost::Start() {
   if (alreadyRunning_) return;
-  // A new process: the outside services start out not ready. Until the start-up sequence
-  // exists, analytics counts as ready once the store is open.
+  // A new process: the outside services start out not ready; the start-up sequence readies them.
+  const BuildSettings& settings = BuildSettings::Current();
   GameAnalytics::Reset();
   RemoteConfigManager::Reset();
-  GameAnalytics::SetFirebaseInitialized(true);
+  RemoteConfigManager::SetOptions({settings.RemoteConfigAddress()});
+  RestClient::Configure({settings.serverBaseUrl, settings.packageId});
   GameServices::Reset();
   AudienceManager::Reset();
   AudienceManager::ListenForNewPlayers();
-  http_ = std::make_shared<engine::HttpClient>(httpOptions_);
+  AudienceManager::SetApplier(
+      [](const AudienceAnswer& answer) { AudienceAdsManager::Shared().LoadInterstitialData(answer); });
+  engine::HttpOptions http;
+  http.connectTimeoutSeconds = settings.httpConnectTimeoutSeconds;
+  http.totalTimeoutSeconds = settings.httpTotalTimeoutSeconds;
+  http_ = std::make_shared<engine::HttpClient>(httpOptions_.value_or(http));
   engine::SetHttp(http_);
   SetDevPanelEnabled(devPanel_);
   // What lives in memory starts again with a new process.
   AdsController::ResetStatics();
+  SDKInitializer::ResetStatics();
   AudienceAdsManager::ResetShared();
   GameSDKSettings::Reset();
   GameAnalytics::SetInternetReachability([] { return engine::GetDevice().IsNetworkReachable(); });

@@ -41,7 +41,7 @@ class GameHost {
 
   // Used by the runs started from now on: whether the main scene has the developer panel.
   void SetDevPanel(bool enabled) { devPanel_ = enabled; }
-  // Used by the runs started from now on.
+  // Used by the runs started from now on instead of the settings' timeouts.
   void SetHttpOptions(const engine::HttpOptions& options) { httpOptions_ = options; }
   engine::HttpClient* http() const { return http_.get(); }
   // The window's timers run on a thread of their own; the driver's move with its frames.
@@ -69,7 +69,7 @@ class GameHost {
   std::unique_ptr<engine::Application> app_;
   // The run's network client: what it has in flight ends with the run.
   std::shared_ptr<engine::HttpClient> http_;
-  engine::HttpOptions httpOptions_;
+  std::optional<engine::HttpOptions> httpOptions_;
   engine::TimerMode timerMode_ = engine::TimerMode::FrameClock;
   std::shared_ptr<mediation::LocalMediationSettings> mediationSettings_;
   std::shared_ptr<mediation::LocalMediationSdk> mediationSdk_;

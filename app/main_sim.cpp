@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/CommandLineSettings.h"
 #include "app/Driver.h"
 #include "app/DriverCommand.h"
 #include "engine/prefs/DataFolder.h"
@@ -12,17 +13,19 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lexitro-sim [--data-dir DIR] [--seed N] [--script FILE] [--dev-panel]\n"
-    "  --data-dir DIR  the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
-    "                  else ~/.local/share/lexitro)\n"
-    "  --seed N        seeds the random source (default 1)\n"
-    "  --script FILE   reads the commands from FILE instead of standard input\n"
-    "  --dev-panel     adds the developer panel to the main scene\n"
-    "  --help          prints this and exits\n"
+    "usage: lexitro-sim [--data-dir DIR] [--seed N] [--script FILE] [--dev-panel] [--settings FILE]\n"
+    "                   [--server URL]\n"
+    "  --data-dir DIR   the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
+    "                   else ~/.local/share/lexitro)\n"
+    "  --seed N         seeds the random source (default 1)\n"
+    "  --script FILE    reads the commands from FILE instead of standard input\n"
+    "  --dev-panel      adds the developer panel to the main scene\n";
+constexpr const char* kUsageEnd =
+    "  --help           prints this and exits\n"
     "Commands, one a line, are described in docs/driver.md.\n";
 
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "lexitro-sim: %s\n%s", problem.c_str(), kUsage);
+  std::fprintf(stderr, "lexitro-sim: %s\n%s%s%s", problem.c_str(), kUsage, lexitro::kSettingsUsage, kUsageEnd);
   return 2;
 }
 
@@ -31,14 +34,20 @@ int Usage(const std::string& problem) {
 int main(int argc, char** argv) {
   lexitro::DriverOptions options;
   std::string script;
+  lexitro::CommandLineSettings settings;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::printf("%s%s%s", kUsage, lexitro::kSettingsUsage, kUsageEnd);
       return 0;
     }
     if (arg == "--dev-panel") {
       options.devPanel = true;
+      continue;
+    }
+    std::string problem;
+    if (settings.Take(arg, argc, argv, i, problem)) {
+      if (!problem.empty()) return Usage(problem);
       continue;
     }
     if (arg != "--data-dir" && arg != "--seed" && arg != "--script") return Usage("unknown option: " + arg);
@@ -56,6 +65,10 @@ int main(int argc, char** argv) {
     }
   }
   if (options.dataDir.empty()) options.dataDir = engine::DefaultDataFolder();
+  if (const auto problem = settings.Install()) {
+    std::fprintf(stderr, "lexitro-sim: %s\n", problem->c_str());
+    return 2;
+  }
 
   std::ifstream file;
   if (!script.empty()) {

@@ -4,23 +4,26 @@
 #include <cstring>
 #include <string>
 
+#include "app/CommandLineSettings.h"
 #include "app/GameHost.h"
 #include "engine/Application.h"
+#include "engine/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lexitro [--data-dir DIR] [--dev-panel]\n"
-    "  --data-dir DIR  the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
-    "                  else ~/.local/share/lexitro)\n"
-    "  --dev-panel     add the developer panel (another answer, more items, more coins)\n"
-    "  --help          print this and exit\n"
+    "usage: lexitro [--data-dir DIR] [--dev-panel] [--settings FILE] [--server URL]\n"
+    "  --data-dir DIR   the folder of the player's data (default: $XDG_DATA_HOME/lexitro,\n"
+    "                   else ~/.local/share/lexitro)\n"
+    "  --dev-panel      add the developer panel (another answer, more items, more coins)\n";
+constexpr const char* kUsageEnd =
+    "  --help           print this and exit\n"
     "For play without a display, use lexitro-sim.\n";
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "lexitro: %s\n%s", problem, kUsage);
+  std::fprintf(stderr, "lexitro: %s\n%s%s%s", problem, kUsage, lexitro::kSettingsUsage, kUsageEnd);
   return 2;
 }
 
@@ -34,20 +37,28 @@ bool Set(const char* name) {
 int main(int argc, char** argv) {
   std::filesystem::path dataDir;
   bool devPanel = false;
+  lexitro::CommandLineSettings settings;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kUsage, stdout);
+      std::printf("%s%s%s", kUsage, lexitro::kSettingsUsage, kUsageEnd);
       return 0;
     }
+    std::string problem;
     if (arg == "--dev-panel") {
       devPanel = true;
+    } else if (settings.Take(arg, argc, argv, i, problem)) {
+      if (!problem.empty()) return Usage(problem.c_str());
     } else if (arg == "--data-dir") {
       if (i + 1 >= argc || argv[i + 1][0] == '\0') return Usage("--data-dir needs a folder");
       dataDir = argv[++i];
     } else {
       return Usage(("unknown option: " + arg).c_str());
     }
+  }
+  if (const auto problem = settings.Install()) {
+    std::fprintf(stderr, "lexitro: %s\n", problem->c_str());
+    return 2;
   }
   // SDL would otherwise pick its offscreen driver and run a game nobody can see.
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
@@ -72,6 +83,8 @@ int main(int argc, char** argv) {
   host.SetTimerMode(engine::TimerMode::Thread);
   host.SetDevPanel(devPanel);
   host.Start();
+  // As a release build does: from here on the game writes no log lines.
+  engine::Log::SetEnabled(false);
   host.app()->Run(*window);
   return 0;
 }

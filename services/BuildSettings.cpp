@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/Assets.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 
 namespace lexitro {
@@ -24,6 +25,42 @@ void ReadText(const nlohmann::json& json, const char* key, std::string& field, s
   field = it->get<std::string>();
 }
 
+void ReadSeconds(const nlohmann::json& json, const char* key, double& field, std::string& problems) {
+  const auto it = json.find(key);
+  if (it == json.end()) return;
+  if (!it->is_number() || !(it->get<double>() > 0) || it->get<double>() > 600) {
+    Problem(problems, std::string(key) + " must be a number of seconds above 0, at most 600");
+    return;
+  }
+  field = it->get<double>();
+}
+
+void ReadAddress(const nlohmann::json& json, const char* key, std::string& field, std::string& problems) {
+  std::string value = field;
+  ReadText(json, key, value, problems);
+  if (value == field) return;
+  if (value.empty()) {  // no server: every request fails at once, as with no network
+    field.clear();
+    return;
+  }
+  std::string why;
+  if (!engine::HttpUrlAllowed(value, &why)) {
+    Problem(problems, std::string(key) + " " + value + ": " + why);
+    return;
+  }
+  field = value;
+}
+
+BuildSettings& Installed() {
+  static BuildSettings current = [] {
+    std::string problems;
+    BuildSettings settings = BuildSettings::Load(engine::AssetPath("settings.json"), problems);
+    if (!problems.empty()) engine::Log::Warning("settings.json: " + problems);
+    return settings;
+  }();
+  return current;
+}
+
 }  // namespace
 
 BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string& problems) {
@@ -40,9 +77,14 @@ BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string& p
     settings.adsMode = BuildSettings{}.adsMode;
   }
   ReadText(json, "gameLink", settings.gameLink, problems);
-  ReadText(json, "serverBaseUrl", settings.serverBaseUrl, problems);
-  ReadText(json, "remoteConfigUrl", settings.remoteConfigUrl, problems);
+  ReadAddress(json, "serverBaseUrl", settings.serverBaseUrl, problems);
+  ReadAddress(json, "remoteConfigUrl", settings.remoteConfigUrl, problems);
+  ReadSeconds(json, "httpConnectTimeoutSeconds", settings.httpConnectTimeoutSeconds, problems);
+  ReadSeconds(json, "httpTotalTimeoutSeconds", settings.httpTotalTimeoutSeconds, problems);
   ReadText(json, "mediationAppKey", settings.sdk.ironSourceKey, problems);
+  ReadText(json, "attributionKey", settings.sdk.appsflyerKey, problems);
+  ReadText(json, "attributionAppId", settings.sdk.appleAppId, problems);
+  ReadText(json, "adNetworkAppId", settings.sdk.admobAppId, problems);
   ReadText(json, "mediationAppKeyiOS", settings.sdk.ironSourceKeyiOS, problems);
   ReadText(json, "privacyUrl", settings.sdk.policyUrl, problems);
   ReadText(json, "termOfUseUrl", settings.sdk.termOfUseUrl, problems);
@@ -73,14 +115,26 @@ BuildSettings BuildSettings::Load(const std::string& path, std::string& problems
   return FromJson(json, problems);
 }
 
-const BuildSettings& BuildSettings::Shipped() {
-  static const BuildSettings shipped = [] {
-    std::string problems;
-    BuildSettings settings = Load(engine::AssetPath("settings.json"), problems);
-    if (!problems.empty()) engine::Log::Warning("settings.json: " + problems);
-    return settings;
-  }();
-  return shipped;
+std::string BuildSettings::RemoteConfigAddress() const {
+  if (!remoteConfigUrl.empty() || serverBaseUrl.empty()) return remoteConfigUrl;
+  std::string base = serverBaseUrl;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + "/remote-config";
 }
+
+bool BuildSettings::SetServer(const std::string& url, std::string& problem) {
+  std::string why;
+  if (!engine::HttpUrlAllowed(url, &why)) {
+    problem = url + ": " + why;
+    return false;
+  }
+  serverBaseUrl = url;
+  remoteConfigUrl.clear();
+  return true;
+}
+
+const BuildSettings& BuildSettings::Current() { return Installed(); }
+
+void BuildSettings::Install(BuildSettings settings) { Installed() = std::move(settings); }
 
 }  // namespace lexitro

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Driver.h"
+#include "services/BuildSettings.h"
 
 namespace lexitro {
 
@@ -22,11 +23,18 @@ class DriverFixture : public ::testing::Test {
            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
+    shipped = BuildSettings::Current();
+    // Whatever listens on this machine's ports, these runs see no server unless a test gives one.
+    BuildSettings offline = shipped;
+    offline.serverBaseUrl.clear();
+    offline.remoteConfigUrl.clear();
+    BuildSettings::Install(offline);
     driver = std::make_unique<Driver>(DriverOptions{dir, seed});
   }
   void TearDown() override {
     driver.reset();
     std::filesystem::remove_all(dir);
+    BuildSettings::Install(shipped);
   }
   // One command line and its answer, errors included.
   Json Send(const std::string& line) { return *driver->ExecuteLine(line); }
@@ -56,6 +64,7 @@ class DriverFixture : public ::testing::Test {
   }
 
   std::uint64_t seed = 7;
+  BuildSettings shipped;
   std::filesystem::path dir;
   std::unique_ptr<Driver> driver;
 };

@@ -197,6 +197,8 @@ TEST_F(DriverTest, AVeryLongLineIsReadInOnePass) {
 
 TEST_F(DriverTest, EventsGivesWhatWasRecordedSinceThePreviousCall) {
   Run("start");
+  Run("advance 2.5");  // analytics is ready once the start-up sequence has begun
+  Run("events");
   GameAnalytics::LogRateUs5Stars();
   Driver::Json first = Run("events");
   ASSERT_EQ(first["events"].size(), 1u) << first.dump();
