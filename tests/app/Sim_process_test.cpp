@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/prefs/DataFolderLock.h"
@@ -16,6 +17,8 @@ using lexitro::testing::CommandResult;
 using lexitro::testing::RunCommand;
 using lexitro::testing::RunResult;
 using lexitro::testing::RunSim;
+
+void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
 class SimProcessTest : public ::testing::Test {
  protected:
@@ -59,6 +62,11 @@ TEST_F(SimProcessTest, CommandLinesGiveUsageRefuseUnknownOptionsAndNeedADisplay)
   const std::string sim = LEXITRO_SIM;
   const fs::path data = base / "never";
   const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+  const fs::path missing = base / "missing.json";
+  const fs::path notJson = base / "broken.json";
+  const fs::path badValues = base / "bad.json";
+  WriteFile(notJson, "{\"serverBaseUrl\": ");
+  WriteFile(badValues, R"({"serverBaseUrl": "http://10.0.0.1:80", "httpTotalTimeoutSeconds": -1})");
   const struct {
     std::string command;
     int status;
@@ -71,6 +79,14 @@ TEST_F(SimProcessTest, CommandLinesGiveUsageRefuseUnknownOptionsAndNeedADisplay)
       {game + " --data-dir", 2, "--data-dir needs a folder"},
       {sim + " --seed", 2, "--seed needs a value"},
       {noDisplay + "timeout 20 " + game + " --data-dir " + data.string(), 1, "no display"},
+      {game + " --server", 2, "--server needs an address"},
+      {sim + " --data-dir " + data.string() + " --server http://example.com", 2, "--server http://example.com"},
+      {game + " --server ftp://127.0.0.1/", 2, "--server ftp://127.0.0.1/"},
+      {sim + " --data-dir " + data.string() + " --settings " + missing.string(), 2, "cannot read"},
+      {game + " --settings " + notJson.string(), 2, "is not JSON"},
+      {sim + " --data-dir " + data.string() + " --settings " + badValues.string(), 2,
+       "httpTotalTimeoutSeconds must be a number of seconds"},
+      {game + " --settings " + badValues.string(), 2, "serverBaseUrl http://10.0.0.1:80"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
