@@ -20,7 +20,7 @@ struct CommandLineSettings {
 
 inline constexpr const char* kSettingsUsage =
     "  --settings FILE  the build settings (default: assets/settings.json)\n"
-    "  --server URL     the maker's server, e.g. http://127.0.0.1:8765 (remote configuration at\n"
+    "  --server URL     the maker's server, e.g. http://127.0.0.1:8787 (remote configuration at\n"
     "                   URL/remote-config); https, or http to this machine only\n";
 
 }  // namespace lexitro

@@ -15,7 +15,7 @@ struct BuildSettings {
   std::string packageId = "com.lexitro.wordpuzzle";
   std::string adsMode = "REMOTE_CONFIG";  // or "SERVER_TAMBER"
   std::string gameLink = "https://lexitro.example/app";
-  std::string serverBaseUrl = "http://127.0.0.1:8765";  // empty: no server, the game runs offline
+  std::string serverBaseUrl = "http://127.0.0.1:8787";  // empty: no server, the game runs offline
   // Empty: "{serverBaseUrl}/remote-config", so that a new server address moves both.
   std::string remoteConfigUrl;
   double httpConnectTimeoutSeconds = 10.0;

@@ -12,7 +12,7 @@ TEST(BuildSettingsTest, TheRemoteConfigAddressFollowsTheServer) {
     const char* json;
     const char* address;
   } cases[] = {
-      {R"({})", "http://127.0.0.1:8765/remote-config"},
+      {R"({})", "http://127.0.0.1:8787/remote-config"},
       {R"({"serverBaseUrl": "http://127.0.0.1:9000/"})", "http://127.0.0.1:9000/remote-config"},
       {R"({"serverBaseUrl": "https://api.lexitro.example", "remoteConfigUrl": "https://cfg.lexitro.example/c"})",
        "https://cfg.lexitro.example/c"},
