@@ -55,7 +55,8 @@ SDKInitializer& RunningInitializer(Driver& d) {
 // Entries whose value is null are missing, as the SDK leaves them out; other values as text.
 AttributionData ToAttributionData(const std::string& text) {
   const Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) throw CommandError("attribution needs a JSON object: " + text);
+  if (json.is_discarded() || !json.is_object())
+    throw CommandError("attribution needs a JSON object: " + text);
   AttributionData data;
   for (const auto& [key, value] : json.items()) {
     if (value.is_null()) continue;
@@ -66,7 +67,8 @@ AttributionData ToAttributionData(const std::string& text) {
 
 Json Attribution(Driver& d, const DriverCommand& c) {
   const std::string& kind = c.Arg(0);
-  if (kind != "conversion" && kind != "appopen") throw CommandError("usage: attribution conversion|appopen JSON");
+  if (kind != "conversion" && kind != "appopen")
+    throw CommandError("usage: attribution conversion|appopen JSON");
   if (c.args.size() < 2) throw CommandError("usage: attribution conversion|appopen JSON");
   const AttributionData data = ToAttributionData(c.Rest(1));
   SDKInitializer& sdk = RunningInitializer(d);
@@ -100,7 +102,8 @@ void ServicesState(Driver&, Json& state) {
                            {"playerId", TamberPlayerPrefs::PlayerId()}};
   const AudienceAdsManager& audience = AudienceAdsManager::Shared();
   Json positions = Json::array();
-  for (InterstitialPositionType place : audience.AllowedPositions()) positions.push_back(static_cast<int>(place));
+  for (InterstitialPositionType place : audience.AllowedPositions())
+    positions.push_back(static_cast<int>(place));
   state["audience"] = Json{{"positions", positions},
                            {"timeInterval", audience.timeInterval},
                            {"timeIntervalInGame", audience.timeIntervalInGame},
@@ -114,7 +117,8 @@ void ServicesState(Driver&, Json& state) {
 
 void RegisterServicesCommands(DriverCommandTable& table) {
   table.Add("net", "net offline|online|wait [SECONDS]", 1, 2, Net);
-  table.Add("attribution", "attribution conversion|appopen JSON", 2, DriverCommandTable::kAnyCount, Attribution);
+  table.Add("attribution", "attribution conversion|appopen JSON", 2, DriverCommandTable::kAnyCount,
+            Attribution);
   table.Add("deeplink", "deeplink URL", 1, DriverCommandTable::kAnyCount, DeepLink);
   table.Add("pushtoken", "pushtoken T", 1, 1, PushToken);
   table.AddState(ServicesState);

@@ -57,7 +57,8 @@ SDKInitializer* SDKInitializer::instance() { return g_instance; }
 bool SDKInitializer::isAFinitialized() { return g_isAFinitialized; }
 
 bool SDKInitializer::checkGetSourceDone() {
-  return SDKPlayerPrefs::GetInt(kHasSentConversionData, 0) == 1 || SDKPlayerPrefs::GetInt(kHasSentFacebookDeeplink, 0) == 1;
+  return SDKPlayerPrefs::GetInt(kHasSentConversionData, 0) == 1 ||
+         SDKPlayerPrefs::GetInt(kHasSentFacebookDeeplink, 0) == 1;
 }
 
 void SDKInitializer::ResetStatics() { g_isAFinitialized = false; }
@@ -120,7 +121,8 @@ void SDKInitializer::InitFirebase() {
 void SDKInitializer::InitAppsFlyer() {
   engine::Log::Debug("Start the attribution SDK");
   // Neither the key nor the app id is written anywhere: the stand-in only records the start.
-  AttributionSdk().LogEvent("sdk_start", {{"conversionListener", std::string(getConversionData ? "true" : "false")}});
+  AttributionSdk().LogEvent("sdk_start",
+                            {{"conversionListener", std::string(getConversionData ? "true" : "false")}});
   g_isAFinitialized = true;
 }
 
@@ -151,7 +153,8 @@ void SDKInitializer::onConversionDataFail(const std::string& error) {
 
 void SDKInitializer::onAppOpenAttribution(const AttributionData& attributionData) {
   AttributionSdk().LogEvent("onAppOpenAttribution", {});
-  GameAnalytics::LogEventFirebase("appsflyer_attribution_data", TextParams(attributionData, "attributionData "));
+  GameAnalytics::LogEventFirebase("appsflyer_attribution_data",
+                                  TextParams(attributionData, "attributionData "));
 }
 
 void SDKInitializer::onAppOpenAttributionFailure(const std::string& error) {
@@ -191,8 +194,9 @@ void SDKInitializer::CountLaunch() {
   }
   SDKPlayerPrefs::SetInt("day_from_install", days);
   // 4.
-  GameAnalytics::LogFirebaseUserProperty("session_id", "ss" + std::to_string(session) + ":dfi" +
-                                                           std::to_string(days) + ":d" + std::to_string(engageDay));
+  GameAnalytics::LogFirebaseUserProperty(
+      "session_id",
+      "ss" + std::to_string(session) + ":dfi" + std::to_string(days) + ":d" + std::to_string(engageDay));
   launchCounted_ = true;
 }
 

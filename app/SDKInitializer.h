@@ -10,7 +10,13 @@
 
 namespace lexitro {
 
-enum class ThirdPartySDK { FB_SDK = 0, FIREBASE = 1, APPSFLYER = 2, CVX_SERVICES = 3, TAMBER_ADS_SERVICES = 4 };
+enum class ThirdPartySDK {
+  FB_SDK = 0,
+  FIREBASE = 1,
+  APPSFLYER = 2,
+  CVX_SERVICES = 3,
+  TAMBER_ADS_SERVICES = 4
+};
 
 // Data of the attribution SDK, in the order they came.
 using AttributionData = std::vector<std::pair<std::string, std::string>>;

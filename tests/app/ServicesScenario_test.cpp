@@ -35,8 +35,8 @@ class ServicesScenarioTest : public DriverFixture {
     std::ofstream(files / "config.json") << kConfig;
     std::ofstream(files / "audience.json") << kAudience;
     server = std::make_unique<test::DevServerProcess>(
-        files / "players.db", std::vector<std::string>{"--config", (files / "config.json").string(), "--audience",
-                                                       (files / "audience.json").string()});
+        files / "players.db", std::vector<std::string>{"--config", (files / "config.json").string(),
+                                                       "--audience", (files / "audience.json").string()});
     PointAt(server->url());
   }
   void TearDown() override {
@@ -128,8 +128,12 @@ TEST_F(ServicesScenarioTest, FailedAnswersKeepTheActiveValuesAndStoreNothing) {
   };
   for (const auto& f : failures) {
     SCOPED_TRACE(f.name);
-    server->Respond({{"method", "GET"}, {"path", "/remote-config"}, {"status", f.status}, {"body", f.body},
-                     {"delayMs", f.delayMs}, {"times", 1}});
+    server->Respond({{"method", "GET"},
+                     {"path", "/remote-config"},
+                     {"status", f.status},
+                     {"body", f.body},
+                     {"delayMs", f.delayMs},
+                     {"times", 1}});
     Run("restart");
     LaunchAndSettle();
     const Json state = Run("state");
@@ -157,15 +161,21 @@ TEST_F(ServicesScenarioTest, FailedAnswersKeepTheActiveValuesAndStoreNothing) {
 // Answers on their way when the run ends are never heard by the next run.
 TEST_F(ServicesScenarioTest, ARestartHearsNothingOfTheOldRun) {
   for (const char* path : {"/remote-config", "/v3/games/players"}) {
-    const std::string body = std::string(path) == "/remote-config" ? R"({"latest_version": "9.9.9"})"
-                                                                    : R"({"playerId": 4242, "deviceId": "d", "name": "n"})";
-    server->Respond({{"method", std::string(path) == "/remote-config" ? "GET" : "POST"}, {"path", path},
-                     {"status", 200}, {"body", body}, {"delayMs", 700}, {"times", 1}});
+    const std::string body = std::string(path) == "/remote-config"
+                                 ? R"({"latest_version": "9.9.9"})"
+                                 : R"({"playerId": 4242, "deviceId": "d", "name": "n"})";
+    server->Respond({{"method", std::string(path) == "/remote-config" ? "GET" : "POST"},
+                     {"path", path},
+                     {"status", 200},
+                     {"body", body},
+                     {"delayMs", 700},
+                     {"times", 1}});
   }
   Run("start");
   Run("advance 2.5");
   // The worker sends on the wall clock: wait until the server has both.
-  for (int i = 0; i < 100 && Paths().size() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  for (int i = 0; i < 100 && Paths().size() < 2; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const auto sent = Paths();
   ASSERT_EQ(sent, (std::vector<std::string>{"GET /remote-config", "POST /v3/games/players"}));
   PointAt("");

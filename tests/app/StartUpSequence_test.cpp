@@ -51,8 +51,9 @@ TEST_F(StartUpSequenceTest, StepsRunAtTheirTimesInOrderAndTheLaunchIsCountedAfte
     int steps;
     bool counted;
     bool attribution;
-  } marks[] = {{0.18, 0, false, false}, {0.22, 1, false, true}, {0.68, 1, false, true}, {0.72, 2, false, true},
-               {1.18, 2, false, true},  {1.22, 3, false, true}, {1.68, 3, false, true}, {1.72, 3, true, true}};
+  } marks[] = {{0.18, 0, false, false}, {0.22, 1, false, true}, {0.68, 1, false, true},
+               {0.72, 2, false, true},  {1.18, 2, false, true}, {1.22, 3, false, true},
+               {1.68, 3, false, true},  {1.72, 3, true, true}};
   double now = 0;
   for (const auto& m : marks) {
     Run("advance " + std::to_string(m.at - now));
@@ -75,7 +76,8 @@ TEST_F(StartUpSequenceTest, LaunchesAreCountedAcrossRestartsAndDays) {
   const struct {
     const char* before;
     const char* property;
-  } launches[] = {{"clock +60", "session_id=ss1:dfi0:d0"}, {"clock +172800", "session_id=ss2:dfi2:d1"},
+  } launches[] = {{"clock +60", "session_id=ss1:dfi0:d0"},
+                  {"clock +172800", "session_id=ss2:dfi2:d1"},
                   {"clock +3600", "session_id=ss3:dfi2:d1"}};
   Events("analytics", "user_property");
   for (const auto& l : launches) {
@@ -101,7 +103,8 @@ TEST_F(StartUpSequenceTest, ConversionDataSetTheSourcesOnceAndOnlyWithACampaign)
     const char* network;
   } cases[] = {
       {R"({"media_source": "ads_net", "campaign_id": null})", "Default", "Default"},
-      {R"({"media_source": "ads_net", "campaign_id": "spring", "af_status": "Non-organic"})", "spring", "ads_net"},
+      {R"({"media_source": "ads_net", "campaign_id": "spring", "af_status": "Non-organic"})", "spring",
+       "ads_net"},
       {R"({"media_source": "other", "campaign_id": "summer"})", "spring", "ads_net"},
   };
   for (const auto& c : cases) {
@@ -119,7 +122,8 @@ TEST_F(StartUpSequenceTest, ConversionDataSetTheSourcesOnceAndOnlyWithACampaign)
   Run("deeplink https://lexitro.example/open?utm_source=mail");
   Run("pushtoken secret-token-123");
   const std::string logs = Run("logs")["logs"].dump();
-  EXPECT_NE(logs.find("This user from source https://lexitro.example/open?utm_source=mail"), std::string::npos);
+  EXPECT_NE(logs.find("This user from source https://lexitro.example/open?utm_source=mail"),
+            std::string::npos);
   EXPECT_EQ(Run("events").dump().find("secret-token-123"), std::string::npos) << "a token is never written";
   EXPECT_TRUE(Send("attribution conversion [1]").contains("error"));
 }
