@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -75,8 +76,13 @@ class ServicesScenarioTest : public DriverFixture {
 TEST_F(ServicesScenarioTest, ACleanStartRegistersFetchesAndAppliesTheAudienceSettings) {
   Run("start");
   LaunchAndSettle();
-  EXPECT_EQ(Paths(), (std::vector<std::string>{"GET /remote-config", "POST /v3/games/players",
-                                               "GET /v4/games/players/audiencewelfare"}));
+  // The fetch and the registration may both be on their way at once, so the server may see them in
+  // either order; the audience request waits for the registration's id.
+  std::vector<std::string> paths = Paths();
+  ASSERT_EQ(paths.size(), 3u);
+  std::sort(paths.begin(), paths.begin() + 2);
+  EXPECT_EQ(paths, (std::vector<std::string>{"GET /remote-config", "POST /v3/games/players",
+                                             "GET /v4/games/players/audiencewelfare"}));
   const Json state = Run("state");
   const int playerId = state["services"]["playerId"];
   EXPECT_GT(playerId, 0);
@@ -102,7 +108,9 @@ TEST_F(ServicesScenarioTest, ACleanStartRegistersFetchesAndAppliesTheAudienceSet
   // The next launch knows the player: no registration, one audience request, the same id.
   Run("restart");
   LaunchAndSettle();
-  const auto paths = Paths();
+  paths = Paths();
+  ASSERT_EQ(paths.size(), 5u);
+  std::sort(paths.begin() + 3, paths.end());
   EXPECT_EQ(std::vector<std::string>(paths.begin() + 3, paths.end()),
             (std::vector<std::string>{"GET /remote-config", "GET /v4/games/players/audiencewelfare"}));
   EXPECT_EQ(Run("state")["services"]["playerId"], playerId);
@@ -176,7 +184,8 @@ TEST_F(ServicesScenarioTest, ARestartHearsNothingOfTheOldRun) {
   // The worker sends on the wall clock: wait until the server has both.
   for (int i = 0; i < 100 && Paths().size() < 2; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const auto sent = Paths();
+  auto sent = Paths();
+  std::sort(sent.begin(), sent.end());
   ASSERT_EQ(sent, (std::vector<std::string>{"GET /remote-config", "POST /v3/games/players"}));
   PointAt("");
   Run("restart");
