@@ -31,7 +31,6 @@
 namespace lexitro {
 namespace {
 
-constexpr int kMinimumCoinEarnEachLevel = 25;  // the answer panel's floor for a doubled payment
 
 // A level's end asks for an interstitial; the flow never waits for it.
 void RequestLevelEndInterstitial() {

@@ -26,6 +26,7 @@ int ScoreForWin(int guessNeeded, bool winBySkip);
 
 // Coins paid for a round's score: 5 a point, or after a rewarded video 10 a point with a minimum;
 // held at the largest int, and nothing for a score below 0.
-int RoundPayment(int score, bool isDouble, int minimumDoubled = 25);
+inline constexpr int kMinimumCoinEarnEachLevel = 25;  // the answer panel offers it too
+int RoundPayment(int score, bool isDouble, int minimumDoubled = kMinimumCoinEarnEachLevel);
 
 }  // namespace lexitro
