@@ -44,6 +44,8 @@ void GameManager::OnAwake() {
   }
   audioSrc = GetComponent<engine::AudioSource>();
   if (!audioSrc) audioSrc = gameObject().AddComponent<engine::AudioSource>();
+  // A player who turned the sound off hears nothing from the first frame of a launch.
+  EnableSound(UserData::SoundSetting());
   testUserScript = GetComponent<TestUser>();
 
   // 3-7.
