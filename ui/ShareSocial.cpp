@@ -41,7 +41,7 @@ std::string ShareText(int wordsGuessed, float winRate, float averageGuess, const
 
 std::string ComposeShareText() {
   return ShareText(UserStats::WordsGuessed(), UserStats::WinRate(), UserStats::AverageGuess(),
-                   BuildSettings::Shipped().gameLink);
+                   BuildSettings::Current().gameLink);
 }
 
 }  // namespace lexitro

@@ -73,7 +73,7 @@ TEST_F(ComposeShareTextTest, ReadsTheStatisticsAtEveryShareAndTheShippedLink) {
   ASSERT_TRUE(shipped.contains("gameLink"));
   const std::string link = shipped["gameLink"].get<std::string>();
   ASSERT_FALSE(link.empty());
-  EXPECT_EQ(BuildSettings::Shipped().gameLink, link);
+  EXPECT_EQ(BuildSettings::Current().gameLink, link);
 
   UserStats::SetWordsGuessed(1);
   UserStats::SetWinRate(1.0f);
