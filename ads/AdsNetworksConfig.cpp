@@ -1,5 +1,6 @@
 #include "ads/AdsNetworksConfig.h"
 
+#include <cmath>
 #include <limits>
 
 namespace lexitro {
@@ -41,6 +42,21 @@ void ReadMember(const nlohmann::json& json, const char* key, int& field) {
     }
   }
   it->get_to(field);
+}
+
+// Rates beyond a float's range would become infinity, which no JSON text can carry back.
+void ReadMember(const nlohmann::json& json, const char* key, std::vector<float>& field) {
+  auto it = json.find(key);
+  if (it == json.end()) return;
+  const auto values = it->get<std::vector<double>>();
+  std::vector<float> rates;
+  for (const double value : values) {
+    if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+      throw nlohmann::json::out_of_range::create(406, std::string(key) + " is out of range", &*it);
+    }
+    rates.push_back(static_cast<float>(value));
+  }
+  field = std::move(rates);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ TEST(AdsNetworksConfig, TextThatIsNoRecordGivesAnErrorInsteadOfThrowing) {
   for (const char* text :
        {"", "not json", "[1,2]", R"({"interInterval":"soon"})", R"({"adNetworks":"ironsource"})",
         // Numbers that no int holds: the remote value is outside input and must not wrap around.
-        R"({"interInterval":1e10})", R"({"delayToFirstInter":3000000000})", R"({"indexType":-1e300})"}) {
+        R"({"interInterval":1e10})", R"({"delayToFirstInter":3000000000})", R"({"indexType":-1e300})",
+        // A rate no float holds would turn into infinity.
+        R"({"adsNetworksShowRate":[1e60,0.5]})", R"({"adsNetworksShowRate":[-1e39]})"}) {
     SCOPED_TRACE(text);
     std::string error;
     EXPECT_FALSE(AdsNetworksConfig::FromJsonText(text, error).has_value());
