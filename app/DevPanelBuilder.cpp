@@ -17,9 +17,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Color kDev{120, 72, 200, 255};
-constexpr Color kDim{17, 22, 36, 170};
 constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kMuted{96, 104, 122, 255};
 
 engine::Button* PanelButton(GameObject* root, const std::string& name, const std::string& label, float y,
                             IngameEditor& editor) {
@@ -45,7 +43,7 @@ void BuildIngameEditor(engine::Scene& scene) {
             {100, 64})
       ->SetRaycastTarget(false);
 
-  engine::Image* panel = MakePanel(root, "Panel", kDim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* panel = MakePanel(root, "Panel", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
   editor->bgCanvasGroup = panel->gameObject().AddComponent<engine::CanvasGroup>();
   MakePanel(&panel->gameObject(), "Card", kCard, {0.5f, 0.5f}, {800, 1000}, {0, 0}, 48)
       ->SetRaycastTarget(false);
@@ -55,7 +53,7 @@ void BuildIngameEditor(engine::Scene& scene) {
   editor->answerText = MakeLabel(&panel->gameObject(), "AnswerText", "", 72, true, Palette::Ink, {0.5f, 0.5f},
                                  {700, 100}, {0, 290});
   editor->diffText =
-      MakeLabel(&panel->gameObject(), "DiffText", "", 40, false, kMuted, {0.5f, 0.5f}, {700, 70}, {0, 210});
+      MakeLabel(&panel->gameObject(), "DiffText", "", 40, false, Palette::Muted, {0.5f, 0.5f}, {700, 70}, {0, 210});
   editor->answerText->SetRaycastTarget(false);
   editor->diffText->SetRaycastTarget(false);
 

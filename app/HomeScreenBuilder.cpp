@@ -25,7 +25,6 @@ constexpr Color kGlassLine{255, 255, 255, 40};
 constexpr Color kRay{255, 255, 255, 9};
 constexpr Color kGlow{47, 221, 146, 60};
 constexpr Color kPlayShade{20, 170, 112, 255};
-constexpr Color kShop{64, 156, 255, 255};
 constexpr Color kProfile{155, 100, 255, 255};
 constexpr Color kRate{255, 176, 28, 255};
 constexpr Color kSettings{255, 255, 255, 30};
@@ -111,7 +110,7 @@ HomeScreenView BuildHomeScreen(engine::Scene& scene) {
   BuildTopRow(home, view);
   BuildTitle(home);
   BuildPlayButton(home, view);
-  view.shopButton = RoundButton(home, "ShopButton", kShop, "icon_bag", "Shop", {-260, -1320});
+  view.shopButton = RoundButton(home, "ShopButton", Palette::ShopBlue, "icon_bag", "Shop", {-260, -1320});
   view.profileButton = RoundButton(home, "ProfileButton", kProfile, "icon_person", "Profile", {0, -1320});
   view.rateButton = RoundButton(home, "RateButton", kRate, "icon_star", "Rate", {260, -1320});
   MakeLabel(home, "Footer", "Find the hidden word in six tries", 38, false, {150, 160, 182, 255}, kTop, {1000, 60},

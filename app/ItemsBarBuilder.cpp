@@ -23,10 +23,7 @@ using engine::Vec2;
 constexpr float kSide = 120;  // the row of the submit button
 constexpr Color kFace{255, 255, 255, 255};
 constexpr Color kLine{222, 226, 234, 255};
-constexpr Color kInk{33, 37, 48, 255};
 constexpr Color kBadge{66, 110, 240, 255};
-constexpr Color kGold{255, 196, 28, 255};
-constexpr Color kGoldRim{212, 145, 10, 255};
 constexpr Color kDartHead{226, 62, 72, 255};
 constexpr Color kFeather{255, 176, 59, 255};
 constexpr Color kFound = Palette::Green;
@@ -39,23 +36,23 @@ engine::Image* Part(GameObject* parent, const std::string& name, Color color, Ve
 }
 
 void SearchIcon(GameObject* icon) {
-  Part(icon, "Lens", Color::Clear(), {52, 52}, {-6, 6}, 26)->SetOutline(kInk, 8);
-  Part(icon, "Handle", kInk, {30, 11}, {22, -22}, 5)->transform().SetRotation(-45);
+  Part(icon, "Lens", Color::Clear(), {52, 52}, {-6, 6}, 26)->SetOutline(Palette::Ink, 8);
+  Part(icon, "Handle", Palette::Ink, {30, 11}, {22, -22}, 5)->transform().SetRotation(-45);
 }
 
 void TargetIcon(GameObject* icon) {
-  Part(icon, "Outer", Color::Clear(), {64, 64}, {0, 0}, 32)->SetOutline(kInk, 7);
-  Part(icon, "Inner", Color::Clear(), {34, 34}, {0, 0}, 17)->SetOutline(kInk, 6);
-  Part(icon, "Bull", kInk, {10, 10}, {0, 0}, 5);
+  Part(icon, "Outer", Color::Clear(), {64, 64}, {0, 0}, 32)->SetOutline(Palette::Ink, 7);
+  Part(icon, "Inner", Color::Clear(), {34, 34}, {0, 0}, 17)->SetOutline(Palette::Ink, 6);
+  Part(icon, "Bull", Palette::Ink, {10, 10}, {0, 0}, 5);
 }
 
 void SkipIcon(GameObject* icon) {
   // Two chevrons, ">>".
   for (float x : {-14.0f, 14.0f}) {
-    Part(icon, "Up" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, 10}, 4)
+    Part(icon, "Up" + std::to_string(static_cast<int>(x)), Palette::Ink, {30, 9}, {x, 10}, 4)
         ->transform()
         .SetRotation(-45);
-    Part(icon, "Down" + std::to_string(static_cast<int>(x)), kInk, {30, 9}, {x, -10}, 4)
+    Part(icon, "Down" + std::to_string(static_cast<int>(x)), Palette::Ink, {30, 9}, {x, -10}, 4)
         ->transform()
         .SetRotation(45);
   }
@@ -83,9 +80,9 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
 
   // The price along the bottom edge, shown when none is left.
   GameObject* price = MakeObject(object, "Price", {0.5f, 0}, {110, 34}, {0, 6});
-  engine::Image* coin = Part(price, "Coin", kGold, {26, 26}, {-32, 0}, 13);
-  coin->SetOutline(kGoldRim, 3);
-  MakeLabel(price, "Value", std::to_string(SpecOf(type).cost), 26, true, kInk, {0.5f, 0.5f}, {70, 34},
+  engine::Image* coin = Part(price, "Coin", Palette::Gold, {26, 26}, {-32, 0}, 13);
+  coin->SetOutline(Palette::GoldRim, 3);
+  MakeLabel(price, "Value", std::to_string(PricingOf(type).cost), 26, true, Palette::Ink, {0.5f, 0.5f}, {70, 34},
             {14, 0});
   view.costContainer = price;
   return view;
@@ -94,7 +91,7 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
 // A dart drawn pointing up and to the right, turned about its centre toward its key.
 GameObject* BuildDart(GameObject* layer, int index) {
   GameObject* dart = MakeObject(layer, "Dart_" + std::to_string(index), {0.5f, 0.5f}, {96, 96});
-  Part(dart, "Shaft", kInk, {96, 9}, {-2, -2}, 4)->transform().SetRotation(45);
+  Part(dart, "Shaft", Palette::Ink, {96, 9}, {-2, -2}, 4)->transform().SetRotation(45);
   Part(dart, "Head", kDartHead, {26, 26}, {32, 32}, 4)->transform().SetRotation(45);
   // Fletching beside the shaft's tail, parallel to it.
   Part(dart, "Feather1", kFeather, {30, 8}, {-37, -25}, 4)->transform().SetRotation(45);

@@ -23,10 +23,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kDim{17, 22, 36, 170};
-constexpr Color kChip{238, 241, 246, 255};
-constexpr Color kChipLine{222, 226, 234, 255};
-constexpr Color kMuted{96, 104, 122, 255};
 
 engine::CanvasGroup* HiddenGroup(GameObject* object) {
   auto* group = object->AddComponent<engine::CanvasGroup>();
@@ -50,7 +46,7 @@ void ExampleRow(GameObject* card, int index, const std::string& word, int marked
       cell->StartAnim(mark);
     }
   }
-  engine::Text* text = MakeLabel(card, "Caption" + std::to_string(index), caption, 36, false, kMuted, kTop,
+  engine::Text* text = MakeLabel(card, "Caption" + std::to_string(index), caption, 36, false, Palette::Muted, kTop,
                                  {820, 56}, {0, -(top + kSide + 18)});
   text->SetRaycastTarget(false);
 }
@@ -59,7 +55,7 @@ GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup&
   GameObject* panel = root->CreateChild("Panel");
   panel->transform().Stretch();
   setup.panelCanvasGroup = HiddenGroup(panel);
-  MakePanel(panel, "Dim", kDim, {0.5f, 0.5f}, {1080, 1920});  // takes the taps meant for the screen below
+  MakePanel(panel, "Dim", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});  // takes the taps meant for the screen below
 
   MakePanel(panel, "CardShadow", {0, 0, 0, 50}, {0.5f, 0.5f}, {944, 1316}, {0, -12}, 52)->SetRaycastTarget(false);
   engine::Image* cardImage = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {940, 1300}, {}, 48);
@@ -71,7 +67,7 @@ GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup&
   engine::Text* rules = MakeLabel(card, "Rules",
                                   "Type any real word and press Enter. The tiles then change colour to show how "
                                   "close your guess was.",
-                                  36, false, kMuted, kTop, {820, 110}, {0, -248});
+                                  36, false, Palette::Muted, kTop, {820, 110}, {0, -248});
   rules->SetWrap(true);
   rules->SetRaycastTarget(false);
 
@@ -100,7 +96,7 @@ GameObject* BuildBackground(engine::Scene& scene) {
 }
 
 GameObject* BuildTutorialBackground(GameObject* playScreen) {
-  engine::Image* dim = MakePanel(playScreen, "TutorialBg", kDim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* dim = MakePanel(playScreen, "TutorialBg", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
   // Over everything else at rest too (the how-to-play button on the top bar included), under what the
   // tutorial lifts.
   dim->gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(1);
@@ -132,12 +128,12 @@ HowToPlaySetup BuildHowToPlay(engine::Scene& scene, float cellAnimDuration, Game
   root->AddComponent<SafeAreaCustom>();
 
   // The level-2 hint: a dim over the play screen, under the open button, with a hand pointing at it.
-  engine::Image* hint = MakePanel(root, "HintBg", kDim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* hint = MakePanel(root, "HintBg", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
   setup.bgCanvasGroup = HiddenGroup(&hint->gameObject());
 
   // "?" on the play screen's top bar, beside the back button.
-  setup.openButton = MakeButton(root, "OpenButton", kChip, {0, 1}, {108, 108}, {164, -36}, 54);
-  setup.openButton->GetComponent<engine::Image>()->SetOutline(kChipLine, 2);
+  setup.openButton = MakeButton(root, "OpenButton", Palette::Paper, {0, 1}, {108, 108}, {164, -36}, 54);
+  setup.openButton->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 2);
   MakeLabel(&setup.openButton->gameObject(), "Text", "?", 64, true, Palette::Ink, {0.5f, 0.5f}, {108, 108})
       ->SetRaycastTarget(false);
 
@@ -148,7 +144,7 @@ HowToPlaySetup BuildHowToPlay(engine::Scene& scene, float cellAnimDuration, Game
 
   BuildPanel(root, cellAnimDuration, setup);
   // The card's two ways out, beside the panel so their paths stay short; they show with it.
-  setup.closeButton = MakeButton(root, "CloseButton", kChip, {0.5f, 0.5f}, {96, 96}, {402, 582}, 48);
+  setup.closeButton = MakeButton(root, "CloseButton", Palette::Paper, {0.5f, 0.5f}, {96, 96}, {402, 582}, 48);
   MakeLabel(&setup.closeButton->gameObject(), "Text", "X", 44, true, Palette::Ink, {0.5f, 0.5f}, {96, 96})
       ->SetRaycastTarget(false);
   setup.continueButton = MakeButton(root, "ContinueButton", Palette::Green, {0.5f, 0.5f}, {560, 130}, {0, -520}, 65);
@@ -161,7 +157,7 @@ HowToPlaySetup BuildHowToPlay(engine::Scene& scene, float cellAnimDuration, Game
 GameObject* BuildPopupBackdrop(engine::Scene& scene) {
   GameObject* backdrop = scene.CreateObject("PopupBackdrop");
   backdrop->transform().Stretch();
-  backdrop->AddComponent<engine::Image>()->SetColor(kDim);
+  backdrop->AddComponent<engine::Image>()->SetColor(Palette::Dim);
   backdrop->AddComponent<BackGroundForPopups>();
   return backdrop;
 }

@@ -25,12 +25,7 @@ using engine::Vec2;
 // The screen's own colours; the marks and the button looks belong to the level flow.
 constexpr Color kBar{255, 255, 255, 255};
 constexpr Color kBarShadow{27, 34, 51, 14};
-constexpr Color kInk{33, 37, 48, 255};
 constexpr Color kMuted{120, 128, 146, 255};
-constexpr Color kChip{238, 241, 246, 255};
-constexpr Color kChipLine{222, 226, 234, 255};
-constexpr Color kGold{255, 196, 28, 255};
-constexpr Color kGoldRim{212, 145, 10, 255};
 constexpr Color kGoldShine{255, 226, 120, 255};
 constexpr Color kSubmitRest{172, 172, 172, 255};
 constexpr Color kCardShadow{27, 34, 51, 22};
@@ -54,7 +49,7 @@ engine::Text* Label(GameObject* object, const std::string& text, float size, boo
 
 // A thin rounded bar, one arm of the back chevron.
 void ChevronArm(GameObject* button, const std::string& name, Vec2 centre, float degrees) {
-  engine::Image* arm = MakePanel(button, name, kInk, {0.5f, 0.5f}, {40, 10}, centre, 5);
+  engine::Image* arm = MakePanel(button, name, Palette::Ink, {0.5f, 0.5f}, {40, 10}, centre, 5);
   arm->transform().SetRotation(degrees);
   arm->SetRaycastTarget(false);
 }
@@ -62,9 +57,9 @@ void ChevronArm(GameObject* button, const std::string& name, Vec2 centre, float 
 engine::Button* BuildBackButton(GameObject* bar) {
   GameObject* back = MakeObject(bar, "BackButton", {0, 0.5f}, {108, 108}, {36, 0});
   auto* circle = back->AddComponent<engine::Image>();
-  circle->SetColor(kChip);
+  circle->SetColor(Palette::Paper);
   circle->SetCornerRadius(54);
-  circle->SetOutline(kChipLine, 2);
+  circle->SetOutline(Palette::ChipLine, 2);
   // "<": two arms meeting at a point left of centre, 45 degrees each way.
   ChevronArm(back, "ChevronUp", {-1, 11}, 45);
   ChevronArm(back, "ChevronDown", {-1, -11}, -45);
@@ -75,18 +70,18 @@ engine::Button* BuildBackButton(GameObject* bar) {
 
 // A rounded chip behind a counter (the counter itself is a sibling, so its path stays short).
 GameObject* Chip(GameObject* bar, const std::string& name, Vec2 position) {
-  engine::Image* chip = MakePanel(bar, name, kChip, {1, 0.5f}, {214, 66}, position, 33);
-  chip->SetOutline(kChipLine, 2);
+  engine::Image* chip = MakePanel(bar, name, Palette::Paper, {1, 0.5f}, {214, 66}, position, 33);
+  chip->SetOutline(Palette::ChipLine, 2);
   chip->SetRaycastTarget(false);
   return &chip->gameObject();
 }
 
 void CoinIcon(GameObject* chip) {
-  engine::Image* rim = MakePanel(chip, "CoinIcon", kGoldRim, {0, 0.5f}, {50, 50}, {9, 0}, 25);
-  engine::Image* face = MakePanel(&rim->gameObject(), "Face", kGold, {0.5f, 0.5f}, {38, 38}, {0, 0}, 19);
+  engine::Image* rim = MakePanel(chip, "CoinIcon", Palette::GoldRim, {0, 0.5f}, {50, 50}, {9, 0}, 25);
+  engine::Image* face = MakePanel(&rim->gameObject(), "Face", Palette::Gold, {0.5f, 0.5f}, {38, 38}, {0, 0}, 19);
   // An embossed inner ring and a glint read as a coin even at this size.
   engine::Image* ring = MakePanel(&face->gameObject(), "Ring", Color::Clear(), {0.5f, 0.5f}, {26, 26}, {0, 0}, 13);
-  ring->SetOutline(kGoldRim, 3);
+  ring->SetOutline(Palette::GoldRim, 3);
   engine::Image* shine = MakePanel(&face->gameObject(), "Shine", kGoldShine, {0.5f, 0.5f}, {8, 8}, {-9, 9}, 4);
   for (engine::Image* part : {rim, face, ring, shine}) part->SetRaycastTarget(false);
 }
@@ -102,14 +97,14 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
   view.backButton = BuildBackButton(bar);
 
   GameObject* level = MakeObject(bar, "LevelText", {0.5f, 0.5f}, {440, 100});
-  view.levelText = Label(level, "LEVEL 1", 60, true, kInk);
+  view.levelText = Label(level, "LEVEL 1", 60, true, Palette::Ink);
 
   // Right: the coin balance over the round score, each in a chip.
   constexpr float kRight = -36;
   GameObject* coinChip = Chip(bar, "CoinChip", {kRight, 38});
   CoinIcon(coinChip);
   GameObject* coins = MakeObject(bar, "CoinText", {1, 0.5f}, {144, 66}, {kRight - 10, 38});
-  Label(coins, "0", 40, true, kInk)->SetAlignment(engine::TextAlign::Center);
+  Label(coins, "0", 40, true, Palette::Ink)->SetAlignment(engine::TextAlign::Center);
   CentrePivot(coins);
   view.coinsText = coins->AddComponent<CoinsText>();
 
@@ -117,7 +112,7 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
   GameObject* caption = MakeObject(scoreChip, "Caption", {0, 0.5f}, {100, 66}, {16, 0});
   Label(caption, "SCORE", 26, true, kMuted)->SetAlignment(engine::TextAlign::Left);
   GameObject* score = MakeObject(bar, "ScoreText", {1, 0.5f}, {96, 66}, {kRight - 12, -38});
-  Label(score, "0", 40, true, kInk)->SetAlignment(engine::TextAlign::Center);
+  Label(score, "0", 40, true, Palette::Ink)->SetAlignment(engine::TextAlign::Center);
   view.scoreText = score->AddComponent<ScoreText>();
 }
 

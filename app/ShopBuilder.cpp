@@ -20,11 +20,8 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kShopBlue{64, 156, 255, 255};
 constexpr Color kCard{255, 255, 255, 255};
 constexpr Color kCardLine{222, 226, 234, 255};
-constexpr Color kChip{238, 241, 246, 255};
-constexpr Color kMuted{96, 104, 122, 255};
 constexpr Color kWatch{255, 176, 28, 255};
 
 // A coin counter chip: the coin picture, then the number (a CoinsText, its pivot at its centre so
@@ -60,7 +57,7 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
       MakeLabel(face, "Name", "25 FREE COINS", 52, true, Palette::Ink, {0, 0.5f}, {420, 80}, {230, 34});
   element->itemName->SetAlignment(engine::TextAlign::Left);
   element->itemName->SetRaycastTarget(false);
-  MakeLabel(face, "Details", "Watch a short video", 36, false, kMuted, {0, 0.5f}, {420, 60}, {230, -40})
+  MakeLabel(face, "Details", "Watch a short video", 36, false, Palette::Muted, {0, 0.5f}, {420, 60}, {230, -40})
       ->SetAlignment(engine::TextAlign::Left);
   engine::Image* watch = MakePanel(face, "Watch", kWatch, {1, 0.5f}, {190, 100}, {-40, 0}, 50);
   watch->SetRaycastTarget(false);
@@ -79,7 +76,7 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
 }  // namespace
 
 engine::Button* BuildPlayScreenShopButton(GameObject* topBar) {
-  engine::Button* button = MakeButton(topBar, "ShopButton", kShopBlue, {1, 0.5f}, {100, 100}, {-260, 0}, 50);
+  engine::Button* button = MakeButton(topBar, "ShopButton", Palette::ShopBlue, {1, 0.5f}, {100, 100}, {-260, 0}, 50);
   MakePicture(&button->gameObject(), "Icon", "icon_bag", {0.5f, 0.5f}, {58, 58});
   return button;
 }
@@ -91,7 +88,7 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
   root->AddComponent<engine::Image>()->SetColor(Palette::Paper);  // takes every tap while it is in view
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
-  MakePanel(root, "Header", kShopBlue, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
+  MakePanel(root, "Header", Palette::ShopBlue, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
   MakeLabel(root, "Title", "SHOP", 72, true, Color::White(), kTop, {500, 120}, {0, -50})
       ->SetRaycastTarget(false);
   engine::Button* back =
@@ -102,7 +99,7 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
   GameObject* counter = nullptr;
   engine::Image* coin = CoinChip(root, {1, 1}, {-40, -60}, {255, 255, 255, 60}, Color::White(), counter);
   ShopElement* offer = FreeCoinOffer(root);
-  MakeLabel(root, "Footer", "More offers soon", 38, false, kMuted, kTop, {900, 60}, {0, -620})
+  MakeLabel(root, "Footer", "More offers soon", 38, false, Palette::Muted, kTop, {900, 60}, {0, -620})
       ->SetRaycastTarget(false);
 
   auto* shop = root->AddComponent<ShopManager>();
@@ -130,9 +127,9 @@ GameObject* BuildFreeCoins(engine::Scene& scene) {
   MakeLabel(panel, "Title", "FREE COINS", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})
       ->SetRaycastTarget(false);
   GameObject* counter = nullptr;
-  CoinChip(panel, kTop, {0, -170}, kChip, Palette::Ink, counter);
+  CoinChip(panel, kTop, {0, -170}, Palette::Paper, Palette::Ink, counter);
   MakePicture(panel, "Prize", "icon_coin", {0.5f, 0.5f}, {220, 220}, {0, 30});
-  MakeLabel(panel, "Offer", "Watch a video for 25 coins", 42, false, kMuted, {0.5f, 0.5f}, {800, 70},
+  MakeLabel(panel, "Offer", "Watch a video for 25 coins", 42, false, Palette::Muted, {0.5f, 0.5f}, {800, 70},
             {-0, -120})
       ->SetRaycastTarget(false);
   engine::Button* claim =
@@ -140,7 +137,7 @@ GameObject* BuildFreeCoins(engine::Scene& scene) {
   MakeLabel(&claim->gameObject(), "Text", "CLAIM 25", 56, true, Color::White(), {0.5f, 0.5f}, {560, 130})
       ->SetRaycastTarget(false);
   engine::Button* noThanks = MakeButton(panel, "NoThanksButton", kCard, {0.5f, 0}, {400, 90}, {0, 40}, 45);
-  MakeLabel(&noThanks->gameObject(), "Text", "No, thanks", 40, false, kMuted, {0.5f, 0.5f}, {400, 90})
+  MakeLabel(&noThanks->gameObject(), "Text", "No, thanks", 40, false, Palette::Muted, {0.5f, 0.5f}, {400, 90})
       ->SetRaycastTarget(false);
 
   auto* freeCoins = panel->AddComponent<GetFreeCoins>();

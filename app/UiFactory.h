@@ -21,6 +21,12 @@ struct Palette {
   static constexpr engine::Color Green{47, 221, 146, 255};
   static constexpr engine::Color Yellow{255, 195, 13, 255};
   static constexpr engine::Color Grey{103, 103, 103, 255};
+  static constexpr engine::Color Muted{96, 104, 122, 255};
+  static constexpr engine::Color ChipLine{222, 226, 234, 255};
+  static constexpr engine::Color Gold{255, 196, 28, 255};
+  static constexpr engine::Color GoldRim{212, 145, 10, 255};
+  static constexpr engine::Color Dim{17, 22, 36, 170};  // behind a popup
+  static constexpr engine::Color ShopBlue{64, 156, 255, 255};
 };
 
 // The marks of the game's name in tiles, shared by the splash and the home screen.

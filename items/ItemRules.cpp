@@ -7,7 +7,7 @@
 namespace lexitro {
 namespace {
 
-constexpr ItemSpec kSpecs[] = {
+constexpr ItemPricing kPricing[] = {
     {ItemType::Skip, 200, "skip_item", "Not enough coins to SKIP!"},
     {ItemType::Search, 150, "search_item", "Not enough coins to SEARCH!"},
     {ItemType::Target, 125, "target_item", "Not enough coins to TARGET!"},
@@ -15,7 +15,7 @@ constexpr ItemSpec kSpecs[] = {
 
 }  // namespace
 
-const ItemSpec& SpecOf(ItemType type) { return kSpecs[static_cast<int>(type)]; }
+const ItemPricing& PricingOf(ItemType type) { return kPricing[static_cast<int>(type)]; }
 
 int ItemCount(ItemType type) {
   switch (type) {
@@ -36,7 +36,7 @@ void AddItemCount(ItemType type, int amount) {
 }
 
 Payment PayForItem(ItemType type) {
-  const ItemSpec& spec = SpecOf(type);
+  const ItemPricing& pricing = PricingOf(type);
   Payment payment;
   payment.coinsBefore = payment.coinsAfter = UserData::CoinNumber();
   // 1.
@@ -46,15 +46,15 @@ Payment PayForItem(ItemType type) {
     return payment;
   }
   // 2.
-  if (payment.coinsBefore < spec.cost) {
-    engine::Log::Debug(spec.shortOfCoinsLine);
+  if (payment.coinsBefore < pricing.cost) {
+    engine::Log::Debug(pricing.shortOfCoinsLine);
     payment.result = PayResult::ShopRequested;
     return payment;
   }
   // 3.
-  payment.coinsAfter = payment.coinsBefore - spec.cost;
+  payment.coinsAfter = payment.coinsBefore - pricing.cost;
   UserData::SetCoinNumber(payment.coinsAfter);
-  GameAnalytics::LogSpendVirtualCurrency("coin", spec.cost, UserData::CurrentLevel(), spec.spendCategory);
+  GameAnalytics::LogSpendVirtualCurrency("coin", pricing.cost, UserData::CurrentLevel(), pricing.spendCategory);
   payment.result = PayResult::FromCoins;
   return payment;
 }

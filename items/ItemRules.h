@@ -12,14 +12,14 @@ namespace lexitro {
 
 // The rules of the three hint items, apart from the buttons that use them.
 
-struct ItemSpec {
+struct ItemPricing {
   ItemType type;
   int cost;                      // coins, when the count is 0
   const char* spendCategory;     // of the spend report
   const char* shortOfCoinsLine;  // debug line when the coins do not suffice
 };
 
-const ItemSpec& SpecOf(ItemType type);
+const ItemPricing& PricingOf(ItemType type);
 int ItemCount(ItemType type);
 // Adds `amount` (negative to spend) to the stored count.
 void AddItemCount(ItemType type, int amount);

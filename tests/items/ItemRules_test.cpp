@@ -63,9 +63,9 @@ TEST_F(ItemRulesTest, ANewPlayerUsesTheFreeItemsFirstThenPays) {
 // Coins exactly at each price pay it; one below, nothing is spent or written and the shop is asked for.
 TEST_F(ItemRulesTest, CoinsAtThePricePayAndOneBelowRequestTheShop) {
   for (ItemType type : {ItemType::Search, ItemType::Target, ItemType::Skip}) {
-    const int cost = SpecOf(type).cost;
+    const int cost = PricingOf(type).cost;
     for (int coins : {cost, cost - 1}) {
-      SCOPED_TRACE(std::string(SpecOf(type).spendCategory) + " with " + std::to_string(coins));
+      SCOPED_TRACE(std::string(PricingOf(type).spendCategory) + " with " + std::to_string(coins));
       SetCount(type, 0);
       UserData::SetCoinNumber(coins);
       const std::size_t spendsBefore = Spends().size();
