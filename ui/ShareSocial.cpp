@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "data/UserStats.h"
 #include "services/BuildSettings.h"
@@ -28,7 +29,20 @@ std::string General(float value) {
   return text;
 }
 
+ShareSheetService* currentSheet = nullptr;
+
 }  // namespace
+
+ShareSheetService* ShareSheetService::Current() { return currentSheet; }
+void ShareSheetService::SetCurrent(ShareSheetService* sheet) { currentSheet = sheet; }
+
+void ShareGameInfo(std::function<void()> callback) {
+  if (ShareSheetService* sheet = ShareSheetService::Current()) {
+    sheet->Open(kShareTitle, kShareTitle, ComposeShareText(), std::move(callback));
+  } else if (callback) {
+    callback();
+  }
+}
 
 std::string ShareText(int wordsGuessed, float winRate, float averageGuess, const std::string& gameLink) {
   std::string text = "Check out my all time Lexitro! Stats\r\n";
