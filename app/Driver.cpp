@@ -56,6 +56,7 @@ Driver::Driver(const DriverOptions& options)
   RegisterAdsCommands(commands_);
   RegisterItemsCommands(commands_);
   RegisterServicesCommands(commands_);
+  RegisterShareCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }

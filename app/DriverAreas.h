@@ -13,5 +13,6 @@ void RegisterScreenCommands(DriverCommandTable& table);  // DriverScreenCommands
 void RegisterAdsCommands(DriverCommandTable& table);    // DriverAdsCommands.cpp: ads, away, logs
 void RegisterItemsCommands(DriverCommandTable& table);  // DriverItemsCommands.cpp: hint items, tracking
 void RegisterServicesCommands(DriverCommandTable& table);  // DriverServicesCommands.cpp: network, attribution, links
+void RegisterShareCommands(DriverCommandTable& table);  // DriverShareCommands.cpp: profile, share sheet, clipboard
 
 }  // namespace lexitro

@@ -10,6 +10,7 @@
 #include "app/MainScenePreload.h"
 #include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
+#include "app/ProfileBuilder.h"
 #include "app/ShopBuilder.h"
 #include "app/Scenes.h"
 #include "core/GameManager.h"
@@ -68,6 +69,8 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Button* playShopButton = BuildPlayScreenShopButton(view.topBar);
   ShopManager* shop = BuildShop(scene, {home.shopButton, playShopButton});
   BuildPopupBackdrop(scene);
+  BuildProfile(scene, home.profileButton);
+  BuildShareSheet(scene);
   engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
   if (DevPanelEnabled()) BuildIngameEditor(scene);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/CommandLineSettings.h"
@@ -9,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
 namespace {
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lexitro: cannot open a window (is a display available?)\n");
     return 1;
   }
+  engine::SetClipboard(std::make_shared<engine::SdlClipboard>());
   if (dataDir.empty()) dataDir = engine::DefaultDataFolder();
   lexitro::GameHost host(dataDir);
   if (const auto& running = host.alreadyRunning()) {

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind xvfb
   clang libclang-rt-14-dev
   fonts-dejavu-core
+  fonts-symbola  # the share text's emoji
   python3
   xdotool  # bench/idle_cpu.sh: focuses the window on the virtual display
 )

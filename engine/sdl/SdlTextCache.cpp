@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/Assets.h"
@@ -17,6 +18,9 @@ constexpr std::size_t kMaxFonts = 16;
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxTextureBytes = 64u << 20;
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kSymbolFontName = "Symbola_hint.ttf";
+constexpr const char* kSystemSymbolFontDir = "/usr/share/fonts/truetype/ancient-scripts/";
+constexpr int kSymbolFontKey = -1;  // beside the keys of the game's own faces, which are positive
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -34,6 +38,100 @@ int WrappedAlign(TextAlign align) {
       break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+// One code point from position i, which moves past it; a malformed byte reads as U+FFFD.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char lead = byte(i);
+  int length = 1;
+  char32_t cp = lead;
+  if (lead >= 0xF0 && lead < 0xF8) {
+    length = 4;
+    cp = lead & 0x07u;
+  } else if (lead >= 0xE0) {
+    length = 3;
+    cp = lead & 0x0Fu;
+  } else if (lead >= 0xC0) {
+    length = 2;
+    cp = lead & 0x1Fu;
+  } else if (lead >= 0x80) {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + static_cast<std::size_t>(length) > s.size()) {
+    i = s.size();
+    return 0xFFFD;
+  }
+  for (int k = 1; k < length; ++k) {
+    const unsigned char next = byte(i + static_cast<std::size_t>(k));
+    if ((next & 0xC0u) != 0x80u) {
+      i += static_cast<std::size_t>(k);
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (next & 0x3Fu);
+  }
+  i += static_cast<std::size_t>(length);
+  return cp;
+}
+
+// A stretch of text drawn with one font.
+struct Run {
+  std::string utf8;
+  _TTF_Font* font = nullptr;
+};
+
+// The line in runs of one font each: the game's own where it has the glyph, else the symbol font.
+// A glyph neither has is left out rather than drawn as a box; carriage returns are dropped.
+std::vector<Run> Runs(_TTF_Font* font, _TTF_Font* symbols, std::string_view line) {
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodePoint(line, i);
+    if (cp == U'\r') continue;
+    _TTF_Font* pick = font;
+    if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
+      pick = symbols && TTF_GlyphIsProvided32(symbols, static_cast<Uint32>(cp)) ? symbols : nullptr;
+    }
+    if (!pick) continue;
+    if (runs.empty() || runs.back().font != pick) runs.push_back({{}, pick});
+    runs.back().utf8.append(line.substr(start, i - start));
+  }
+  return runs;
+}
+
+int RunsWidth(const std::vector<Run>& runs) {
+  int total = 0;
+  for (const Run& run : runs) {
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(run.font, run.utf8.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+// Greedy word wrap at spaces; a word wider than the width keeps a line of its own.
+std::vector<std::string> Wrap(std::string_view paragraph, int wrapWidth,
+                              const std::function<int(std::string_view)>& width) {
+  if (wrapWidth <= 0) return {std::string(paragraph)};
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= paragraph.size()) {
+    std::size_t end = paragraph.find(' ', start);
+    if (end == std::string_view::npos) end = paragraph.size();
+    const std::string_view word = paragraph.substr(start, end - start);
+    std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (line.empty() || width(candidate) <= wrapWidth) {
+      line = std::move(candidate);
+    } else {
+      lines.push_back(std::move(line));
+      line = std::string(word);
+    }
+    start = end + 1;
+  }
+  lines.push_back(std::move(line));
+  return lines;
 }
 
 }  // namespace
@@ -86,6 +184,83 @@ _TTF_Font* SdlTextCache::Font(bool bold, int pixelSize) {
   return fonts_.Put(key, std::move(font), 1).get();
 }
 
+_TTF_Font* SdlTextCache::SymbolFont(int pixelSize) {
+  if (!ttfReady_ || pixelSize <= 0) return nullptr;
+  if (!symbolLoaded_) {
+    symbolLoaded_ = true;
+    for (const std::string& path : {AssetPath(std::string("fonts/") + kSymbolFontName),
+                                    std::string(kSystemSymbolFontDir) + kSymbolFontName}) {
+      symbolFile_ = ReadFile(path);
+      if (!symbolFile_.empty()) break;
+    }
+    if (symbolFile_.empty()) Log::Warning(std::string("text: no ") + kSymbolFontName + "; symbols are left out");
+  }
+  if (symbolFile_.empty()) return nullptr;
+  const int key = kSymbolFontKey - pixelSize;
+  if (SdlPtr<_TTF_Font>* font = fonts_.Find(key)) return font->get();
+  SDL_RWops* rw = SDL_RWFromConstMem(symbolFile_.data(), static_cast<int>(symbolFile_.size()));
+  SdlPtr<_TTF_Font> font(TTF_OpenFontRW(rw, 1, pixelSize));
+  if (!font) return nullptr;
+  return fonts_.Put(key, std::move(font), 1).get();
+}
+
+bool SdlTextCache::NeedsMixedFonts(_TTF_Font* font, std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = NextCodePoint(utf8, i);
+    if (cp == U'\r') return true;
+    if (cp != U'\n' && !TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) return true;
+  }
+  return false;
+}
+
+int SdlTextCache::MixedWidth(_TTF_Font* font, int pixelSize, std::string_view utf8) {
+  return RunsWidth(Runs(font, SymbolFont(pixelSize), utf8));
+}
+
+SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, std::string_view utf8, int wrapWidth,
+                                              TextAlign align) {
+  _TTF_Font* symbols = SymbolFont(pixelSize);
+  const auto width = [&](std::string_view line) { return RunsWidth(Runs(font, symbols, line)); };
+  std::vector<std::vector<Run>> lines;
+  std::size_t start = 0;
+  while (start <= utf8.size()) {
+    std::size_t end = utf8.find('\n', start);
+    if (end == std::string_view::npos) end = utf8.size();
+    for (const std::string& line : Wrap(utf8.substr(start, end - start), wrapWidth, width)) {
+      lines.push_back(Runs(font, symbols, line));
+    }
+    start = end + 1;
+  }
+  int widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, RunsWidth(line));
+  if (widest == 0) return {};
+  // Every run sits on the game font's baseline; a taller symbol face gets room above the first line.
+  const int ascent = TTF_FontAscent(font);
+  const int lineSkip = TTF_FontLineSkip(font);
+  const int above = symbols ? std::max(0, TTF_FontAscent(symbols) - ascent) : 0;
+  const int below = symbols ? std::max(0, TTF_FontDescent(font) - TTF_FontDescent(symbols)) : 0;
+  const int height = above + lineSkip * static_cast<int>(lines.size()) + below;
+  SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return {};
+  SDL_FillRect(surface.get(), nullptr, 0);
+  const SDL_Color white{255, 255, 255, 255};
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const int lineWidth = RunsWidth(lines[l]);
+    int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? widest - lineWidth : (widest - lineWidth) / 2;
+    const int baseline = above + lineSkip * static_cast<int>(l) + ascent;
+    for (const Run& run : lines[l]) {
+      SdlPtr<SDL_Surface> piece(TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white));
+      if (!piece) continue;
+      // Copied, not blended: runs never overlap, and blending onto the clear surface would darken edges.
+      SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+      SDL_Rect at{x, baseline - TTF_FontAscent(run.font), piece->w, piece->h};
+      SDL_BlitSurface(piece.get(), nullptr, surface.get(), &at);
+      x += piece->w;
+    }
+  }
+  return surface;
+}
+
 SdlTextCache::Texture SdlTextCache::Get(std::string_view utf8, bool bold, int pixelSize, int wrapWidth,
                                        TextAlign align) {
   if (utf8.empty() || pixelSize <= 0) return {};
@@ -101,7 +276,9 @@ SdlTextCache::Texture SdlTextCache::Get(std::string_view utf8, bool bold, int pi
   const std::string text(utf8);
   const SDL_Color white{255, 255, 255, 255};
   SdlPtr<SDL_Surface> surface;
-  if (wrapped) {
+  if (NeedsMixedFonts(font, text)) {
+    surface = RenderMixed(font, pixelSize, text, wrapWidth, align);
+  } else if (wrapped) {
     TTF_SetFontWrappedAlign(font, WrappedAlign(align));
     surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0))));
   } else {
@@ -127,7 +304,11 @@ Vec2 SdlTextCache::Measure(std::string_view utf8, bool bold, int pixelSize) {
   if (!font) return {};
   int w = 0;
   int h = 0;
-  if (!utf8.empty() && TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) w = 0;
+  if (!utf8.empty() && NeedsMixedFonts(font, utf8)) {
+    w = MixedWidth(font, pixelSize, utf8);
+  } else if (!utf8.empty() && TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) {
+    w = 0;
+  }
   return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
 }
 

@@ -45,12 +45,21 @@ class SdlTextCache {
   };
 
   _TTF_Font* Font(bool bold, int pixelSize);
+  // The font for symbols the game's own font lacks (emoji in a shared text); null when none is found.
+  _TTF_Font* SymbolFont(int pixelSize);
   const std::vector<std::uint8_t>& FontFile(bool bold);
+  // Whether `utf8` needs the symbol font or has carriage returns the plain path would draw as boxes.
+  bool NeedsMixedFonts(_TTF_Font* font, std::string_view utf8);
+  SdlPtr<SDL_Surface> RenderMixed(_TTF_Font* font, int pixelSize, std::string_view utf8, int wrapWidth,
+                                  TextAlign align);
+  int MixedWidth(_TTF_Font* font, int pixelSize, std::string_view utf8);
 
   SDL_Renderer* renderer_;
   bool ttfReady_ = false;
   std::vector<std::uint8_t> fontFiles_[2];
   bool fontLoaded_[2] = {false, false};
+  std::vector<std::uint8_t> symbolFile_;
+  bool symbolLoaded_ = false;
   LruCache<int, SdlPtr<_TTF_Font>> fonts_;
   LruCache<std::string, TextureEntry> textures_;
 };

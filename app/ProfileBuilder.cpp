@@ -1,0 +1,183 @@
+#include "app/ProfileBuilder.h"
+
+#include <string>
+
+#include "app/UiFactory.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "items/CoinsText.h"
+#include "ui/ShareSheet.h"
+#include "ui/UserProfile.h"
+
+namespace lexitro {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Color kCard{255, 255, 255, 255};
+constexpr Color kHeader{155, 100, 255, 255};  // the home screen's profile button
+constexpr Color kGlass{255, 255, 255, 60};
+constexpr Color kNote{255, 246, 214, 255};
+constexpr Color kNoteLine{250, 214, 120, 255};
+constexpr int kRows = 6;
+constexpr float kRowTop = -790;
+constexpr float kRowStep = 92;
+
+engine::Image* Card(GameObject* parent, const std::string& name, Vec2 size, float top) {
+  engine::Image* card = MakePanel(parent, name, kCard, kTop, size, {0, top}, 40);
+  card->SetOutline(Palette::ChipLine, 3);
+  card->SetRaycastTarget(false);
+  return card;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
+                    Color color, Vec2 box, Vec2 position) {
+  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kTop, box, position);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+// The header: close button, title and a coin counter where the home screen has its own, so that the
+// first share's coins land on a counter the player sees.
+engine::Button* Header(GameObject* root) {
+  MakePanel(root, "Header", kHeader, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
+  Label(root, "Title", "PROFILE", 72, true, Color::White(), {560, 120}, {0, -50});
+  engine::Button* close = MakeButton(root, "CloseButton", kGlass, {0, 1}, {116, 116}, {40, -52}, 58);
+  MakeLabel(&close->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})
+      ->SetRaycastTarget(false);
+  engine::Image* chip = MakePanel(root, "CoinChip", kGlass, {1, 1}, {300, 100}, {-44, -60}, 50);
+  chip->SetRaycastTarget(false);
+  MakePicture(&chip->gameObject(), "CoinIcon", "icon_coin", {0, 0.5f}, {76, 76}, {14, 0});
+  engine::Text* coins = MakeLabel(root, "CoinText", "0", 50, true, Color::White(), {1, 1}, {190, 100}, {-62, -60});
+  coins->SetRaycastTarget(false);
+  CentrePivot(&coins->gameObject());
+  coins->gameObject().AddComponent<CoinsText>();
+  return close;
+}
+
+// One figure with its caption under it, centred at x.
+engine::Text* Figure(GameObject* root, const std::string& name, const std::string& caption, float x) {
+  engine::Text* value = Label(root, name, "0", 96, true, Palette::Ink, {440, 120}, {x, -320});
+  Label(root, name + "Caption", caption, 38, false, Palette::Muted, {440, 60}, {x, -450});
+  return value;
+}
+
+// Row i of the guess distribution: the number of guesses, the bar and the count.
+void DistributionRow(GameObject* root, UserProfile& profile, int i) {
+  const float y = kRowTop - kRowStep * static_cast<float>(i);
+  const std::string n = std::to_string(i);
+  Label(root, "Row_" + n, std::to_string(i + 1), 46, true, Palette::Ink, {60, 70}, {-400, y});
+  engine::Image* track = MakePanel(root, "Bar_" + n, Palette::Paper, kTop, {640, 46}, {-10, y - 12}, 23);
+  track->SetRaycastTarget(false);
+  engine::Image* fill = MakePanel(&track->gameObject(), "Fill", Palette::Green, {0.5f, 0.5f}, {0, 0}, {}, 23);
+  fill->transform().Stretch();
+  fill->SetRaycastTarget(false);
+  auto* bar = track->gameObject().AddComponent<engine::Slider>();
+  bar->SetInteractable(false);
+  bar->SetFillRect(&fill->gameObject());
+  bar->SetValueWithoutNotify(0);
+  engine::Text* count = Label(root, "Count_" + n, "0", 44, true, Palette::Ink, {120, 70}, {395, y});
+  count->SetAlignment(engine::TextAlign::Right);
+  profile.wordGuess.emplace_back(count);
+  profile.sliderList.emplace_back(bar);
+}
+
+GameObject* RewardNote(GameObject* root) {
+  engine::Image* note = MakePanel(root, "RewardNote", kNote, kTop, {960, 170}, {0, -1390}, 40);
+  note->SetOutline(kNoteLine, 3);
+  note->SetRaycastTarget(false);
+  GameObject* face = &note->gameObject();
+  MakePicture(face, "Icon", "icon_coin", {0, 0.5f}, {110, 110}, {36, 0});
+  MakeLabel(face, "Text", "Share your stats for the first time", 38, true, Palette::Ink, {0, 0.5f}, {760, 60},
+            {170, 28})
+      ->SetAlignment(engine::TextAlign::Left);
+  MakeLabel(face, "Reward", "and get 200 coins", 38, false, Palette::Muted, {0, 0.5f}, {760, 56}, {170, -34})
+      ->SetAlignment(engine::TextAlign::Left);
+  for (engine::Graphic* g : face->GetComponentsInChildren<engine::Graphic>(true)) g->SetRaycastTarget(false);
+  return face;
+}
+
+engine::Button* Pill(GameObject* parent, const std::string& name, const std::string& text, Color color, Color ink,
+                     Vec2 anchor, Vec2 size, Vec2 position) {
+  engine::Button* button = MakeButton(parent, name, color, anchor, size, position, size.y / 2);
+  MakeLabel(&button->gameObject(), "Text", text, size.y * 0.4f, true, ink, {0.5f, 0.5f}, size)
+      ->SetRaycastTarget(false);
+  return button;
+}
+
+}  // namespace
+
+UserProfile* BuildProfile(engine::Scene& scene, engine::Button* openButton) {
+  GameObject* root = scene.CreateObject("Profile");
+  root->transform().Stretch();
+  root->SetActive(false);                                         // wired when the manager knows its parts
+  root->AddComponent<engine::Image>()->SetColor(Palette::Paper);  // takes every tap while it is in view
+  root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+
+  engine::Button* close = Header(root);
+  Card(root, "StatsCard", {960, 300}, -270);
+  MakePanel(root, "StatsDivider", Palette::ChipLine, kTop, {3, 200}, {0, -320})->SetRaycastTarget(false);
+  engine::Text* words = Figure(root, "WordsGuessed", "Words guessed", -240);
+  engine::Text* rate = Figure(root, "WinRate", "Win rate", 240);
+
+  Card(root, "DistributionCard", {960, 720}, -610);
+  Label(root, "DistributionTitle", "GUESS DISTRIBUTION", 42, true, Palette::Ink, {900, 70}, {0, -660});
+  auto* profile = root->AddComponent<UserProfile>();
+  for (int i = 0; i < kRows; ++i) DistributionRow(root, *profile, i);
+
+  GameObject* note = RewardNote(root);
+  engine::Button* share =
+      Pill(root, "ShareButton", "SHARE", Palette::Green, Color::White(), kTop, {640, 150}, {0, -1610});
+
+  profile->openUserProfileBtn = openButton;
+  profile->closeUserProfileBtn = close;
+  profile->shareButton = share;
+  profile->rewardShareContainer = note;
+  profile->WordGuess = words;
+  profile->WinRate = rate;
+  root->SetActive(true);
+  return profile;
+}
+
+ShareSheet* BuildShareSheet(engine::Scene& scene) {
+  GameObject* root = scene.CreateObject("ShareSheet");
+  root->transform().Stretch();
+  root->SetActive(false);
+  root->AddComponent<engine::Image>()->SetColor(Palette::Dim);  // the dim takes every tap behind the sheet
+  root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+
+  constexpr Vec2 kBottom{0.5f, 0};
+  engine::Image* card = MakePanel(root, "Card", kCard, kBottom, {1080, 1060}, {0, -40}, 56);
+  card->SetRaycastTarget(false);
+  GameObject* face = &card->gameObject();
+  MakePanel(face, "Grip", Palette::Mist, kTop, {140, 12}, {0, -28}, 6)->SetRaycastTarget(false);
+
+  // Direct children of the root keep the paths short; placed over the card by its bottom edge.
+  engine::Text* title = MakeLabel(root, "Title", kShareTitle, 54, true, Palette::Ink, kBottom, {960, 80}, {0, 890});
+  title->SetRaycastTarget(false);
+  MakePanel(root, "TextBox", Palette::Paper, kBottom, {960, 520}, {0, 330}, 32)->SetRaycastTarget(false);
+  engine::Text* text = MakeLabel(root, "Text", "", 42, false, Palette::Ink, kBottom, {880, 460}, {0, 360});
+  text->SetAlignment(engine::TextAlign::Left);
+  text->SetWrap(true);
+  text->SetRaycastTarget(false);
+  engine::Button* copy =
+      Pill(root, "CopyButton", "COPY", Palette::ShopBlue, Color::White(), kBottom, {460, 130}, {-245, 150});
+  engine::Button* close =
+      Pill(root, "CloseButton", "CLOSE", Palette::Paper, Palette::Muted, kBottom, {460, 130}, {245, 150});
+
+  auto* sheet = root->AddComponent<ShareSheet>();
+  sheet->titleText = title;
+  sheet->bodyText = text;
+  sheet->copyButton = copy;
+  sheet->closeButton = close;
+  root->SetActive(true);
+  return sheet;
+}
+
+}  // namespace lexitro

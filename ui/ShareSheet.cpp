@@ -1,0 +1,78 @@
+#include "ui/ShareSheet.h"
+
+#include <utility>
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "engine/Clipboard.h"
+#include "engine/TweenExtensions.h"
+#include "engine/TweenManager.h"
+
+namespace lexitro {
+
+void ShareSheet::OnAwake() {
+  group_ = GetComponent<engine::CanvasGroup>();
+  if (!group_) group_ = gameObject().AddComponent<engine::CanvasGroup>();
+  ShareSheetService::SetCurrent(this);
+}
+
+void ShareSheet::OnDestroy() {
+  if (ShareSheetService::Current() == this) ShareSheetService::SetCurrent(nullptr);
+}
+
+void ShareSheet::Start() {
+  if (shown_) return;
+  if (engine::CanvasGroup* group = group_.Get()) {
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    group->SetInteractable(false);
+  }
+}
+
+void ShareSheet::OnEnable() {
+  if (engine::Button* copy = copyButton.Get()) copyId_ = copy->onClick.AddListener([this] { Copy(); });
+  if (engine::Button* close = closeButton.Get()) closeId_ = close->onClick.AddListener([this] { Close(); });
+}
+
+void ShareSheet::OnDisable() {
+  if (engine::Button* copy = copyButton.Get(); copy && copyId_ >= 0) copy->onClick.RemoveListener(copyId_);
+  if (engine::Button* close = closeButton.Get(); close && closeId_ >= 0) close->onClick.RemoveListener(closeId_);
+  copyId_ = closeId_ = -1;
+}
+
+void ShareSheet::Open(const std::string&, const std::string& title, const std::string& text,
+                      std::function<void()> onClosed) {
+  if (shown_) Close();
+  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
+  text_ = text;
+  onClosed_ = std::move(onClosed);
+  if (engine::Text* label = titleText.Get()) label->SetText(title);
+  if (engine::Text* body = bodyText.Get()) body->SetText(text);
+  Show(true);
+}
+
+void ShareSheet::Copy() {
+  if (!shown_) return;
+  engine::GetClipboard().SetText(text_);
+  SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kCopiedToast));
+}
+
+void ShareSheet::Close() {
+  if (!shown_) return;
+  Show(false);
+  // Taken out first: the callback may open another share.
+  std::function<void()> callback = std::exchange(onClosed_, {});
+  if (callback) callback();
+}
+
+void ShareSheet::Show(bool show) {
+  shown_ = show;
+  if (engine::CanvasGroup* group = group_.Get()) {
+    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
+    engine::DOFade(*group, show ? 1.0f : 0.0f, kFade);
+    group->SetBlocksRaycasts(show);
+    group->SetInteractable(show);
+  }
+}
+
+}  // namespace lexitro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/SceneSingleton.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Handle.h"
+#include "engine/Text.h"
+#include "ui/ShareSocial.h"
+
+namespace lexitro {
+
+// The desktop's share sheet, drawn in the game: the title, the text as it will be sent, a copy to the
+// clipboard, and a close. Whatever the player does there, the share's callback runs once, at the close.
+class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
+ public:
+  static constexpr float kFade = 0.2f;      // seconds
+  static constexpr const char* kCopiedToast = "Copied to the clipboard";
+
+  // --- scene data
+  engine::Handle<engine::Text> titleText;
+  engine::Handle<engine::Text> bodyText;
+  engine::Handle<engine::Button> copyButton;
+  engine::Handle<engine::Button> closeButton;
+
+  // A second Open while one is shown closes the first (its callback runs) and shows the new one.
+  void Open(const std::string& subject, const std::string& title, const std::string& text,
+            std::function<void()> onClosed) override;
+  void Copy();
+  void Close();
+
+  bool shown() const { return shown_; }
+  const std::string& text() const { return text_; }
+
+ protected:
+  void OnAwake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Show(bool show);
+
+  engine::Handle<engine::CanvasGroup> group_;
+  std::function<void()> onClosed_;
+  std::string text_;
+  int copyId_ = -1;
+  int closeId_ = -1;
+  bool shown_ = false;
+};
+
+}  // namespace lexitro
