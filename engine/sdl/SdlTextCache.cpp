@@ -232,13 +232,17 @@ SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, st
     start = end + 1;
   }
   int widest = 0;
-  for (const auto& line : lines) widest = std::max(widest, RunsWidth(line));
+  bool anySymbol = false;
+  for (const auto& line : lines) {
+    widest = std::max(widest, RunsWidth(line));
+    for (const Run& run : line) anySymbol = anySymbol || run.font != font;
+  }
   if (widest == 0) return {};
-  // Every run sits on the game font's baseline; a taller symbol face gets room above the first line.
+  // Every run sits on the game font's baseline; a taller symbol face gets room above and below.
   const int ascent = TTF_FontAscent(font);
   const int lineSkip = TTF_FontLineSkip(font);
-  const int above = symbols ? std::max(0, TTF_FontAscent(symbols) - ascent) : 0;
-  const int below = symbols ? std::max(0, TTF_FontDescent(font) - TTF_FontDescent(symbols)) : 0;
+  const int above = anySymbol ? std::max(0, TTF_FontAscent(symbols) - ascent) : 0;
+  const int below = anySymbol ? std::max(0, TTF_FontDescent(font) - TTF_FontDescent(symbols)) : 0;
   const int height = above + lineSkip * static_cast<int>(lines.size()) + below;
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return {};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -57,6 +58,29 @@ TEST_F(TextCache, NewlinesBreakLinesEvenWithoutWrapping) {
   ASSERT_NE(one.texture, nullptr);
   ASSERT_NE(two.texture, nullptr);
   EXPECT_GE(two.height, 2 * one.height - 2);
+}
+
+// The shared text has CRLF breaks and emoji that DejaVu lacks: neither may draw as boxes.
+TEST_F(TextCache, CarriageReturnsAndMissingGlyphsNeverDrawAsBoxes) {
+  SdlTextCache cache(renderer);
+  const auto size = [&](const std::string& text) {
+    const SdlTextCache::Texture t = cache.Get(text, false, 30, 0, TextAlign::Left);
+    return std::pair{t.width, t.height};
+  };
+  EXPECT_EQ(size("ONE\r\nTWO"), size("ONE\nTWO"));
+  EXPECT_EQ(size("A\xF4\x8F\xBF\xBD"), size("A")) << "U+10FFFD, in no font: left out";
+  EXPECT_EQ(cache.Measure("A\xF4\x8F\xBF\xBD", false, 30).x, cache.Measure("A", false, 30).x);
+  for (const char* symbol : {"\xF0\x9F\x94\xA4", "\xF0\x9F\x91\x91", "\xF0\x9F\x93\x8A"}) {
+    SCOPED_TRACE(symbol);
+    EXPECT_GT(size(std::string("A ") + symbol).first, size("A ").first + 10) << "drawn from the symbol font";
+    EXPECT_GT(cache.Measure(symbol, false, 30).x, 10);
+  }
+  // Wrapped like the plain path: a long line breaks at a space, an emoji line among them.
+  const SdlTextCache::Texture wrapped =
+      cache.Get("\xF0\x9F\x91\x91 one two three four five six seven", false, 30, 200, TextAlign::Left);
+  ASSERT_NE(wrapped.texture, nullptr);
+  EXPECT_LE(wrapped.width, 200);
+  EXPECT_GE(wrapped.height, 2 * size("A").second);
 }
 
 }  // namespace
