@@ -153,23 +153,23 @@ ShareSheet* BuildShareSheet(engine::Scene& scene) {
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
   constexpr Vec2 kBottom{0.5f, 0};
-  engine::Image* card = MakePanel(root, "Card", kCard, kBottom, {1080, 1060}, {0, -40}, 56);
+  engine::Image* card = MakePanel(root, "Card", kCard, kBottom, {1080, 980}, {0, -40}, 56);
   card->SetRaycastTarget(false);
   GameObject* face = &card->gameObject();
   MakePanel(face, "Grip", Palette::Mist, kTop, {140, 12}, {0, -28}, 6)->SetRaycastTarget(false);
 
   // Direct children of the root keep the paths short; placed over the card by its bottom edge.
-  engine::Text* title = MakeLabel(root, "Title", kShareTitle, 54, true, Palette::Ink, kBottom, {960, 80}, {0, 890});
+  engine::Text* title = MakeLabel(root, "Title", kShareTitle, 54, true, Palette::Ink, kBottom, {960, 80}, {0, 760});
   title->SetRaycastTarget(false);
-  MakePanel(root, "TextBox", Palette::Paper, kBottom, {960, 520}, {0, 330}, 32)->SetRaycastTarget(false);
-  engine::Text* text = MakeLabel(root, "Text", "", 42, false, Palette::Ink, kBottom, {880, 460}, {0, 360});
+  MakePanel(root, "TextBox", Palette::Paper, kBottom, {960, 440}, {0, 280}, 32)->SetRaycastTarget(false);
+  engine::Text* text = MakeLabel(root, "Text", "", 42, false, Palette::Ink, kBottom, {880, 400}, {0, 300});
   text->SetAlignment(engine::TextAlign::Left);
   text->SetWrap(true);
   text->SetRaycastTarget(false);
   engine::Button* copy =
-      Pill(root, "CopyButton", "COPY", Palette::ShopBlue, Color::White(), kBottom, {460, 130}, {-245, 150});
+      Pill(root, "CopyButton", "COPY", Palette::ShopBlue, Color::White(), kBottom, {460, 130}, {-245, 100});
   engine::Button* close =
-      Pill(root, "CloseButton", "CLOSE", Palette::Paper, Palette::Muted, kBottom, {460, 130}, {245, 150});
+      Pill(root, "CloseButton", "CLOSE", Palette::Paper, Palette::Muted, kBottom, {460, 130}, {245, 100});
 
   auto* sheet = root->AddComponent<ShareSheet>();
   sheet->titleText = title;

@@ -199,7 +199,8 @@ _TTF_Font* SdlTextCache::SymbolFont(int pixelSize) {
   const int key = kSymbolFontKey - pixelSize;
   if (SdlPtr<_TTF_Font>* font = fonts_.Find(key)) return font->get();
   SDL_RWops* rw = SDL_RWFromConstMem(symbolFile_.data(), static_cast<int>(symbolFile_.size()));
-  SdlPtr<_TTF_Font> font(TTF_OpenFontRW(rw, 1, pixelSize));
+  // Symbola draws small beside DejaVu at the same size: a little larger reads as one line.
+  SdlPtr<_TTF_Font> font(TTF_OpenFontRW(rw, 1, pixelSize * 6 / 5));
   if (!font) return nullptr;
   return fonts_.Put(key, std::move(font), 1).get();
 }
@@ -246,7 +247,9 @@ SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, st
   const int height = above + lineSkip * static_cast<int>(lines.size()) + below;
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return {};
-  SDL_FillRect(surface.get(), nullptr, 0);
+  // Clear white: blending white glyphs onto it keeps their colour, and a tall glyph that reaches into the
+  // next line is not cut off by that line's runs.
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
   const SDL_Color white{255, 255, 255, 255};
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const int lineWidth = RunsWidth(lines[l]);
@@ -255,8 +258,7 @@ SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, st
     for (const Run& run : lines[l]) {
       SdlPtr<SDL_Surface> piece(TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white));
       if (!piece) continue;
-      // Copied, not blended: runs never overlap, and blending onto the clear surface would darken edges.
-      SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+      SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_BLEND);
       SDL_Rect at{x, baseline - TTF_FontAscent(run.font), piece->w, piece->h};
       SDL_BlitSurface(piece.get(), nullptr, surface.get(), &at);
       x += piece->w;
