@@ -45,3 +45,13 @@ printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutoria
 # Leaving the shop: the free-coins panel half a second later, its no-thanks shown after 3 s.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/ShopButton\nadvance 0.5\nclick Shop/BackButton\n'
   printf 'advance 4\nscreenshot %s/screenshot-free-coins.png\n' "$docs"; } | shoot free-coins
+# The profile with some wins (the first run's set-up would clear them), then its share sheet.
+profile_stats() {
+  printf 'pref set user_is_first_open int 0\npref set user_current_level int 25\npref set user_total_level int 24\n'
+  printf 'pref set user_word_guess int 19\npref set user_average_guess float 3.6842105\n'
+  printf 'pref set user_guess_distribution string 0|3|6|5|3|2|\npref set user_coin_number int 340\n'
+}
+{ profile_stats; printf 'start\nadvance 5\nclick MainScreen/ProfileButton\nadvance 1\n'
+  printf 'screenshot %s/screenshot-profile.png\n' "$docs"; } | shoot profile
+{ profile_stats; printf 'start\nadvance 5\nclick MainScreen/ProfileButton\nadvance 1\nclick Profile/ShareButton\n'
+  printf 'advance 1\nscreenshot %s/screenshot-share-sheet.png\n' "$docs"; } | shoot share-sheet

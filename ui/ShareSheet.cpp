@@ -9,6 +9,13 @@
 #include "engine/TweenManager.h"
 
 namespace lexitro {
+namespace {
+
+void PlayItemSound() {
+  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
+}
+
+}  // namespace
 
 void ShareSheet::OnAwake() {
   group_ = GetComponent<engine::CanvasGroup>();
@@ -43,7 +50,7 @@ void ShareSheet::OnDisable() {
 void ShareSheet::Open(const std::string&, const std::string& title, const std::string& text,
                       std::function<void()> onClosed) {
   if (shown_) Close();
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
+  PlayItemSound();
   text_ = text;
   onClosed_ = std::move(onClosed);
   if (engine::Text* label = titleText.Get()) label->SetText(title);
@@ -53,12 +60,14 @@ void ShareSheet::Open(const std::string&, const std::string& title, const std::s
 
 void ShareSheet::Copy() {
   if (!shown_) return;
+  PlayItemSound();
   engine::GetClipboard().SetText(text_);
   SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kCopiedToast));
 }
 
 void ShareSheet::Close() {
   if (!shown_) return;
+  PlayItemSound();
   Show(false);
   // Taken out first: the callback may open another share.
   std::function<void()> callback = std::exchange(onClosed_, {});

@@ -105,10 +105,8 @@ void UserProfile::FillStatistics() {
   }
 }
 
-void UserProfile::Share() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
-  ShareGameInfo(ShareReward());
-}
+// The sheet plays the item sound as it opens.
+void UserProfile::Share() { ShareGameInfo(ShareReward()); }
 
 std::function<void()> UserProfile::ShareReward() {
   if (UserData::HasFirstShare()) return {};

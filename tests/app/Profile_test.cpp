@@ -40,6 +40,15 @@ class ProfileTest : public DriverFixture {
     EXPECT_EQ(Run("click ShareSheet/CloseButton")["hit"], "ShareSheet/CloseButton");
     Run("advance 0.3");
   }
+  // A share after the first: the sheet opens, and its close pays nothing.
+  void ExpectUnpaidShare(int coins) {
+    Share();
+    EXPECT_TRUE(Run("state")["shareSheet"]["shown"].get<bool>());
+    CloseSheet();
+    Run("advance 2");
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(FirstShareEarnings(), 0);
+  }
   int Pref(const std::string& key, int fallback) {
     const Json value = Run("pref get " + key)["value"];
     return value.is_null() ? fallback : value.get<int>();
@@ -153,22 +162,14 @@ TEST_F(ProfileTest, TheFirstSharePaysOnceAtTheSheetsCloseAndTheNoteStaysGone) {
   EXPECT_EQ(FirstShareEarnings(), 1);
 
   // A later share still opens the sheet, and pays nothing.
-  Share();
-  EXPECT_TRUE(Run("state")["shareSheet"]["shown"].get<bool>());
-  CloseSheet();
-  Run("advance 2");
-  EXPECT_EQ(Coins(), coins + 200);
-  EXPECT_EQ(FirstShareEarnings(), 0);
+  ExpectUnpaidShare(coins + 200);
 
   // Nor in a later run, where the note is gone from the start.
   Run("restart");
   Run("advance 3");
   EXPECT_FALSE(Active("Profile/RewardNote"));
   OpenProfile();
-  Share();
-  CloseSheet();
-  EXPECT_EQ(Coins(), coins + 200);
-  EXPECT_EQ(FirstShareEarnings(), 0);
+  ExpectUnpaidShare(coins + 200);
 }
 
 TEST_F(ProfileTest, AFirstShareElsewhereHidesTheNoteAndTheProfilesShareThenPaysNothing) {
@@ -179,10 +180,7 @@ TEST_F(ProfileTest, AFirstShareElsewhereHidesTheNoteAndTheProfilesShareThenPaysN
   SingletonObject::Instance().PostEvent(EventID::FirstShare);
   EXPECT_FALSE(Active("Profile/RewardNote"));
   OpenProfile();
-  Share();
-  CloseSheet();
-  EXPECT_EQ(Coins(), coins + 200);
-  EXPECT_EQ(FirstShareEarnings(), 0);
+  ExpectUnpaidShare(coins + 200);
 }
 
 TEST_F(ProfileTest, TheSheetAndTheClipboardHoldTheTextOfTheStoredStatisticsOfEachShare) {
