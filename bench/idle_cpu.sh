@@ -27,7 +27,7 @@ xvfb=$!
 sleep 1
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
 # A returning player on LEVEL.
-printf 'pref set user_current_level int %s\npref set user_first_time_open_game int 0\n' "$level" |
+printf 'pref set user_current_level int %s\npref set user_is_first_open int 0\n' "$level" |
   "$sim" --data-dir "$work/data" >/dev/null
 "$binary" --data-dir "$work/data" >/dev/null 2>&1 &
 game=$!

@@ -12,7 +12,7 @@ shoot() {  # NAME, then the commands on standard input
   "$sim" --data-dir "$work/data" >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; exit 1; }
   echo "docs/screenshot-$1.png"
 }
-returning() { printf 'pref set user_first_time_open_game int 0\npref set user_current_level int %s\n' "$1"; }
+returning() { printf 'pref set user_is_first_open int 0\npref set user_current_level int %s\n' "$1"; }
 
 # The bar part-way through its steps.
 printf 'start\nadvance 0.9\nscreenshot %s/screenshot-splash.png\n' "$docs" | shoot splash

@@ -48,7 +48,7 @@ class ScreenFlowsTest : public DriverFixture {
   }
   std::vector<std::string> Sounds() { return Run("state")["sounds"].get<std::vector<std::string>>(); }
   // A launch on a fresh data folder counts as the very first; this one as a later one.
-  void NotTheFirstLaunch() { Run("pref set user_first_time_open_game int 0"); }
+  void NotTheFirstLaunch() { Run("pref set user_is_first_open int 0"); }
 };
 
 TEST_F(ScreenFlowsTest, TheHomeScreenHidesOnLevelsOneAndTwoAndCoversThePlayScreenFromLevelThree) {

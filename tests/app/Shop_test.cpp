@@ -19,7 +19,7 @@ class ShopTest : public DriverFixture {
  protected:
   // Boots on the home screen (level 5, not pressing Play), with the ads loaded.
   void BootHome() {
-    Run("pref set user_first_time_open_game int 0");
+    Run("pref set user_is_first_open int 0");
     Run("pref set user_current_level int 5");
     Run("start");
     Run("advance 5");
