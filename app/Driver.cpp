@@ -57,6 +57,7 @@ Driver::Driver(const DriverOptions& options)
   RegisterItemsCommands(commands_);
   RegisterServicesCommands(commands_);
   RegisterShareCommands(commands_);
+  RegisterPanelsCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }

@@ -14,5 +14,6 @@ void RegisterAdsCommands(DriverCommandTable& table);    // DriverAdsCommands.cpp
 void RegisterItemsCommands(DriverCommandTable& table);  // DriverItemsCommands.cpp: hint items, tracking
 void RegisterServicesCommands(DriverCommandTable& table);  // DriverServicesCommands.cpp: network, attribution, links
 void RegisterShareCommands(DriverCommandTable& table);  // DriverShareCommands.cpp: profile, share sheet, clipboard
+void RegisterPanelsCommands(DriverCommandTable& table);    // DriverPanelsCommands.cpp: the panels in front
 
 }  // namespace lexitro

@@ -2,9 +2,11 @@
 
 #include "ads/mediation/LocalMediationSdk.h"
 #include "app/AdsBuilder.h"
+#include "app/BackdropColor.h"
 #include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
 #include "app/DevPanelBuilder.h"
+#include "app/EscapeKey.h"
 #include "app/HomeScreenBuilder.h"
 #include "app/ItemsBarBuilder.h"
 #include "app/MainScenePreload.h"
@@ -13,6 +15,7 @@
 #include "app/ProfileBuilder.h"
 #include "app/ShopBuilder.h"
 #include "app/Scenes.h"
+#include "app/UiFactory.h"
 #include "core/GameManager.h"
 #include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"
@@ -59,7 +62,7 @@ void BuildMainScene(engine::Scene& scene) {
   // the toast over everything.
   BuildBackground(scene);
   PlayScreenView view = BuildPlayScreen(scene);
-  scene.clearColor = {238, 241, 246, 255};
+  scene.clearColor = Palette::Paper;  // the play screen's background, around its pictures
   std::vector<Letter*> letters = BuildBoard(view.board, kLetterAnimDuration);
   std::vector<Key*> keys = BuildKeyboard(view.keyboard);
   engine::GameObject* tutorialBg = BuildTutorialBackground(view.root);
@@ -78,6 +81,11 @@ void BuildMainScene(engine::Scene& scene) {
   howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
 
   BuildItemsBar(view.root);
+
+  auto* bars = scene.CreateObject("BackdropColor")->AddComponent<BackdropColor>();
+  bars->homeScreen = home.root;
+  bars->homeColor = Palette::Night;
+  bars->playColor = scene.clearColor;
 
   // The tracking record listens before the controller's first level load.
   scene.CreateObject("GameplayTracking")->AddComponent<GameplayTracking>();
@@ -148,7 +156,12 @@ void BuildMainScene(engine::Scene& scene) {
     });
   }
   if (engine::Application* app = engine::Application::Current()) {
-    app->SetKeyHandler([handle](int code) {
+    app->SetKeyHandler([handle, app](int code) {
+      // Escape is the desktop's way back, never a key of the board.
+      if (code == kKeyEscape) {
+        if (engine::Scene* current = app->scene()) PressBackForEscape(*current);
+        return;
+      }
       // Nor while a full-screen ad covers the game.
       const mediation::LocalMediationSdk* sdk = LocalMediation();
       if (sdk && sdk->overlay()) return;

@@ -7,6 +7,7 @@
 
 #include "app/CommandLineSettings.h"
 #include "app/GameHost.h"
+#include "app/SavedWindowPlacement.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/prefs/DataFolder.h"
@@ -69,14 +70,17 @@ int main(int argc, char** argv) {
                  "start it from a desktop session, or use lexitro-sim to play without one\n");
     return 1;
   }
-  auto window = engine::SdlWindowBackend::Create();
+  if (dataDir.empty()) dataDir = engine::DefaultDataFolder();
+  // The store first: the window opens where it was left, which the store remembers.
+  lexitro::GameHost host(dataDir);
+  engine::WindowSettings windowSettings;
+  if (!host.alreadyRunning()) windowSettings.placement = lexitro::LoadWindowPlacement();
+  auto window = engine::SdlWindowBackend::Create(windowSettings);
   if (!window) {
     std::fprintf(stderr, "lexitro: cannot open a window (is a display available?)\n");
     return 1;
   }
   engine::SetClipboard(std::make_shared<engine::SdlClipboard>());
-  if (dataDir.empty()) dataDir = engine::DefaultDataFolder();
-  lexitro::GameHost host(dataDir);
   if (const auto& running = host.alreadyRunning()) {
     std::fprintf(stderr, "lexitro: %s\n", running->c_str());
     window->ShowMessage("Lexitro", *running);
@@ -89,5 +93,6 @@ int main(int argc, char** argv) {
   // As a release build does: from here on the game writes no log lines.
   engine::Log::SetEnabled(false);
   host.app()->Run(*window);
+  lexitro::SaveWindowPlacement(window->Placement());
   return 0;
 }

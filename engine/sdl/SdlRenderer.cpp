@@ -88,15 +88,11 @@ void SdlRenderer::ApplyClip() {
 bool SdlRenderer::ClippedAway() const { return clips_.back().w <= 0 || clips_.back().h <= 0; }
 
 void SdlRenderer::Clear(Color color) {
+  // The bars too: in the scene's background colour they read as more of the background, not a frame.
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect canvas = ToSdlRect(clips_.front());
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   // Always opaque: a see-through frame would show whatever the window had before.
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
-  SDL_RenderFillRect(renderer_, &canvas);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderClear(renderer_);
   ApplyClip();
 }
 

@@ -18,7 +18,8 @@ class SdlTextCache;
 // letterboxed onto the target's pixels, anti-aliased rounded shapes, cached text and pictures.
 class SdlRenderer final : public Renderer {
  public:
-  // The colour of the bars around the canvas when the target's shape is not 9:16.
+  // The colour of a target before anything is drawn on it. Later the bars around the canvas, when the
+  // target's shape is not 9:16, take the colour each frame is cleared with.
   static constexpr Color kBarColor{16, 16, 18, 255};
 
   // renderer is not owned and must outlive this object (its textures are freed here).

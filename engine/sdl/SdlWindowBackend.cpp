@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlMixerAudio.h"
@@ -13,6 +14,20 @@
 #include "engine/sdl/UrlPolicy.h"
 
 namespace engine {
+
+namespace {
+
+std::vector<WindowPlacement> UsableDisplays() {
+  std::vector<WindowPlacement> displays;
+  const int count = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+  }
+  return displays;
+}
+
+}  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings) {
   std::unique_ptr<SdlWindowBackend> backend(new SdlWindowBackend());
@@ -38,13 +53,19 @@ bool SdlWindowBackend::Open(const WindowSettings& settings) {
   startCounter_ = SDL_GetPerformanceCounter();
   counterFrequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
 
-  window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                 settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  WindowPlacement place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                        settings.width, settings.height};
+  if (settings.placement) place = ClampWindowPlacement(*settings.placement, UsableDisplays(),
+                                                       {settings.minWidth, settings.minHeight, settings.width,
+                                                        settings.height});
+  window_.reset(SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {
     Log::Error(std::string("window: cannot open: ") + SDL_GetError());
     return false;
   }
   SDL_SetWindowMinimumSize(window_.get(), settings.minWidth, settings.minHeight);
+  NotePlacement();
 
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   for (Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, Uint32{SDL_RENDERER_ACCELERATED}, Uint32{SDL_RENDERER_SOFTWARE}}) {
@@ -88,8 +109,21 @@ void SdlWindowBackend::UpdateGeometry() {
   translator_.SetGeometry(windowW, windowH, pixelWidth_, pixelHeight_);
 }
 
+void SdlWindowBackend::NotePlacement() {
+  const Uint32 flags = SDL_GetWindowFlags(window_.get());
+  if ((flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) != 0) return;
+  WindowPlacement p;
+  SDL_GetWindowPosition(window_.get(), &p.x, &p.y);
+  SDL_GetWindowSize(window_.get(), &p.width, &p.height);
+  normalPlacement_ = p;
+}
+
 void SdlWindowBackend::Take(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateGeometry();
+  if (event.type == SDL_WINDOWEVENT &&
+      (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    NotePlacement();
+  }
   if (event.type == SDL_RENDER_DEVICE_RESET) drawing_->DropTextures();
   if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
     frame_.reset();

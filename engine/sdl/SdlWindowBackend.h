@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Backend.h"
+#include "engine/WindowPlacement.h"
 #include "engine/sdl/SdlEventTranslator.h"
 #include "engine/sdl/SdlHandles.h"
 
@@ -21,6 +23,8 @@ struct WindowSettings {
   int minWidth = 135;
   int minHeight = 240;
   bool vsync = true;
+  // Where the window was last time: clamped onto the displays attached now. None: centred.
+  std::optional<WindowPlacement> placement;
 };
 
 // The desktop (and later phone) platform: a resizable portrait window with a hardware renderer when
@@ -47,11 +51,15 @@ class SdlWindowBackend final : public Backend {
   void ShowMessage(const std::string& title, const std::string& text);
 
   SdlRenderer& Drawing() { return *drawing_; }
+  // The window's place and size as last seen while it was neither maximised, minimised nor full
+  // screen: what the next launch should open at.
+  WindowPlacement Placement() const { return normalPlacement_; }
 
  private:
   SdlWindowBackend() = default;
   bool Open(const WindowSettings& settings);
   void UpdateGeometry();
+  void NotePlacement();
   bool PrepareFrameTexture();
   // Translates one SDL event into the queue, handling what the backend itself must react to first.
   void Take(const SDL_Event& event);
@@ -73,6 +81,7 @@ class SdlWindowBackend final : public Backend {
   int frameHeight_ = 0;
   bool frameDrawn_ = false;
   std::unique_ptr<SdlRenderer> drawing_;
+  WindowPlacement normalPlacement_;
 };
 
 }  // namespace engine

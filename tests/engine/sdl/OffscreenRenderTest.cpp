@@ -215,8 +215,8 @@ struct BoxCase {
 
 class LetterboxedFrame : public OffscreenRender, public ::testing::WithParamInterface<BoxCase> {};
 
-// A square at the reference canvas's centre lands at the target's centre; the bars keep their colour
-// even when something is drawn across them.
+// A square at the reference canvas's centre lands at the target's centre; the bars take the colour the
+// frame was cleared with and keep it even when something is drawn across them.
 TEST_P(LetterboxedFrame, ReferenceCoordinatesLandOnTheScaledCanvas) {
   const BoxCase c = GetParam();
   const std::string path = RenderFrame(c.width, c.height, [](Renderer& r) {
@@ -237,13 +237,13 @@ TEST_P(LetterboxedFrame, ReferenceCoordinatesLandOnTheScaledCanvas) {
   const Rect canvas = box.CanvasPixels();
   const int stripeY = static_cast<int>(box.ToPixels(Vec2{0, 120}).y);
   if (canvas.x >= 2) {
-    EXPECT_TRUE(Same(png.At(0, stripeY), SdlRenderer::kBarColor)) << Describe(png.At(0, stripeY));
-    EXPECT_TRUE(Same(png.At(c.width - 1, stripeY), SdlRenderer::kBarColor));
+    EXPECT_TRUE(Same(png.At(0, stripeY), kBackground)) << Describe(png.At(0, stripeY));
+    EXPECT_TRUE(Same(png.At(c.width - 1, stripeY), kBackground));
     EXPECT_TRUE(Same(png.At(static_cast<int>(canvas.x) + 1, stripeY), kCell));
   }
   if (canvas.y >= 2) {
-    EXPECT_TRUE(Same(png.At(c.width / 2, 0), SdlRenderer::kBarColor));
-    EXPECT_TRUE(Same(png.At(c.width / 2, c.height - 1), SdlRenderer::kBarColor));
+    EXPECT_TRUE(Same(png.At(c.width / 2, 0), kBackground));
+    EXPECT_TRUE(Same(png.At(c.width / 2, c.height - 1), kBackground));
   }
 }
 

@@ -1,0 +1,142 @@
+// Escape in the running game, and `state.panels`, with the panels built into the main scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/app/DriverFixture.h"
+#include "ui/GetFreeCoins.h"
+#include "ui/ShopManager.h"
+
+namespace lexitro {
+namespace {
+
+class EscapeKeyTest : public DriverFixture {
+ protected:
+  using Names = std::vector<std::string>;
+
+  // The home screen of level 5 with the ads loaded; in the first run's wait for interstitials.
+  void BootHome() {
+    Run("pref set user_first_time_open_game int 0");
+    Run("pref set user_current_level int 5");
+    Run("start");
+    Run("advance 5");
+    Run("adresults");
+  }
+  Names Panels() { return Run("state")["panels"].get<Names>(); }
+  std::string Screen() { return Run("state")["screen"]; }
+  Json AdResults() { return Run("adresults")["results"]; }
+  void Escape() { Run("key Escape"); }
+};
+
+TEST_F(EscapeKeyTest, PanelsListsTheShownOnesFrontFirst) {
+  BootHome();
+  PressPlay();
+  EXPECT_EQ(Panels(), Names{});
+  Run("click HowToPlay/OpenButton");
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), Names{"HowToPlay"});
+  ShopManager::instance()->EnablePanel(true);
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), (Names{"Shop", "HowToPlay"}));
+  // The free-coins panel comes later in the scene than both, but the shop and the how-to-play panel
+  // are lifted onto a higher drawing layer while they show: it is drawn behind them.
+  GetFreeCoins::instance()->ShowPanel({});
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), (Names{"Shop", "HowToPlay", "FreeCoins"}));
+  ShopManager::instance()->EnablePanel(false);
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), (Names{"HowToPlay", "FreeCoins"}));
+}
+
+// From the shop to the free-coins panel it leaves behind: the shop's back button closes it, and
+// the free-coins panel, which has no plain way out, stays.
+TEST_F(EscapeKeyTest, EscapeClosesTheShopButNotTheFreeCoinsPanel) {
+  BootHome();
+  Run("click MainScreen/ShopButton");
+  Run("advance 0.35");
+  ASSERT_EQ(Panels(), Names{"Shop"});
+  Escape();
+  Run("advance 0.1");
+  EXPECT_EQ(AdResults()[0]["place"], "NoThanks");  // what the back button asks for
+  EXPECT_EQ(Screen(), "MainScreen");
+  Run("advance 0.6");
+  EXPECT_EQ(Run("find Shop")["rect"][0].get<double>(), ShopManager::kRestX);
+  ASSERT_EQ(Panels(), Names{"FreeCoins"});
+
+  Run("advance 3.5");  // past the wait of its no-thanks button
+  for (int i = 0; i < 3; ++i) Escape();
+  Run("advance 1");
+  EXPECT_EQ(Panels(), Names{"FreeCoins"});
+  EXPECT_TRUE(GetFreeCoins::instance()->shown());
+  EXPECT_EQ(AdResults(), Json::array());
+}
+
+TEST_F(EscapeKeyTest, EscapeOnThePlayScreenGoesHomeAndOnTheHomeScreenDoesNothing) {
+  BootHome();
+  // Home with nothing in front: the play screen's back button under it is not pressed.
+  Run("state");
+  Escape();
+  Run("advance 1");
+  Json s = Run("state");
+  EXPECT_EQ(s["screen"], "MainScreen");
+  EXPECT_EQ(s["panels"], Json::array());
+  EXPECT_EQ(s["sounds"], Json::array());
+  EXPECT_EQ(AdResults(), Json::array());
+
+  PressPlay();
+  Run("type ab");
+  Escape();
+  Run("advance 0.5");
+  s = Run("state");
+  EXPECT_EQ(s["screen"], "MainScreen");
+  // Escape typed nothing and cleared nothing: the letters wait for the return.
+  EXPECT_EQ(s["board"][0]["letter"], "A");
+  EXPECT_EQ(s["board"][1]["letter"], "B");
+  EXPECT_EQ(s["board"][2]["letter"], "");
+}
+
+TEST_F(EscapeKeyTest, EscapeOpensNothingAndClosesNothingWhileAnAdShows) {
+  BootHome();
+  Run("click MainScreen/ShopButton");
+  Run("advance 2");
+  Run("click Shop/FreeCoinOffer");
+  Run("advance 0.1");
+  ASSERT_EQ(Run("state")["ads"]["overlay"]["kind"], "rewarded");
+  Escape();
+  Run("advance 0.5");
+  Json s = Run("state");
+  EXPECT_EQ(s["screen"], "Shop");
+  EXPECT_EQ(s["ads"]["overlay"]["kind"], "rewarded");
+  EXPECT_EQ(s["panels"], Json{"Shop"});
+  // The video still pays as it would have.
+  Run("ads finish");
+  Run("advance 0.2");
+  EXPECT_EQ(AdResults()[0]["arg"], true);
+  EXPECT_EQ(Screen(), "Shop");
+}
+
+// Where the back button is there but a tap could not reach it, Escape does not press it either; the
+// how-to-play panel closes by its close button.
+TEST_F(EscapeKeyTest, EscapePressesOnlyWhatATapCouldPress) {
+  Boot(1);  // the typing tutorial's dim lies over the top bar
+  ASSERT_FALSE(Run("state")["tutorial"]["typing"].is_null());
+  Escape();
+  Run("advance 0.5");
+  EXPECT_EQ(Screen(), "PlayScreen");
+
+  driver.reset();
+  std::filesystem::remove_all(dir);
+  driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  Boot(5);
+  Run("click HowToPlay/OpenButton");
+  Run("advance 0.35");
+  ASSERT_EQ(Panels(), Names{"HowToPlay"});
+  Escape();
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), Names{});
+  EXPECT_EQ(Screen(), "PlayScreen");  // the back button under it was not pressed too
+}
+
+}  // namespace
+}  // namespace lexitro
