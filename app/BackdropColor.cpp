@@ -7,10 +7,14 @@
 namespace lexitro {
 
 void BackdropColor::Update() {
-  const engine::GameObject* home = homeScreen.Get();
-  const bool homeInFront =
-      home && home->activeInHierarchy() && engine::CanvasGroup::EffectiveAlpha(*home) > 0.5f;
-  const engine::Color wanted = homeInFront ? homeColor : playColor;
+  engine::Color wanted = playColor;
+  for (const Screen& screen : screens) {
+    const engine::GameObject* root = screen.root.Get();
+    if (root && root->activeInHierarchy() && engine::CanvasGroup::EffectiveAlpha(*root) > 0.5f) {
+      wanted = screen.color;
+      break;
+    }
+  }
   engine::Scene& scene = gameObject().scene();
   if (scene.clearColor == wanted) return;
   scene.clearColor = wanted;

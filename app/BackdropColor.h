@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -11,11 +13,14 @@ class GameObject;
 namespace lexitro {
 
 // Keeps the scene's clear colour, which a window's bars around the canvas take, the colour of the
-// background in front: the home screen's while it shows (it fades), else the play screen's.
+// full-screen background in front: the first of `screens` shown (they fade), else `playColor`.
 class BackdropColor : public engine::Component {
  public:
-  engine::Handle<engine::GameObject> homeScreen;
-  engine::Color homeColor;
+  struct Screen {
+    engine::Handle<engine::GameObject> root;
+    engine::Color color;
+  };
+  std::vector<Screen> screens;  // front first
   engine::Color playColor;
 
  protected:

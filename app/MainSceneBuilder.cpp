@@ -83,8 +83,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildItemsBar(view.root);
 
   auto* bars = scene.CreateObject("BackdropColor")->AddComponent<BackdropColor>();
-  bars->homeScreen = home.root;
-  bars->homeColor = Palette::Night;
+  bars->screens = {{&shop->gameObject(), Palette::Paper}, {home.root, Palette::Night}};
   bars->playColor = scene.clearColor;
 
   // The tracking record listens before the controller's first level load.
