@@ -18,7 +18,8 @@ std::optional<engine::WindowPlacement> LoadWindowPlacement() {
     const auto value = prefs.Get(key);
     if (!value || !std::holds_alternative<std::int32_t>(*value)) return std::nullopt;
   }
-  return engine::WindowPlacement{prefs.GetInt(kX), prefs.GetInt(kY), prefs.GetInt(kWidth), prefs.GetInt(kHeight)};
+  return engine::WindowPlacement{prefs.GetInt(kX), prefs.GetInt(kY), prefs.GetInt(kWidth),
+                                 prefs.GetInt(kHeight)};
 }
 
 void SaveWindowPlacement(const engine::WindowPlacement& placement) {

@@ -20,7 +20,8 @@ int Fit(int value, int low, int high) { return std::max(low, std::min(value, hig
 
 }  // namespace
 
-WindowPlacement ClampWindowPlacement(const WindowPlacement& saved, const std::vector<WindowPlacement>& displays,
+WindowPlacement ClampWindowPlacement(const WindowPlacement& saved,
+                                     const std::vector<WindowPlacement>& displays,
                                      const WindowLimits& limits) {
   WindowPlacement out = saved;
   if (out.width <= 0 || out.height <= 0) {

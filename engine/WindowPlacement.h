@@ -16,7 +16,7 @@ struct WindowPlacement {
 struct WindowLimits {
   int minWidth = 1;
   int minHeight = 1;
-  int defaultWidth = 1;   // for a saved size that is no size at all
+  int defaultWidth = 1;  // for a saved size that is no size at all
   int defaultHeight = 1;
 };
 
@@ -24,7 +24,8 @@ struct WindowLimits {
 // display that holds most of it, or the primary one, centred, when none holds any (its monitor was
 // removed); no larger than that display, no smaller than the limits, wholly inside it. With no
 // display known the size is still made sane and the position kept.
-WindowPlacement ClampWindowPlacement(const WindowPlacement& saved, const std::vector<WindowPlacement>& displays,
+WindowPlacement ClampWindowPlacement(const WindowPlacement& saved,
+                                     const std::vector<WindowPlacement>& displays,
                                      const WindowLimits& limits);
 
 }  // namespace engine

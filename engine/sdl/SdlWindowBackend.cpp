@@ -55,9 +55,10 @@ bool SdlWindowBackend::Open(const WindowSettings& settings) {
 
   WindowPlacement place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                         settings.width, settings.height};
-  if (settings.placement) place = ClampWindowPlacement(*settings.placement, UsableDisplays(),
-                                                       {settings.minWidth, settings.minHeight, settings.width,
-                                                        settings.height});
+  if (settings.placement) {
+    place = ClampWindowPlacement(*settings.placement, UsableDisplays(),
+                                 {settings.minWidth, settings.minHeight, settings.width, settings.height});
+  }
   window_.reset(SDL_CreateWindow(settings.title.c_str(), place.x, place.y, place.width, place.height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) {

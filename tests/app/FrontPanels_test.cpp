@@ -23,7 +23,9 @@ using engine::GameObject;
 
 class FrontPanelsTest : public ::testing::Test {
  protected:
-  void SetUp() override { app.LoadScene([](engine::Scene&) {}); }
+  void SetUp() override {
+    app.LoadScene([](engine::Scene&) {});
+  }
   engine::Scene& scene() { return *app.scene(); }
 
   // A full-screen panel at `path` (its parent made when missing) with a group of the given alpha.
@@ -55,11 +57,14 @@ TEST_F(FrontPanelsTest, OnlyShownPanelsCountAndAbsentOnesAreSkipped) {
   EXPECT_EQ(Shown(), Names{});  // none of them built
 
   Panel("Shop");
-  Panel("Settings", 0.5f);                    // not above half
-  Panel("RateUs")->SetBlocksRaycasts(false);  // fading out: lets taps through
+  Panel("Settings", 0.5f);                           // not above half
+  Panel("RateUs")->SetBlocksRaycasts(false);         // fading out: lets taps through
   Object("Profile")->AddComponent<engine::Image>();  // no group of its own: not a panel
   Panel("QuickSuggest/Panel");
-  scene().Find("QuickSuggest")->AddComponent<engine::CanvasGroup>()->SetAlpha(0.4f);  // the parent's fade counts
+  scene()
+      .Find("QuickSuggest")
+      ->AddComponent<engine::CanvasGroup>()
+      ->SetAlpha(0.4f);  // the parent's fade counts
   Panel("ShareSheet")->gameObject().SetActive(false);
   Panel("HowToPlay/Panel", 0.51f);
   EXPECT_EQ(Shown(), (Names{"HowToPlay", "Shop"}));
@@ -93,13 +98,16 @@ TEST_F(FrontPanelsTest, AButtonIsPressedOnlyWhereATapWouldPressIt) {
     bool pressed;
   } cases[] = {
       {"free to press", [](GameObject&, GameObject&) {}, true},
-      {"not interactable", [](GameObject& b, GameObject&) { b.GetComponent<engine::Button>()->SetInteractable(false); },
-       false},
+      {"not interactable",
+       [](GameObject& b, GameObject&) { b.GetComponent<engine::Button>()->SetInteractable(false); }, false},
       {"its group forbids it",
-       [](GameObject& b, GameObject&) { b.parent()->GetComponent<engine::CanvasGroup>()->SetInteractable(false); },
+       [](GameObject& b, GameObject&) {
+         b.parent()->GetComponent<engine::CanvasGroup>()->SetInteractable(false);
+       },
        false},
       {"inactive", [](GameObject& b, GameObject&) { b.SetActive(false); }, false},
-      {"covered by a panel drawn over it", [](GameObject&, GameObject& cover) { cover.SetActive(true); }, false},
+      {"covered by a panel drawn over it", [](GameObject&, GameObject& cover) { cover.SetActive(true); },
+       false},
       {"under a cover that lets taps through",
        [](GameObject&, GameObject& cover) {
          cover.SetActive(true);
