@@ -17,7 +17,7 @@ class EscapeKeyTest : public DriverFixture {
 
   // The home screen of level 5 with the ads loaded; in the first run's wait for interstitials.
   void BootHome() {
-    Run("pref set user_first_time_open_game int 0");
+    Run("pref set user_is_first_open int 0");
     Run("pref set user_current_level int 5");
     Run("start");
     Run("advance 5");
@@ -70,6 +70,27 @@ TEST_F(EscapeKeyTest, EscapeClosesTheShopButNotTheFreeCoinsPanel) {
   EXPECT_EQ(Panels(), Names{"FreeCoins"});
   EXPECT_TRUE(GetFreeCoins::instance()->shown());
   EXPECT_EQ(AdResults(), Json::array());
+}
+
+// The share sheet opened from the profile stands in front of it: Escape closes the sheet first, then
+// the profile, each by its own close button.
+TEST_F(EscapeKeyTest, TheShareSheetOverTheProfileClosesFirst) {
+  BootHome();
+  Run("click MainScreen/ProfileButton");
+  Run("advance 0.35");
+  ASSERT_EQ(Panels(), Names{"Profile"});
+  Run("click Profile/ShareButton");
+  Run("advance 0.3");
+  ASSERT_EQ(Panels(), (Names{"ShareSheet", "Profile"}));
+
+  Escape();
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), Names{"Profile"});
+  EXPECT_EQ(Screen(), "UserProfile");
+  Escape();
+  Run("advance 0.35");
+  EXPECT_EQ(Panels(), Names{});
+  EXPECT_EQ(Screen(), "MainScreen");
 }
 
 TEST_F(EscapeKeyTest, EscapeOnThePlayScreenGoesHomeAndOnTheHomeScreenDoesNothing) {
