@@ -8,6 +8,7 @@ Writes, byte-identically on every run:
   assets/words/word5Dict.txt  the guess dictionary, one lower-case word per line
   assets/words/pools.json     the answer pools, one list of upper-case words per difficulty
   assets/words/tutorial.json  the tutorial schedule
+and checks that assets/words/definitions.json (tools/definitions) defines every answer.
 The editor's word lists are in rules/; the rules and the score are described in README.md.
 """
 
@@ -482,6 +483,39 @@ def check(dict_text, pools, tutorial):
     return faults
 
 
+DEFINITIONS = "definitions.json"
+MAX_SENSES = 2
+
+
+def read_definitions(folder):
+    """The answers' definitions as committed, or None when the file is missing or no JSON."""
+    try:
+        with open(os.path.join(folder, DEFINITIONS), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def definition_faults(pools, definitions):
+    """Every answer has one or two senses, each a part of speech and a text, and every definition is
+    of an answer; the definitions tool writes them from the pools."""
+    if not isinstance(definitions, dict):
+        return ["%s is missing or not a JSON object; run tools/definitions/build_definitions.py" % DEFINITIONS]
+    faults = []
+    answers = {w for pool in pools.values() for w in pool}
+    for w in sorted(answers - set(definitions)):
+        faults.append("%s has no definition; run tools/definitions/build_definitions.py" % w)
+    for w in sorted(set(definitions) - answers):
+        faults.append("the definition of %s is of no answer" % w)
+    for w in sorted(set(definitions) & answers):
+        senses = definitions[w]
+        if not isinstance(senses, list) or not 1 <= len(senses) <= MAX_SENSES or not all(
+                isinstance(s, dict) and isinstance(s.get("pos"), str) and s["pos"] and
+                isinstance(s.get("text"), str) and s["text"].strip() for s in senses):
+            faults.append("the definition of %s is not 1 to %d senses of a part of speech and a text" % (w, MAX_SENSES))
+    return faults
+
+
 def rule_faults(src, rules):
     """Entries of the rule files that name no word of the lists, and pool floors of words that are no
     answers: a typo would silently do nothing."""
@@ -595,7 +629,8 @@ def main():
     args = parser.parse_args()
 
     if args.check:
-        faults = check(*read_committed(args.out))
+        dict_text, pools, tutorial = read_committed(args.out)
+        faults = check(dict_text, pools, tutorial) + definition_faults(pools, read_definitions(args.out))
         for fault in faults:
             print("fault:", fault)
         if not faults:
@@ -640,7 +675,11 @@ def main():
     print("dictionary %d words; pools %s; total %d" % (
         result.dict_text.count("\n"), " ".join("%s=%d" % (d, len(result.pools[d])) for d in DIFFICULTS),
         sum(len(p) for p in result.pools.values())))
-    return 0
+    # The definitions are made from the pools just written, so they are checked after writing.
+    faults = definition_faults(result.pools, read_definitions(args.out))
+    for fault in faults:
+        print("fault:", fault)
+    return 1 if faults else 0
 
 
 if __name__ == "__main__":

@@ -382,16 +382,62 @@ class EditionReport(Fixture):
         self.assertNotIn("heart", lines[-1])
 
 
+class Definitions(unittest.TestCase):
+    POOLS = {"EASYI": ["HEART", "HOUSE"], "HARDVIII": ["CRYPT"]}
+    SENSE = {"pos": "noun", "text": "a burial vault"}
+
+    def test_each_answer_has_one_or_two_senses_and_each_definition_an_answer(self):
+        good = {"HEART": [self.SENSE], "HOUSE": [self.SENSE, self.SENSE], "CRYPT": [self.SENSE]}
+        cases = [
+            ({}, None),
+            ({"HOUSE": None}, "HOUSE has no definition"),
+            ({"QUEEN": [self.SENSE]}, "the definition of QUEEN is of no answer"),
+            ({"CRYPT": []}, "CRYPT is not 1 to 2 senses"),
+            ({"CRYPT": [self.SENSE] * 3}, "CRYPT is not 1 to 2 senses"),
+            ({"CRYPT": [{"pos": "noun", "text": " "}]}, "CRYPT is not 1 to 2 senses"),
+            ({"CRYPT": [{"pos": "", "text": "a vault"}]}, "CRYPT is not 1 to 2 senses"),
+            ({"CRYPT": [{"text": "a vault"}]}, "CRYPT is not 1 to 2 senses"),
+            ({"CRYPT": "a vault"}, "CRYPT is not 1 to 2 senses"),
+        ]
+        for change, expected in cases:
+            with self.subTest(change=change):
+                definitions = dict(good)
+                for word, senses in change.items():
+                    if senses is None:
+                        del definitions[word]
+                    else:
+                        definitions[word] = senses
+                faults = b.definition_faults(self.POOLS, definitions)
+                if expected is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1, faults)
+                    self.assertIn(expected, faults[0])
+
+    def test_a_missing_or_unreadable_file_is_a_fault(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            self.assertIsNone(b.read_definitions(tmp))
+            with open(os.path.join(tmp, b.DEFINITIONS), "w") as f:
+                f.write("{not json")
+            definitions = b.read_definitions(tmp)
+        self.assertIsNone(definitions)
+        self.assertIn("missing or not a JSON object", b.definition_faults(self.POOLS, definitions)[0])
+
+
 class CommandLine(unittest.TestCase):
     def test_check_passes_on_the_committed_files_and_fails_on_a_broken_copy(self):
         with tempfile.TemporaryDirectory() as tmp:
-            for name in ("word5Dict.txt", "pools.json", "tutorial.json"):
+            for name in ("word5Dict.txt", "pools.json", "tutorial.json", "definitions.json"):
                 with open(os.path.join(ROOT, "assets", "words", name), encoding="utf-8") as f:
                     text = f.read()
                 if name == "pools.json":
                     pools = json.loads(text)
                     pools["HARDVIII"].append("QQQQQ")
                     text = json.dumps(pools)
+                if name == "definitions.json":
+                    definitions = json.loads(text)
+                    del definitions["HEART"]
+                    text = json.dumps(definitions)
                 with open(os.path.join(tmp, name), "w", encoding="utf-8") as f:
                     f.write(text)
             argv = sys.argv
@@ -405,6 +451,8 @@ class CommandLine(unittest.TestCase):
             finally:
                 sys.argv = argv
             self.assertIn("HARDVIII: QQQQQ is not in the dictionary", out.getvalue())
+            self.assertIn("fault: HEART has no definition", out.getvalue())
+            self.assertIn("fault: QQQQQ has no definition", out.getvalue())
 
 
 if __name__ == "__main__":
