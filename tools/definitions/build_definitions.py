@@ -35,15 +35,8 @@ MAX_SENSES = 2
 # Two lines of the panels hold about this many characters.
 MAX_TEXT = 90
 
-# Usage domains whose senses a family word game does not show (offsets of their noun synsets).
-AVOID_DOMAINS = {
-    6717170: "disparagement",
-    6718862: "ethnic slur",
-    7124340: "obscenity",
-    7073447: "archaism",
-    6845599: "trade name",
-    6851742: "trademark",
-}
+# Usage domains whose senses a family word game does not show.
+AVOID_DOMAINS = {"disparagement", "ethnic_slur", "obscenity", "archaism", "trade_name", "trademark"}
 
 
 # Texts a family word game does not show, whatever their domain: sexual, drug and slur senses.

@@ -34,7 +34,7 @@ class Sense:
         self.lemma_form = lemma_form  # the lemma as the synset writes it: "March" for the month
         self.tag_count = tag_count    # times tagged in the concordances (0 when untagged)
         self.gloss = gloss            # the whole gloss: definitions, then examples in quotes
-        self.domains = domains        # offsets of the noun synsets of its usage domains (;u pointers)
+        self.domains = domains        # its usage domains (;u pointers), by the first word of their synsets
 
     def __repr__(self):
         return "Sense(%s %d %r %d %r)" % (self.pos, self.number, self.lemma_form, self.tag_count, self.gloss)
@@ -150,7 +150,8 @@ class WordNet:
             ss_type, lex_filenum, words, domains, head, gloss = self._synset(pos, offset)
             form, lex_id = next(((w, i) for w, i in words if _bare(w).lower() == lemma), (lemma, 0))
             key = "%s%%%s:%s:%02d:%s" % (lemma, SS_TYPE_DIGIT[ss_type], lex_filenum, lex_id, self._head_key(head))
-            out.append(Sense(pos, number, offset, _bare(form), self.counts.get(key, 0), gloss, domains))
+            names = [self._synset("noun", d)[2][0][0].lower() for d in domains]
+            out.append(Sense(pos, number, offset, _bare(form), self.counts.get(key, 0), gloss, names))
         return out
 
     def base_forms(self, word, pos):
