@@ -4,6 +4,7 @@
 
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "words/AnswerDefinitions.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
 #include "words/WordPoolSO.h"
@@ -26,6 +27,7 @@ PreloadedDictionary& Slot() {
 void PreloadMainScene() {
   (void)MainSceneSounds();
   (void)MainScenePools();
+  (void)AnswerDefinitions::Shipped();
   PreloadedDictionary& slot = Slot();
   if (!slot.dict || slot.assetDir != engine::AssetDir()) {
     slot.dict = std::make_unique<WordGameDict>(TestUser::kDictionaryName);

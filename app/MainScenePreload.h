@@ -9,8 +9,8 @@ namespace lexitro {
 class WordGameDict;
 class WordPoolSO;
 
-// What the main scene needs that takes milliseconds to make: its sounds, the answer pools and the
-// guess dictionary. The splash makes them while it shows, so the play screen's first frame only
+// What the main scene needs that takes milliseconds to make: its sounds, the answer pools, the
+// answers' definitions (AnswerDefinitions::Shipped) and the guess dictionary. The splash makes them while it shows, so the play screen's first frame only
 // builds objects; a main scene built without a splash (tests) makes them when asked.
 void PreloadMainScene();
 

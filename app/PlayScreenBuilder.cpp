@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "items/CoinsText.h"
 #include "items/ScoreText.h"
+#include "ui/AnswerDefinitionView.h"
 #include "ui/ConfettiEffect.h"
 #include "ui/CongratulationPanelManager.h"
 #include "ui/CongratulationsWords.h"
@@ -30,6 +31,8 @@ constexpr Color kGoldShine{255, 226, 120, 255};
 constexpr Color kSubmitRest{172, 172, 172, 255};
 constexpr Color kCardShadow{27, 34, 51, 22};
 constexpr Color kCongratsWord{20, 170, 112, 255};
+constexpr Color kDefinitionTag{226, 246, 236, 255};
+constexpr Color kDefinitionTagText{14, 120, 80, 255};
 
 constexpr Vec2 kTop{0.5f, 1};  // anchor: top centre of the parent, y up from there
 
@@ -132,25 +135,47 @@ void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   submit->AddComponent<ButtonAnimation>();
 }
 
+// The answer's meaning under the congratulation: a tag with the part of speech, then two lines.
+void BuildCongratsDefinition(GameObject* panel) {
+  GameObject* definition = Below(panel, "Definition", 530, {820, 200});
+  engine::Image* tag = MakePanel(definition, "PartOfSpeech", kDefinitionTag, kTop, {140, 50}, {0, 0}, 25);
+  tag->SetRaycastTarget(false);
+  GameObject* tagLabel = tag->gameObject().CreateChild("Text");
+  tagLabel->transform().Stretch();
+  engine::Text* pos = Label(tagLabel, "", 30, true, kDefinitionTagText);
+  pos->SetRaycastTarget(false);
+  GameObject* text = Below(definition, "Text", 66, {820, 110});
+  engine::Text* body = Label(text, "", 40, false, Palette::Muted);
+  body->SetWrap(true);
+  body->SetAlignment(engine::TextAlign::Center, engine::TextVAlign::Top);
+  body->SetRaycastTarget(false);
+
+  auto* view = definition->AddComponent<AnswerDefinitionView>();
+  view->tag = tag;
+  view->partOfSpeechText = pos;
+  view->definitionText = body;
+}
+
 void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   // Over the board's middle; inactive before anything is added, so nothing listens until it shows.
-  GameObject* panel = Below(play, "CongratsPanel", 395, {920, 600});
+  GameObject* panel = Below(play, "CongratsPanel", 385, {920, 780});
   panel->SetActive(false);
   view.congratsPanel = panel;
 
   // A soft two-step shadow under the card.
-  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 596}, {0, -14}, 56)->SetRaycastTarget(false);
-  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 586}, {0, -6}, 50)->SetRaycastTarget(false);
-  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 580}, {0, 0}, 48);
+  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 776}, {0, -14}, 56)->SetRaycastTarget(false);
+  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 766}, {0, -6}, 50)->SetRaycastTarget(false);
+  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 760}, {0, 0}, 48);
   GameObject* body = &card->gameObject();
 
   engine::Image* picture = MakePanel(body, "Picture", Color::White(), kTop, {640, 320}, {0, -40});
   picture->SetRaycastTarget(false);
   picture->SetPicture(CongratsPictureNames().front());
 
-  GameObject* word = MakeObject(body, "Word", kTop, {860, 150}, {0, -380});
+  GameObject* word = MakeObject(body, "Word", kTop, {860, 140}, {0, -370});
   engine::Text* wordText = Label(word, "GREAT", 86, true, kCongratsWord);
   wordText->SetRaycastTarget(false);
+  BuildCongratsDefinition(panel);
 
   view.congratPanelManager = panel->AddComponent<CongratulationPanelManager>();
   view.congratPanelManager->img = picture;

@@ -32,6 +32,7 @@ POS_NAMES = {"noun": "noun", "verb": "verb", "adj": "adjective", "adv": "adverb"
 HAND_POS = {"preposition", "pronoun", "conjunction", "interjection", "determiner", "number"}
 ALL_POS = set(POS_NAMES.values()) | HAND_POS
 MAX_SENSES = 2
+WEAK_TAGS = 2
 # Two lines of the panels hold about this many characters.
 MAX_TEXT = 90
 
@@ -136,6 +137,13 @@ def pick(senses):
     pos_rank = {pos: i for i, pos in enumerate(sorted(pos_tags, key=lambda p: (-pos_tags[p], wn.POSES.index(p))))}
     ranked = sorted(senses, key=lambda s: (specialist(s), -s.tag_count, pos_rank[s.pos], s.number))
     first = ranked[0]
+    # A verb tagged once or twice is weak evidence against the thing the word names (crane, ferry):
+    # the noun goes first, the verb second.
+    if first.pos == "verb" and first.tag_count <= WEAK_TAGS:
+        nouns = [s for s in ranked if s.pos == "noun"]
+        if nouns:
+            first = nouns[0]
+            ranked = [first] + [s for s in ranked if s is not first]
     chosen = [first]
     texts = {short_text(first.gloss)}
     others = [s for s in ranked if s.pos != first.pos and (s.tag_count > 0 or first.tag_count == 0)]

@@ -35,13 +35,15 @@ SYNSETS = [
     ("wake", "verb", "v", "29", [("wake", 0)], [], "be awake, be alert"),
     ("sly", "adj", "s", "00", [("sly", 0)], [("&", "good")], "marked by skill in deception; "
      "an obscene trick"),
+    ("ferry.boat", "noun", "n", "06", [("ferry", 0)], [], "a boat that transports people across water"),
+    ("ferry.carry", "verb", "v", "38", [("ferry", 0)], [], "transport from one place to another"),
     ("disparagement", "noun", "n", "10", [("disparagement", 0)], [], "a communication that belittles"),
 ]
 # Tag counts by sense key; the satellite senses of "fine" differ only by their head word.
 COUNTS = {
     "plant%1:06:01::": 63, "plant%1:03:00::": 90, "plant%2:35:00::": 8, "march%1:04:00::": 2,
     "march%1:28:00::": 40, "bully%1:18:00::": 9, "bully%5:00:00:good:00": 1,
-    "fine%5:00:00:good:00": 2, "fine%5:00:00:thin:00": 30,
+    "fine%5:00:00:good:00": 2, "fine%5:00:00:thin:00": 30, "ferry%2:38:00::": 2,
 }
 EXCEPTIONS = {"noun": {"geese": ["goose"]}, "verb": {"woken": ["wake"]}}
 
@@ -119,6 +121,9 @@ class Choice(Fixture):
             # Satellites of one lex file told apart by their head word: the thin sense is tagged more.
             ("fine", [("adjective", "thin in thickness or diameter"),
                       ("adjective", "being satisfactory or in satisfactory condition")], None),
+            # A verb tagged twice gives way to the untagged noun.
+            ("ferry", [("noun", "a boat that transports people across water"),
+                       ("verb", "transport from one place to another")], None),
             # Morphology: the exception list, then the rules of detachment.
             ("geese", [("noun", "web-footed long-necked bird")], "goose"),
             ("woken", [("verb", "be awake, be alert")], "wake"),
