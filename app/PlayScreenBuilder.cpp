@@ -137,17 +137,17 @@ void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
 
 // The answer's meaning under the congratulation: a tag with the part of speech, then two lines.
 void BuildCongratsDefinition(GameObject* panel) {
-  GameObject* definition = Below(panel, "Definition", 530, {820, 200});
+  GameObject* definition = Below(panel, "Definition", 515, {840, 164});
   engine::Image* tag = MakePanel(definition, "PartOfSpeech", kDefinitionTag, kTop, {140, 50}, {0, 0}, 25);
   tag->SetRaycastTarget(false);
   GameObject* tagLabel = tag->gameObject().CreateChild("Text");
   tagLabel->transform().Stretch();
   engine::Text* pos = Label(tagLabel, "", 30, true, kDefinitionTagText);
   pos->SetRaycastTarget(false);
-  GameObject* text = Below(definition, "Text", 66, {820, 110});
+  // Two lines; a one-line text sits in their middle.
+  GameObject* text = Below(definition, "Text", 60, {840, 104});
   engine::Text* body = Label(text, "", 40, false, Palette::Muted);
   body->SetWrap(true);
-  body->SetAlignment(engine::TextAlign::Center, engine::TextVAlign::Top);
   body->SetRaycastTarget(false);
 
   auto* view = definition->AddComponent<AnswerDefinitionView>();
@@ -158,14 +158,14 @@ void BuildCongratsDefinition(GameObject* panel) {
 
 void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   // Over the board's middle; inactive before anything is added, so nothing listens until it shows.
-  GameObject* panel = Below(play, "CongratsPanel", 385, {920, 780});
+  GameObject* panel = Below(play, "CongratsPanel", 395, {920, 720});
   panel->SetActive(false);
   view.congratsPanel = panel;
 
   // A soft two-step shadow under the card.
-  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 776}, {0, -14}, 56)->SetRaycastTarget(false);
-  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 766}, {0, -6}, 50)->SetRaycastTarget(false);
-  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 760}, {0, 0}, 48);
+  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 716}, {0, -14}, 56)->SetRaycastTarget(false);
+  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 706}, {0, -6}, 50)->SetRaycastTarget(false);
+  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 700}, {0, 0}, 48);
   GameObject* body = &card->gameObject();
 
   engine::Image* picture = MakePanel(body, "Picture", Color::White(), kTop, {640, 320}, {0, -40});

@@ -35,6 +35,10 @@ printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutoria
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SLATE\nenter\nadvance 1.5\ntype CRANE\nenter\nadvance 2.2\n'
   printf 'screenshot %s/screenshot-congratulations.png\n' "$docs"; } | shoot congratulations
+# The answer's meaning on the congratulations, two lines long.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer PANDA\n'
+  printf 'type PLANT\nenter\nadvance 1.5\ntype PANDA\nenter\nadvance 2.2\n'
+  printf 'screenshot %s/screenshot-congratulations-definition.png\n' "$docs"; } | shoot congratulations-definition
 # Target's darts part-way to their keys, after one guess.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SPEND\nenter\nadvance 1.6\nclick PlayScreen/Items/TargetButton\nadvance 0.75\n'

@@ -17,7 +17,10 @@ void AnswerDefinitionView::Show(const AnswerDefinition& definition) {
     rect.SetSizeDelta({kChipPadding + kChipLetter * static_cast<float>(definition.partOfSpeech.size()), rect.sizeDelta().y});
   }
   if (engine::Text* pos = partOfSpeechText.Get()) pos->SetText(definition.partOfSpeech);
-  if (engine::Text* text = definitionText.Get()) text->SetText(definition.text);
+  if (engine::Text* text = definitionText.Get()) {
+    text->SetFontSize(definition.text.size() > longText ? longFontSize : fontSize);
+    text->SetText(definition.text);
+  }
 }
 
 }  // namespace lexitro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
@@ -17,6 +19,10 @@ class AnswerDefinitionView : public engine::Component {
   engine::Handle<engine::Image> tag;  // the chip behind the part of speech
   engine::Handle<engine::Text> partOfSpeechText;
   engine::Handle<engine::Text> definitionText;
+  // A text longer than fits two lines at fontSize takes the smaller size (the texts are at most 90).
+  float fontSize = 40;
+  float longFontSize = 32;
+  std::size_t longText = 56;
 
   void ShowCurrentAnswer() { Show(CurrentAnswerDefinition()); }
   // An empty definition hides the tag and the text.

@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
+#include "words/AnswerDefinitions.h"
 
 namespace lexitro {
 namespace {
@@ -170,6 +171,22 @@ TEST_F(GameFlowTest, WinningLevelTwoInThreeGuesses) {
   EXPECT_FALSE(s["congratulating"]);
   EXPECT_EQ(s["row"], 0);
   EXPECT_FALSE(Run("find PlayScreen/CongratsPanel")["active"]);
+}
+
+TEST_F(GameFlowTest, TheCongratulationsShowTheAnswersMeaning) {
+  Boot();
+  Run("answer PANDA");
+  Run("type PANDA");
+  Run("enter");
+  Run("advance 1.6");
+  ASSERT_TRUE(Run("find PlayScreen/CongratsPanel")["active"]);
+  const AnswerDefinition panda = AnswerDefinitions::Shipped().Definition("PANDA");
+  ASSERT_FALSE(panda.empty());
+  const Json text = Run("find PlayScreen/CongratsPanel/Definition/Text");
+  EXPECT_TRUE(text["active"]);
+  EXPECT_EQ(text["text"], panda.text);
+  EXPECT_NE(panda.text.find("bamboo"), std::string::npos) << panda.text;
+  EXPECT_EQ(Run("find PlayScreen/CongratsPanel/Definition/PartOfSpeech/Text")["text"], "noun");
 }
 
 TEST_F(GameFlowTest, RestartPaysTheRound) {

@@ -9,6 +9,7 @@
 #include "data/UserData.h"
 #include "engine/Assets.h"
 #include "words/AnswerDefinitions.h"
+#include "words/TutorialSchedule.h"
 #include "words/WordPoolSO.h"
 
 namespace {
@@ -29,8 +30,11 @@ class Definitions : public words_test::WordsTest {
 
 TEST_F(Definitions, EveryAnswerHasADefinitionAndEveryDefinitionIsOfAnAnswer) {
   const std::optional<lexitro::WordPoolSO> pools = lexitro::WordPoolSO::Load();
+  const std::optional<lexitro::TutorialSchedule> tutorial = lexitro::TutorialSchedule::Load();
   ASSERT_TRUE(pools);
-  std::set<std::string> answers;
+  ASSERT_TRUE(tutorial);
+  // The tutorial's answers are the first two levels'.
+  std::set<std::string> answers{tutorial->tutorialWord1, tutorial->tutorialWord2};
   for (const auto& [diff, list] : pools->Pools) answers.insert(list.wordList.begin(), list.wordList.end());
   const AnswerDefinitions& shipped = AnswerDefinitions::Shipped();
   EXPECT_TRUE(errors_.empty()) << errors_.front();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes assets/words/definitions.json: one or two short senses, each with its part of speech, for
-every answer of assets/words/pools.json.
+every answer of assets/words/pools.json and both tutorial words.
 
 Run at authoring time only:  python3 tools/definitions/build_definitions.py
 Needs the Debian package wordnet-base (/usr/share/wordnet) of the version recorded in sources.json.
@@ -217,9 +217,14 @@ def version_fault(installed, recorded):
     return None
 
 
-def read_pools(folder=WORDS):
+def read_answer_lists(folder=WORDS):
+    """The pools, and the tutorial's two words as one more list: the first levels' answers too."""
     with open(os.path.join(folder, "pools.json"), encoding="utf-8") as f:
-        return json.load(f)
+        lists = json.load(f)
+    with open(os.path.join(folder, "tutorial.json"), encoding="utf-8") as f:
+        tutorial = json.load(f)
+    lists["tutorial"] = [tutorial["tutorialWord1"], tutorial["tutorialWord2"]]
+    return lists
 
 
 def main():
@@ -241,7 +246,7 @@ def main():
     except (wn.WordNetError, HandError) as e:
         print("error:", e, file=sys.stderr)
         return 2
-    pools = read_pools(args.words)
+    pools = read_answer_lists(args.words)
     result = build(net, pools, hand)
     net.close()
 

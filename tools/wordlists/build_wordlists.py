@@ -496,13 +496,13 @@ def read_definitions(folder):
         return None
 
 
-def definition_faults(pools, definitions):
-    """Every answer has one or two senses, each a part of speech and a text, and every definition is
-    of an answer; the definitions tool writes them from the pools."""
+def definition_faults(pools, tutorial, definitions):
+    """Every answer (of the pools and the tutorial) has one or two senses, each a part of speech and a
+    text, and every definition is of an answer; the definitions tool writes them from these files."""
     if not isinstance(definitions, dict):
         return ["%s is missing or not a JSON object; run tools/definitions/build_definitions.py" % DEFINITIONS]
     faults = []
-    answers = {w for pool in pools.values() for w in pool}
+    answers = {w for pool in pools.values() for w in pool} | {tutorial[k] for k in ("tutorialWord1", "tutorialWord2")}
     for w in sorted(answers - set(definitions)):
         faults.append("%s has no definition; run tools/definitions/build_definitions.py" % w)
     for w in sorted(set(definitions) - answers):
@@ -630,7 +630,7 @@ def main():
 
     if args.check:
         dict_text, pools, tutorial = read_committed(args.out)
-        faults = check(dict_text, pools, tutorial) + definition_faults(pools, read_definitions(args.out))
+        faults = check(dict_text, pools, tutorial) + definition_faults(pools, tutorial, read_definitions(args.out))
         for fault in faults:
             print("fault:", fault)
         if not faults:
@@ -676,7 +676,7 @@ def main():
         result.dict_text.count("\n"), " ".join("%s=%d" % (d, len(result.pools[d])) for d in DIFFICULTS),
         sum(len(p) for p in result.pools.values())))
     # The definitions are made from the pools just written, so they are checked after writing.
-    faults = definition_faults(result.pools, read_definitions(args.out))
+    faults = definition_faults(result.pools, result.tutorial, read_definitions(args.out))
     for fault in faults:
         print("fault:", fault)
     return 1 if faults else 0

@@ -213,7 +213,7 @@ class CommittedAsset(unittest.TestCase):
         if fault:
             self.skipTest(fault)
         net = wn.WordNet(b.WORDNET)
-        result = b.build(net, b.read_pools(), b.read_hand())
+        result = b.build(net, b.read_answer_lists(), b.read_hand())
         net.close()
         self.assertEqual(result.missing, [])
         with open(os.path.join(b.WORDS, b.ASSET), encoding="utf-8") as f:

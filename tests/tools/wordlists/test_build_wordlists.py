@@ -384,13 +384,15 @@ class EditionReport(Fixture):
 
 class Definitions(unittest.TestCase):
     POOLS = {"EASYI": ["HEART", "HOUSE"], "HARDVIII": ["CRYPT"]}
+    TUTORIAL = {"tutorialWord1": "WORDS", "tutorialWord2": "HEART"}
     SENSE = {"pos": "noun", "text": "a burial vault"}
 
     def test_each_answer_has_one_or_two_senses_and_each_definition_an_answer(self):
-        good = {"HEART": [self.SENSE], "HOUSE": [self.SENSE, self.SENSE], "CRYPT": [self.SENSE]}
+        good = {"HEART": [self.SENSE], "HOUSE": [self.SENSE, self.SENSE], "CRYPT": [self.SENSE], "WORDS": [self.SENSE]}
         cases = [
             ({}, None),
             ({"HOUSE": None}, "HOUSE has no definition"),
+            ({"WORDS": None}, "WORDS has no definition"),  # the tutorial's first answer is no pool's
             ({"QUEEN": [self.SENSE]}, "the definition of QUEEN is of no answer"),
             ({"CRYPT": []}, "CRYPT is not 1 to 2 senses"),
             ({"CRYPT": [self.SENSE] * 3}, "CRYPT is not 1 to 2 senses"),
@@ -407,7 +409,7 @@ class Definitions(unittest.TestCase):
                         del definitions[word]
                     else:
                         definitions[word] = senses
-                faults = b.definition_faults(self.POOLS, definitions)
+                faults = b.definition_faults(self.POOLS, self.TUTORIAL, definitions)
                 if expected is None:
                     self.assertEqual(faults, [])
                 else:
@@ -421,7 +423,7 @@ class Definitions(unittest.TestCase):
                 f.write("{not json")
             definitions = b.read_definitions(tmp)
         self.assertIsNone(definitions)
-        self.assertIn("missing or not a JSON object", b.definition_faults(self.POOLS, definitions)[0])
+        self.assertIn("missing or not a JSON object", b.definition_faults(self.POOLS, self.TUTORIAL, definitions)[0])
 
 
 class CommandLine(unittest.TestCase):
