@@ -33,6 +33,7 @@ HAND_POS = {"preposition", "pronoun", "conjunction", "interjection", "determiner
 ALL_POS = set(POS_NAMES.values()) | HAND_POS
 MAX_SENSES = 2
 WEAK_TAGS = 2
+COMMON_TAGS = 10
 # Two lines of the panels hold about this many characters.
 MAX_TEXT = 90
 
@@ -101,7 +102,8 @@ def suitable(sense):
 
 def specialist(sense):
     # WordNet opens the gloss of a specialist sense with its field: "(baseball) base consisting of...".
-    return bool(re.match(r"^\((?!of )[^()]*\)", sense.gloss))
+    # Tagged often, it is the common sense all the same ("(physics) electromagnetic radiation...").
+    return sense.tag_count < COMMON_TAGS and bool(re.match(r"^\((?!of )[^()]*\)", sense.gloss))
 
 
 def lower_case(sense):

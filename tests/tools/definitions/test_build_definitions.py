@@ -21,6 +21,8 @@ SYNSETS = [
     ("plant.organism", "noun", "n", "03", [("plant", 0)], [], "(botany) a living organism lacking the power of "
      "locomotion"),
     ("plant.sow", "verb", "v", "35", [("plant", 0)], [], "put or set (seeds or seedlings) into the ground"),
+    ("light.radiation", "noun", "n", "19", [("light", 0)], [], "(physics) electromagnetic radiation that can be seen"),
+    ("light.lamp", "noun", "n", "06", [("light", 0)], [], "any device serving as a source of illumination"),
     ("march.month", "noun", "n", "28", [("March", 0)], [], "the month following February"),
     ("march.walk", "noun", "n", "04", [("march", 0)], [], "a steady advance"),
     ("druid", "noun", "n", "18", [("Druid", 0)], [], "a pre-Christian priest among the Celts"),
@@ -41,7 +43,7 @@ SYNSETS = [
 ]
 # Tag counts by sense key; the satellite senses of "fine" differ only by their head word.
 COUNTS = {
-    "plant%1:06:01::": 63, "plant%1:03:00::": 90, "plant%2:35:00::": 8, "march%1:04:00::": 2,
+    "plant%1:06:01::": 6, "plant%1:03:00::": 9, "light%1:19:00::": 46, "light%1:06:00::": 23, "plant%2:35:00::": 3, "march%1:04:00::": 2,
     "march%1:28:00::": 40, "bully%1:18:00::": 9, "bully%5:00:00:good:00": 1,
     "fine%5:00:00:good:00": 2, "fine%5:00:00:thin:00": 30, "ferry%2:38:00::": 2,
 }
@@ -112,6 +114,9 @@ class Choice(Fixture):
             # of another part of speech.
             ("plant", [("noun", "buildings for carrying on industrial labor"),
                        ("verb", "put or set (seeds or seedlings) into the ground")], None),
+            # A specialist sense tagged often is the common one.
+            ("light", [("noun", "electromagnetic radiation that can be seen"),
+                       ("noun", "any device serving as a source of illumination")], None),
             # The month is a name: the common word's sense only.
             ("march", [("noun", "a steady advance")], None),
             # A word with names only keeps them.
