@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/AnswerDefinitionBuilder.h"
 #include "app/UiFactory.h"
 #include "core/SortingLayers.h"
 #include "engine/Canvas.h"
 #include "engine/Scene.h"
 #include "items/CoinsText.h"
 #include "items/ScoreText.h"
-#include "ui/AnswerDefinitionView.h"
 #include "ui/ConfettiEffect.h"
 #include "ui/CongratulationPanelManager.h"
 #include "ui/CongratulationsWords.h"
@@ -31,8 +31,6 @@ constexpr Color kGoldShine{255, 226, 120, 255};
 constexpr Color kSubmitRest{172, 172, 172, 255};
 constexpr Color kCardShadow{27, 34, 51, 22};
 constexpr Color kCongratsWord{20, 170, 112, 255};
-constexpr Color kDefinitionTag{226, 246, 236, 255};
-constexpr Color kDefinitionTagText{14, 120, 80, 255};
 
 constexpr Vec2 kTop{0.5f, 1};  // anchor: top centre of the parent, y up from there
 
@@ -135,27 +133,6 @@ void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   submit->AddComponent<ButtonAnimation>();
 }
 
-// The answer's meaning under the congratulation: a tag with the part of speech, then two lines.
-void BuildCongratsDefinition(GameObject* panel) {
-  GameObject* definition = Below(panel, "Definition", 515, {840, 164});
-  engine::Image* tag = MakePanel(definition, "PartOfSpeech", kDefinitionTag, kTop, {140, 50}, {0, 0}, 25);
-  tag->SetRaycastTarget(false);
-  GameObject* tagLabel = tag->gameObject().CreateChild("Text");
-  tagLabel->transform().Stretch();
-  engine::Text* pos = Label(tagLabel, "", 30, true, kDefinitionTagText);
-  pos->SetRaycastTarget(false);
-  // Two lines; a one-line text sits in their middle.
-  GameObject* text = Below(definition, "Text", 60, {840, 104});
-  engine::Text* body = Label(text, "", 40, false, Palette::Muted);
-  body->SetWrap(true);
-  body->SetRaycastTarget(false);
-
-  auto* view = definition->AddComponent<AnswerDefinitionView>();
-  view->tag = tag;
-  view->partOfSpeechText = pos;
-  view->definitionText = body;
-}
-
 void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   // Over the board's middle; inactive before anything is added, so nothing listens until it shows.
   GameObject* panel = Below(play, "CongratsPanel", 395, {920, 720});
@@ -175,7 +152,8 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   GameObject* word = MakeObject(body, "Word", kTop, {860, 140}, {0, -370});
   engine::Text* wordText = Label(word, "GREAT", 86, true, kCongratsWord);
   wordText->SetRaycastTarget(false);
-  BuildCongratsDefinition(panel);
+  // The answer's meaning under the congratulation.
+  BuildAnswerDefinition(panel, 515);
 
   view.congratPanelManager = panel->AddComponent<CongratulationPanelManager>();
   view.congratPanelManager->img = picture;
