@@ -15,5 +15,6 @@ void RegisterItemsCommands(DriverCommandTable& table);  // DriverItemsCommands.c
 void RegisterServicesCommands(DriverCommandTable& table);  // DriverServicesCommands.cpp: network, attribution, links
 void RegisterShareCommands(DriverCommandTable& table);  // DriverShareCommands.cpp: profile, share sheet, clipboard
 void RegisterPanelsCommands(DriverCommandTable& table);    // DriverPanelsCommands.cpp: the panels in front
+void RegisterSettingsCommands(DriverCommandTable& table);  // DriverSettingsCommands.cpp: settings, rating, urls
 
 }  // namespace lexitro

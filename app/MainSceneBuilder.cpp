@@ -13,6 +13,7 @@
 #include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
 #include "app/ProfileBuilder.h"
+#include "app/SettingsBuilder.h"
 #include "app/ShopBuilder.h"
 #include "app/Scenes.h"
 #include "app/UiFactory.h"
@@ -73,6 +74,8 @@ void BuildMainScene(engine::Scene& scene) {
   ShopManager* shop = BuildShop(scene, {home.shopButton, playShopButton});
   BuildPopupBackdrop(scene);
   BuildProfile(scene, home.profileButton);
+  BuildSettingsPopup(scene, home.settingsButton);
+  BuildRateUs(scene, home.rateButton);
   BuildShareSheet(scene);
   engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);

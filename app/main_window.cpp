@@ -12,6 +12,8 @@
 #include "engine/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/sdl/SdlClipboard.h"
+#include "engine/UrlOpener.h"
+#include "engine/sdl/SdlUrlOpener.h"
 #include "engine/sdl/SdlWindowBackend.h"
 
 namespace {
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::SetClipboard(std::make_shared<engine::SdlClipboard>());
+  engine::SetUrlOpener(std::make_shared<engine::SdlUrlOpener>());
   if (const auto& running = host.alreadyRunning()) {
     std::fprintf(stderr, "lexitro: %s\n", running->c_str());
     window->ShowMessage("Lexitro", *running);

@@ -42,7 +42,6 @@ class Backend {
 
   virtual AudioDevice& Audio() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
-  virtual void OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace engine

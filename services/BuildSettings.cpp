@@ -6,6 +6,7 @@
 #include "engine/Assets.h"
 #include "engine/HttpClient.h"
 #include "engine/Log.h"
+#include "engine/UrlOpener.h"
 
 namespace lexitro {
 namespace {
@@ -51,6 +52,18 @@ void ReadAddress(const nlohmann::json& json, const char* key, std::string& field
   field = value;
 }
 
+// A page the player's browser opens: only a web address.
+void ReadWebPage(const nlohmann::json& json, const char* key, std::string& field, std::string& problems) {
+  std::string value = field;
+  ReadText(json, key, value, problems);
+  if (value == field) return;
+  if (engine::ClassifyAddress(value) != engine::AddressKind::Web) {
+    Problem(problems, std::string(key) + " " + value + ": not an http or https address");
+    return;
+  }
+  field = value;
+}
+
 BuildSettings& Installed() {
   static BuildSettings current = [] {
     std::string problems;
@@ -70,6 +83,7 @@ BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string& p
     Problem(problems, "the settings are not a JSON object");
     return settings;
   }
+  ReadText(json, "productName", settings.productName, problems);
   ReadText(json, "packageId", settings.packageId, problems);
   ReadText(json, "adsMode", settings.adsMode, problems);
   if (settings.adsMode != "REMOTE_CONFIG" && settings.adsMode != "SERVER_TAMBER") {
@@ -86,8 +100,8 @@ BuildSettings BuildSettings::FromJson(const nlohmann::json& json, std::string& p
   ReadText(json, "attributionAppId", settings.sdk.appleAppId, problems);
   ReadText(json, "adNetworkAppId", settings.sdk.admobAppId, problems);
   ReadText(json, "mediationAppKeyiOS", settings.sdk.ironSourceKeyiOS, problems);
-  ReadText(json, "privacyUrl", settings.sdk.policyUrl, problems);
-  ReadText(json, "termOfUseUrl", settings.sdk.termOfUseUrl, problems);
+  ReadWebPage(json, "privacyUrl", settings.sdk.policyUrl, problems);
+  ReadWebPage(json, "termOfUseUrl", settings.sdk.termOfUseUrl, problems);
   ReadText(json, "bannerPosition", settings.sdk.bannerPosition, problems);
   if (const auto it = json.find("localMediation"); it != json.end()) {
     if (it->is_object()) {

@@ -12,7 +12,8 @@ namespace lexitro {
 // servers, the ad configuration mode, the outside services' keys and the local mediation SDK's
 // defaults. Keys missing from the file keep the built-in values below.
 struct BuildSettings {
-  std::string packageId = "com.lexitro.wordpuzzle";
+  std::string productName = "Lexitro - Fun Word Puzzle";
+  std::string packageId = "com.lexitro.wordpuzzle";  // also the app's page in the store
   std::string adsMode = "REMOTE_CONFIG";  // or "SERVER_TAMBER"
   std::string gameLink = "https://lexitro.example/app";
   std::string serverBaseUrl = "http://127.0.0.1:8787";  // empty: no server, the game runs offline
@@ -20,8 +21,8 @@ struct BuildSettings {
   std::string remoteConfigUrl;
   double httpConnectTimeoutSeconds = 10.0;
   double httpTotalTimeoutSeconds = 30.0;
-  // "mediationAppKey", "attributionKey", "attributionAppId", "adNetworkAppId", "privacyUrl",
-  // "termOfUseUrl", "bannerPosition"
+  // "mediationAppKey", "attributionKey", "attributionAppId", "adNetworkAppId", "bannerPosition",
+  // and the pages the settings open, "privacyUrl" and "termOfUseUrl" (web addresses only)
   SDKDataAssets sdk;
   nlohmann::json localMediation = nlohmann::json::object();  // read by the local mediation SDK
 

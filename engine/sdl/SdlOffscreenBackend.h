@@ -3,7 +3,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Backend.h"
@@ -31,14 +30,12 @@ class SdlOffscreenBackend final : public Backend {
   bool SaveScreenshot(const std::string& path) override;
   AudioDevice& Audio() override { return audio_; }
   void SetClipboardText(const std::string& text) override { clipboard_ = text; }
-  void OpenUrl(const std::string& url) override { openedUrls_.push_back(url); }
 
   // Queues an event for PollEvent.
   void InjectEvent(const InputEvent& event) { pending_.push_back(event); }
   // The driver runs fixed steps and sets the real clock itself.
   void SetRealSeconds(double seconds) { realSeconds_ = seconds; }
   const std::string& ClipboardText() const { return clipboard_; }
-  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   RecordingAudioDevice& Recording() { return audio_; }
   int PixelWidth() const { return width_; }
   int PixelHeight() const { return height_; }
@@ -52,7 +49,6 @@ class SdlOffscreenBackend final : public Backend {
   double realSeconds_ = 0;
   std::deque<InputEvent> pending_;
   std::string clipboard_;
-  std::vector<std::string> openedUrls_;
   RecordingAudioDevice audio_;
   SdlPtr<SDL_Surface> surface_;
   SdlPtr<SDL_Renderer> renderer_;

@@ -11,7 +11,6 @@
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlScreenshot.h"
-#include "engine/sdl/UrlPolicy.h"
 
 namespace engine {
 
@@ -210,14 +209,6 @@ AudioDevice& SdlWindowBackend::Audio() { return *audio_; }
 
 void SdlWindowBackend::SetClipboardText(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(std::string("clipboard: ") + SDL_GetError());
-}
-
-void SdlWindowBackend::OpenUrl(const std::string& url) {
-  if (!IsWebAddress(url)) {
-    Log::Warning("open address: refused \"" + url + "\" (only http and https addresses are opened)");
-    return;
-  }
-  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("open address: cannot open " + url + ": " + SDL_GetError());
 }
 
 void SdlWindowBackend::ShowMessage(const std::string& title, const std::string& text) {

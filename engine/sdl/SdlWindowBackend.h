@@ -46,7 +46,6 @@ class SdlWindowBackend final : public Backend {
   bool Presentable() const override;
   AudioDevice& Audio() override;
   void SetClipboardText(const std::string& text) override;
-  void OpenUrl(const std::string& url) override;
   // A message over the window that waits for the player to close it (for a game that cannot run).
   void ShowMessage(const std::string& title, const std::string& text);
 

@@ -211,7 +211,6 @@ class FakeBackend final : public Backend {
   bool Presentable() const override { return presentable; }
   AudioDevice& Audio() override { return audio; }
   void SetClipboardText(const std::string&) override {}
-  void OpenUrl(const std::string&) override {}
 };
 
 TEST(ApplicationTest, RunSleepsWhileIdleAndDrawsOnlyWhenSomethingChanged) {

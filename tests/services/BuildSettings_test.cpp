@@ -46,6 +46,8 @@ TEST(BuildSettingsTest, BadMembersAreNamedAndKeepTheBuiltInValues) {
       {R"({"serverBaseUrl": "http://203.0.113.7"})", "serverBaseUrl http://203.0.113.7"},
       {R"({"remoteConfigUrl": "not an address"})", "remoteConfigUrl not an address"},
       {R"({"attributionKey": 12})", "attributionKey must be a text"},
+      {R"({"privacyUrl": "file:///etc/passwd"})", "privacyUrl file:///etc/passwd: not an http or https address"},
+      {R"({"termOfUseUrl": "market://details?id=x"})", "termOfUseUrl market://details?id=x: not an http"},
   };
   const BuildSettings builtIn;
   for (const auto& c : cases) {
@@ -64,6 +66,8 @@ TEST(BuildSettingsTest, BadMembersAreNamedAndKeepTheBuiltInValues) {
     EXPECT_EQ(settings.serverBaseUrl, builtIn.serverBaseUrl) << c.json;
     EXPECT_EQ(settings.remoteConfigUrl, builtIn.remoteConfigUrl) << c.json;
     EXPECT_EQ(settings.sdk.appsflyerKey, builtIn.sdk.appsflyerKey) << c.json;
+    EXPECT_EQ(settings.sdk.policyUrl, builtIn.sdk.policyUrl) << c.json;
+    EXPECT_EQ(settings.sdk.termOfUseUrl, builtIn.sdk.termOfUseUrl) << c.json;
   }
 }
 

@@ -405,8 +405,6 @@ TEST(OffscreenBackend, HoldsEventsClockClipboardAndAddressesForItsOwner) {
 
   backend->SetClipboardText("copied");
   EXPECT_EQ(backend->ClipboardText(), "copied");
-  backend->OpenUrl("https://example.org/help");
-  EXPECT_EQ(backend->OpenedUrls(), std::vector<std::string>{"https://example.org/help"});
 
   auto clip = std::make_shared<AudioClip>();
   clip->name = "tap";

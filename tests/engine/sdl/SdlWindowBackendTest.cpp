@@ -106,19 +106,11 @@ TEST_F(DummyWindow, DrawsFramesThatCanBeSavedAsPng) {
   std::filesystem::remove(path);
 }
 
-TEST_F(DummyWindow, ClipboardTakesTextAndOnlyWebAddressesOpen) {
+TEST_F(DummyWindow, ClipboardTakesText) {
   backend->SetClipboardText("LEXITRO 3/6");
   char* text = SDL_GetClipboardText();
   EXPECT_STREQ(text, "LEXITRO 3/6");
   SDL_free(text);
-
-  std::vector<std::string> warnings;
-  Log::SetSink([&](LogLevel level, std::string_view m) {
-    if (level == LogLevel::Warning) warnings.emplace_back(m);
-  });
-  backend->OpenUrl("file:///etc/passwd");
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("refused"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+// The settings popup and the rating prompt as a player meets them on the home screen: the switches,
+// the pages they open, the stars and the three ways a rating ends, in this run and the next.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/CanvasGroup.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "services/BuildSettings.h"
+#include "tests/app/DriverFixture.h"
+#include "ui/RateUs.h"
+#include "ui/SettingsSwitches.h"
+
+namespace lexitro {
+namespace {
+
+constexpr float kSettled = 0.35f;  // past the 0.3 s slides, fades and switch tweens
+
+class SettingsAndRatingTest : public DriverFixture {
+ protected:
+  // From level 3 the game opens on the home screen, where both popups' buttons are.
+  void Home() {
+    Run("pref set user_current_level int 5");
+    Run("start");
+    Run("advance 2.5");
+  }
+  void Relaunch() {
+    Run("restart");
+    Run("advance 2.5");
+  }
+  void Open(const std::string& button) {
+    Run("click " + button);
+    Run("advance " + std::to_string(kSettled));
+  }
+  Json Find(const std::string& path) { return Run("find " + path); }
+  double Alpha(const std::string& path) { return Find(path)["alpha"].get<double>(); }
+  // How visible the dim is, whatever its own colour's opacity: its canvas groups only.
+  double Dim() { return engine::CanvasGroup::EffectiveAlpha(*driver->host().app()->Find("PopupBackdrop")); }
+  bool Active(const std::string& path) { return Find(path)["active"].get<bool>(); }
+  engine::Color Colour(const std::string& path) {
+    const Json c = Find(path)["color"];
+    return {c[0].get<unsigned char>(), c[1].get<unsigned char>(), c[2].get<unsigned char>(),
+            c[3].get<unsigned char>()};
+  }
+  // The knob's centre from the track's: +40 on, -40 off.
+  double KnobOffset(const std::string& toggle) {
+    const Json knob = Find(toggle + "/Track/Knob")["rect"];
+    const Json track = Find(toggle + "/Track")["rect"];
+    return (knob[0].get<double>() + knob[2].get<double>() / 2) - (track[0].get<double>() + track[2].get<double>() / 2);
+  }
+  void ExpectSwitch(const std::string& toggle, bool on) {
+    const SwitchLook look = SwitchLookFor(on);
+    EXPECT_EQ(Colour(toggle + "/Track"), look.track) << toggle;
+    EXPECT_NEAR(KnobOffset(toggle), look.knobX, 0.01) << toggle;
+  }
+  Json Urls() { return Run("urls")["urls"]; }
+  // A new player on an empty data folder.
+  void FreshPlayer() {
+    driver.reset();
+    std::filesystem::remove_all(dir);
+    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  }
+  bool Logged(const std::string& text) {
+    const Json answer = Run("logs");
+    for (const Json& line : answer["logs"]) {
+      if (line["text"] == text) return true;
+    }
+    return false;
+  }
+  bool Reported(const std::string& name) {
+    const Json answer = Run("events");
+    for (const Json& event : answer["events"]) {
+      if (event["name"] == name) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(SettingsAndRatingTest, TheSwitchesTweenAreStoredAndTheVolumeFollowsAtOnceAndAtRelaunch) {
+  Home();
+  EXPECT_LT(Alpha("Settings"), 0.01);
+  Open("MainScreen/SettingsButton");
+  EXPECT_GT(Alpha("Settings"), 0.99);
+  EXPECT_GT(Dim(), 0.99);
+  EXPECT_EQ(Run("state")["sounds"], Json::array({"item"})) << "opening plays the item sound";
+  ExpectSwitch("Settings/SoundToggle", true);
+  ExpectSwitch("Settings/VibrationToggle", true);
+
+  Run("click Settings/SoundToggle");
+  Json settings = Run("state")["settings"];
+  EXPECT_EQ(settings["sound"], false);
+  EXPECT_EQ(settings["volume"], 0.0) << "the volume follows the switch in the frame of the press";
+  EXPECT_EQ(Run("pref get user_sound_setting")["value"], 0);
+  EXPECT_NE(Colour("Settings/SoundToggle/Track"), kSwitchOffColor) << "the track's colour is tweened";
+  EXPECT_GT(KnobOffset("Settings/SoundToggle"), -39.0) << "the knob is tweened";
+  Run("advance " + std::to_string(kSettled));
+  ExpectSwitch("Settings/SoundToggle", false);
+
+  Run("click Settings/VibrationToggle");
+  Run("advance " + std::to_string(kSettled));
+  ExpectSwitch("Settings/VibrationToggle", false);
+  EXPECT_EQ(Run("state")["settings"]["vibration"], false);
+
+  Open("Settings/CloseButton");
+  EXPECT_LT(Alpha("Settings"), 0.01);
+  EXPECT_LT(Dim(), 0.01);
+
+  Relaunch();
+  settings = Run("state")["settings"];
+  EXPECT_EQ(settings["sound"], false);
+  EXPECT_EQ(settings["vibration"], false);
+  EXPECT_EQ(settings["volume"], 0.0) << "silent from the relaunch on";
+  Open("MainScreen/SettingsButton");
+  ExpectSwitch("Settings/SoundToggle", false);
+  ExpectSwitch("Settings/VibrationToggle", false);
+
+  Run("click Settings/SoundToggle");
+  EXPECT_EQ(Run("state")["settings"]["volume"], 1.0);
+  Relaunch();
+  EXPECT_EQ(Run("state")["settings"]["volume"], 1.0);
+}
+
+// The pages are the build settings' and nothing is opened twice by one press.
+TEST_F(SettingsAndRatingTest, TheTermsAndPrivacyButtonsOpenThePagesOfTheBuildSettings) {
+  BuildSettings settings = BuildSettings::Current();
+  settings.sdk.termOfUseUrl = "https://lexitro.example/legal/terms";
+  settings.sdk.policyUrl = "https://lexitro.example/legal/privacy";
+  BuildSettings::Install(settings);
+  Home();
+  Open("MainScreen/SettingsButton");
+  EXPECT_EQ(Urls(), Json::array());
+  Run("click Settings/TermsButton");
+  Run("click Settings/PrivacyButton");
+  EXPECT_EQ(Urls(), Json::array({"https://lexitro.example/legal/terms", "https://lexitro.example/legal/privacy"}));
+  EXPECT_EQ(Urls(), Json::array()) << "only those asked for since the last call";
+  EXPECT_EQ(Run("state")["toast"], nullptr) << "a web page opens on the desktop";
+}
+
+TEST_F(SettingsAndRatingTest, ChoosingThreeStarsThenOneLeavesOnlyTheFirstLit) {
+  Home();
+  Open("MainScreen/RateButton");
+  EXPECT_GT(Alpha("RateUs"), 0.99);
+  EXPECT_NEAR(Find("RateUs")["rect"][1].get<double>() + Find("RateUs")["rect"][3].get<double>() / 2,
+              960 - RateUs::kShownY, 0.5)
+      << "the prompt's centre rests 120 above the screen's";
+  Run("click RateUs/Star_2");
+  Run("click RateUs/Star_0");
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Colour("RateUs/Star_" + std::to_string(i)), i == 0 ? RateUs::kLitStar : RateUs::kUnlitStar) << i;
+  }
+  EXPECT_EQ(Run("state")["rating"]["selected"], 0);
+}
+
+// Each outcome on a new player, then the prompt as the next launch shows it.
+TEST_F(SettingsAndRatingTest, SubmittingEndsInOneOfThreeWaysAndTheThanksStayInLaterRuns) {
+  const std::string store = "market://details?id=" + BuildSettings::Current().packageId;
+  struct Case {
+    int star;  // -1: none chosen
+    bool rated;
+    bool staysOpen;
+    bool storePage;
+  };
+  for (const Case c : {Case{-1, false, false, false}, Case{0, true, false, false}, Case{3, true, false, false},
+                       Case{4, true, true, true}}) {
+    SCOPED_TRACE("star " + std::to_string(c.star));
+    FreshPlayer();
+    Home();
+    Open("MainScreen/RateButton");
+    EXPECT_FALSE(Active("RateUs/ThankYouText"));
+    EXPECT_TRUE(Active("RateUs/RequestText"));
+    Run("logs");
+    Run("events");
+    if (c.star >= 0) Run("click RateUs/Star_" + std::to_string(c.star));
+    Run("click RateUs/RateButton");
+    const Json state = Run("state");
+    Run("advance " + std::to_string(kSettled));
+
+    EXPECT_EQ(state["rating"]["rated"], c.rated);
+    EXPECT_EQ(Run("pref get user_has_rate")["value"], c.rated ? 1 : 0);
+    EXPECT_EQ(Alpha("RateUs") > 0.99, c.staysOpen);
+    EXPECT_EQ(Dim() > 0.99, c.staysOpen);
+    EXPECT_EQ(Active("RateUs/ThankYouText"), c.rated);
+    EXPECT_EQ(Active("RateUs/Star_0"), !c.rated);
+    EXPECT_EQ(Active("RateUs/RateButton"), !c.rated);
+    EXPECT_EQ(Urls(), c.storePage ? Json::array({store}) : Json::array());
+    EXPECT_EQ(state["toast"], c.storePage ? Json("Could not open the store page") : Json(nullptr))
+        << "no store app on the desktop";
+    EXPECT_EQ(Reported("rate_us_5star"), c.storePage);
+    EXPECT_EQ(Logged(BuildSettings::Current().productName), c.storePage);
+
+    Relaunch();
+    Open("MainScreen/RateButton");
+    EXPECT_EQ(Active("RateUs/ThankYouText"), c.rated) << "after the relaunch";
+    EXPECT_EQ(Active("RateUs/RequestText"), !c.rated) << "after the relaunch";
+    EXPECT_EQ(Active("RateUs/Star_4"), !c.rated) << "after the relaunch";
+    EXPECT_EQ(Active("RateUs/RateButton"), !c.rated) << "after the relaunch";
+  }
+}
+
+}  // namespace
+}  // namespace lexitro
