@@ -7,11 +7,10 @@
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "engine/TweenExtensions.h"
-#include "engine/TweenManager.h"
 #include "services/GameAnalytics.h"
 #include "ui/AdRequests.h"
 #include "ui/CollectingEffectManager.h"
+#include "ui/PopupSlide.h"
 
 namespace lexitro {
 
@@ -36,14 +35,7 @@ void GetFreeCoins::OnDisable() {
 }
 
 void GetFreeCoins::Slide(float y, float alpha) {
-  if (engine::GameObject* body = containerRectTransform.Get()) {
-    engine::TweenManager::Current().KillAll(&body->transform());
-    engine::DOAnchorPosY(body->transform(), y, slideDuration);
-  }
-  if (engine::CanvasGroup* group = FreeCoinsCanvasGroup.Get()) {
-    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
-    engine::DOFade(*group, alpha, slideDuration);
-  }
+  SlidePopup(containerRectTransform.Get(), FreeCoinsCanvasGroup.Get(), y, alpha, slideDuration);
 }
 
 void GetFreeCoins::ShowPanel(const std::any&) {

@@ -7,11 +7,10 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
-#include "engine/TweenExtensions.h"
-#include "engine/TweenManager.h"
 #include "engine/UrlOpener.h"
 #include "services/BuildSettings.h"
 #include "services/GameAnalytics.h"
+#include "ui/PopupSlide.h"
 
 namespace lexitro {
 
@@ -36,16 +35,7 @@ void RateUs::OnEnable() {
 
 void RateUs::OnDisable() { wiring_.RemoveAll(); }
 
-void RateUs::Slide(float y, float alpha) {
-  if (engine::GameObject* body = containerRectTransform.Get()) {
-    engine::TweenManager::Current().KillAll(&body->transform());
-    engine::DOAnchorPosY(body->transform(), y, kSlide);
-  }
-  if (engine::CanvasGroup* group = _canvasGroup.Get()) {
-    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
-    engine::DOFade(*group, alpha, kSlide);
-  }
-}
+void RateUs::Slide(float y, float alpha) { SlidePopup(containerRectTransform.Get(), _canvasGroup.Get(), y, alpha, kSlide); }
 
 void RateUs::ShowRateUsScreen() {
   if (GameManager* game = GameManager::instance()) game->PlayItemSound();

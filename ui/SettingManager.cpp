@@ -10,6 +10,7 @@
 #include "engine/TweenManager.h"
 #include "engine/UrlOpener.h"
 #include "services/BuildSettings.h"
+#include "ui/PopupSlide.h"
 
 namespace lexitro {
 namespace {
@@ -38,15 +39,8 @@ void SettingManager::OnEnable() {
 void SettingManager::OnDisable() { wiring_.RemoveAll(); }
 
 void SettingManager::Slide(float y, float alpha, bool blocks) {
-  if (engine::GameObject* body = containerRectTransform.Get()) {
-    engine::TweenManager::Current().KillAll(&body->transform());
-    engine::DOAnchorPosY(body->transform(), y, kSlide);
-  }
-  if (engine::CanvasGroup* group = settingCanvasGroup.Get()) {
-    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
-    engine::DOFade(*group, alpha, kSlide);
-    group->SetBlocksRaycasts(blocks);
-  }
+  SlidePopup(containerRectTransform.Get(), settingCanvasGroup.Get(), y, alpha, kSlide);
+  if (engine::CanvasGroup* group = settingCanvasGroup.Get()) group->SetBlocksRaycasts(blocks);
 }
 
 void SettingManager::ShowSettingScreen() {

@@ -37,7 +37,7 @@ TEST(UrlOpener, OnlyWebAndStoreAddressesAreKnown) {
   for (const Case& c : cases) EXPECT_EQ(ClassifyAddress(c.url), c.kind) << c.url;
 }
 
-class Warnings : public ::testing::Test {
+class UrlOpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetEnabled(true);
@@ -52,7 +52,7 @@ class Warnings : public ::testing::Test {
   std::vector<std::string> warnings;
 };
 
-TEST_F(Warnings, TheRecordingOpenerKeepsWhatItIsHandedAndAnswersAsADesktop) {
+TEST_F(UrlOpenerTest, TheRecordingOpenerKeepsWhatItIsHandedAndAnswersAsADesktop) {
   RecordingUrlOpener opener;
   EXPECT_EQ(opener.Open("https://lexitro.example/policy.html"), OpenResult::Opened);
   EXPECT_TRUE(warnings.empty());
@@ -70,7 +70,7 @@ TEST_F(Warnings, TheRecordingOpenerKeepsWhatItIsHandedAndAnswersAsADesktop) {
   EXPECT_TRUE(opener.TakeAddresses().empty()) << "taken once";
 }
 
-TEST_F(Warnings, WithoutAnInstalledOpenerNothingOpens) {
+TEST_F(UrlOpenerTest, WithoutAnInstalledOpenerNothingOpens) {
   EXPECT_EQ(GetUrlOpener().Open("https://lexitro.example/policy.html"), OpenResult::Failed);
   EXPECT_EQ(warnings.size(), 1u);
   auto recording = std::make_shared<RecordingUrlOpener>();

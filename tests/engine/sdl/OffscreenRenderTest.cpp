@@ -375,7 +375,7 @@ TEST(OffscreenBackend, ScreenshotToAnUnwritablePathFailsWithAReason) {
   EXPECT_FALSE(std::filesystem::exists("/nonexistent_lexitro_dir"));
 }
 
-TEST(OffscreenBackend, HoldsEventsClockClipboardAndAddressesForItsOwner) {
+TEST(OffscreenBackend, HoldsEventsClockAndClipboardForItsOwner) {
   auto backend = SdlOffscreenBackend::Create();
   ASSERT_NE(backend, nullptr);
   EXPECT_EQ(backend->PixelWidth(), 1080);
