@@ -92,7 +92,9 @@ TEST_F(SettingsAndRatingTest, TheSwitchesTweenAreStoredAndTheVolumeFollowsAtOnce
   ExpectSwitch("Settings/VibrationToggle", true);
 
   Run("click Settings/SoundToggle");
-  Json settings = Run("state")["settings"];
+  Json state = Run("state");
+  EXPECT_EQ(state["sounds"], Json::array({"item"})) << "the press is heard before the sound goes off";
+  Json settings = state["settings"];
   EXPECT_EQ(settings["sound"], false);
   EXPECT_EQ(settings["volume"], 0.0) << "the volume follows the switch in the frame of the press";
   EXPECT_EQ(Run("pref get user_sound_setting")["value"], 0);
@@ -119,8 +121,11 @@ TEST_F(SettingsAndRatingTest, TheSwitchesTweenAreStoredAndTheVolumeFollowsAtOnce
   ExpectSwitch("Settings/SoundToggle", false);
   ExpectSwitch("Settings/VibrationToggle", false);
 
+  Run("state");
   Run("click Settings/SoundToggle");
-  EXPECT_EQ(Run("state")["settings"]["volume"], 1.0);
+  state = Run("state");
+  EXPECT_EQ(state["settings"]["volume"], 1.0);
+  EXPECT_EQ(state["sounds"], Json::array()) << "the press that turns the sound on is made in silence";
   Relaunch();
   EXPECT_EQ(Run("state")["settings"]["volume"], 1.0);
 }
