@@ -59,3 +59,8 @@ profile_stats() {
   printf 'screenshot %s/screenshot-profile.png\n' "$docs"; } | shoot profile
 { profile_stats; printf 'start\nadvance 5\nclick MainScreen/ProfileButton\nadvance 1\nclick Profile/ShareButton\n'
   printf 'advance 1\nscreenshot %s/screenshot-share-sheet.png\n' "$docs"; } | shoot share-sheet
+# Settings with the vibration switched off; the rating prompt with four stars chosen.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\nclick Settings/VibrationToggle\n'
+  printf 'advance 0.5\nscreenshot %s/screenshot-settings.png\n' "$docs"; } | shoot settings
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/RateButton\nadvance 0.5\nclick RateUs/Star_3\n'
+  printf 'advance 0.3\nscreenshot %s/screenshot-rate-us.png\n' "$docs"; } | shoot rate-us
