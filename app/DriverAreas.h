@@ -16,5 +16,6 @@ void RegisterServicesCommands(DriverCommandTable& table);  // DriverServicesComm
 void RegisterShareCommands(DriverCommandTable& table);  // DriverShareCommands.cpp: profile, share sheet, clipboard
 void RegisterPanelsCommands(DriverCommandTable& table);    // DriverPanelsCommands.cpp: the panels in front
 void RegisterSettingsCommands(DriverCommandTable& table);  // DriverSettingsCommands.cpp: settings, rating, urls
+void RegisterRoundEndCommands(DriverCommandTable& table);  // DriverRoundEndCommands.cpp: the round-end panels
 
 }  // namespace lexitro

@@ -13,6 +13,7 @@
 #include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
 #include "app/ProfileBuilder.h"
+#include "app/RoundEndBuilder.h"
 #include "app/SettingsBuilder.h"
 #include "app/ShopBuilder.h"
 #include "app/Scenes.h"
@@ -73,6 +74,8 @@ void BuildMainScene(engine::Scene& scene) {
   engine::Button* playShopButton = BuildPlayScreenShopButton(view.topBar);
   ShopManager* shop = BuildShop(scene, {home.shopButton, playShopButton});
   BuildPopupBackdrop(scene);
+  BuildRoundOver(scene);
+  engine::GameObject* answerPanelCounter = BuildTheWordWas(scene);
   BuildProfile(scene, home.profileButton);
   BuildSettingsPopup(scene, home.settingsButton);
   BuildRateUs(scene, home.rateButton);
@@ -134,6 +137,7 @@ void BuildMainScene(engine::Scene& scene) {
   coins->coinTargetMainMenu = home.coinText;
   coins->coinTargetShop = shop->gameObject().Find("CoinText");
   coins->coinTargetFreeCoin = freeCoinsCounter;
+  coins->coinTargetWordWas = answerPanelCounter;
 
   BuildAds(scene);
   RequestInterstitialOnReturnHome(*mainMenu);

@@ -24,8 +24,8 @@ constexpr Color kCard{255, 255, 255, 255};
 constexpr Color kCardLine{222, 226, 234, 255};
 constexpr Color kWatch{255, 176, 28, 255};
 
-// A coin counter chip: the coin picture, then the number (a CoinsText, its pivot at its centre so
-// that coins land on it).
+}  // namespace
+
 engine::Image* CoinChip(GameObject* parent, Vec2 anchor, Vec2 position, Color chipColor, Color ink,
                         GameObject*& counter) {
   // Siblings, so that the counter's path stays short; each placed by its centre.
@@ -45,6 +45,8 @@ engine::Image* CoinChip(GameObject* parent, Vec2 anchor, Vec2 position, Color ch
   counter = &text->gameObject();
   return coin;
 }
+
+namespace {
 
 // The free-coin offer: the whole card is its button (bound to the shop's FreeCoin()).
 ShopElement* FreeCoinOffer(GameObject* shop) {

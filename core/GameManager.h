@@ -125,7 +125,8 @@ class GameManager : public SceneSingleton<GameManager> {
   void LoadNextLevelBySkip() { LoadLevel(); }
   void WinLevel();
   void IncreaseScore(bool winBySkip);
-  void KeepPlaying() { ResetLevel(); }
+  // The same answer again on a cleared board; the round goes on.
+  void KeepPlaying();
   void LostLevel(bool playSound);
   void Restart(bool isDouble);
   void EarnCoins(bool isDouble);

@@ -14,6 +14,7 @@
 #include "core/HowToPlayEditor.h"
 #include "core/ItemButtons.h"
 #include "core/LevelDesignTutorial.h"
+#include "core/RoundOverPanel.h"
 #include "core/SavedBoard.h"
 #include "data/StatsRules.h"
 #include "data/UserData.h"
@@ -336,11 +337,19 @@ void GameManager::ShowPanelRoundOverAfter(float delay) { StartLevelRoutine(Round
 engine::Routine GameManager::RoundOverRoutine(float delay) {
   co_await engine::Wait(delay);
   ++roundsOverShown_;
+  if (RoundOverPanel* panel = RoundOverPanel::Current()) {
+    panel->ShowPanel();
+  } else {
+    engine::Log::Error("No round-over panel: the lost board waits for the next launch");
+  }
   PlayOneShotASound(losingSound);
-  // Until the round-over and answer panels exist, the player declines the offer at this moment
-  // and plays again at single rate, as the panels would do on "no thanks" and "play again".
-  LostLevel(true);
-  Restart(false);
+}
+
+void GameManager::KeepPlaying() {
+  // The cleared board is saved with its answer: a retry paid for with a video survives a relaunch.
+  engine::PrefTransaction group;
+  ResetLevel();
+  SavePlayerProgress();
 }
 
 void GameManager::LostLevel(bool playSound) {

@@ -72,6 +72,9 @@ TEST_F(AdsFlowTest, ALostLevelRequestsTheLevelEndInterstitialToo) {
   }
   Run("advance 2");
   EXPECT_EQ(Run("state")["roundsOver"], 1);
+  Run("advance 5.5");
+  Run("click RoundOver/NoThanksButton");  // the loss is recorded now
+  Run("advance 0.2");
   const Json results = Run("adresults")["results"];
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0]["place"], "LevelEnd");

@@ -124,9 +124,20 @@ TEST_F(GameFlowTest, TheSixthWrongGuessEndsTheRoundAfterTheReveal) {
   Run("advance 0.6");
   s = Run("state");
   EXPECT_EQ(s["roundsOver"], 1);
-  EXPECT_EQ(s["level"], level + 1);  // declined and played again
-  EXPECT_EQ(s["row"], 0);
+  EXPECT_TRUE(s["roundEnd"]["roundOver"]["shown"]);
+  EXPECT_EQ(s["level"], level);  // nothing is recorded before the player chooses
+  EXPECT_EQ(UserStats::CurrentLoseStreak(), 0);
+
+  // Declined, then played again.
+  Run("advance 5.5");
+  Run("click RoundOver/NoThanksButton");
   EXPECT_EQ(UserStats::CurrentLoseStreak(), 1);
+  Run("advance 0.4");
+  Run("click TheWordWas/PlayAgainButton");
+  s = Run("state");
+  EXPECT_EQ(s["level"], level + 1);
+  EXPECT_EQ(s["row"], 0);
+  EXPECT_TRUE(s["canType"]);
 }
 
 TEST_F(GameFlowTest, WinningLevelTwoInThreeGuesses) {

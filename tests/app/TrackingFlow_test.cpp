@@ -62,7 +62,8 @@ TEST_F(TrackingFlowTest, ALossReportsTheLostLevelsOwnNumber) {
   Run("answer CRANE");
   StageEnds();
   for (const char* w : {"SLATE", "PIOUS", "MOUND", "ADIEU", "SPEED", "HEART"}) Guess(w);
-  Run("advance 1.5");  // the round-over moment: declined for now
+  Run("advance 7");  // the round-over panel, its no-thanks shown
+  Run("click RoundOver/NoThanksButton");
   const std::vector<Json> ends = StageEnds();
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0]["type_pass"], "Lose");

@@ -1,0 +1,165 @@
+#include "app/RoundEndBuilder.h"
+
+#include <string>
+
+#include "app/ShopBuilder.h"
+#include "app/UiFactory.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "ui/RoundOver.h"
+#include "ui/TheWordWasScrpt.h"
+
+namespace lexitro {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Color kCard = Color::White();
+
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
+                    Color color, Vec2 box, Vec2 position) {
+  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kCentre, box, position);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+// A pill button with one bold white line on it.
+engine::Button* PillButton(GameObject* parent, const std::string& name, Color color, const std::string& text,
+                           Vec2 size, Vec2 position, float textSize) {
+  engine::Button* button = MakeButton(parent, name, color, kCentre, size, position, size.y / 2);
+  Label(&button->gameObject(), "Text", text, textSize, true, Color::White(), size, {});
+  return button;
+}
+
+void Divider(GameObject* parent, const std::string& name, float y) {
+  MakePanel(parent, name, Palette::ChipLine, kCentre, {840, 3}, {0, y})->SetRaycastTarget(false);
+}
+
+// A bar of the guess distribution: the track, its fill (a Slider's fill, stretched over the track) and
+// the count beside it. The bars only show: they take no press.
+engine::Slider* DistributionRow(GameObject* panel, int row, float y, engine::Text*& count) {
+  const std::string index = std::to_string(row);
+  Label(panel, "Guesses_" + index, std::to_string(row + 1), 38, true, Palette::Ink, {60, 50}, {-400, y});
+  engine::Image* track = MakePanel(panel, "Bar_" + index, Palette::Paper, kCentre, {660, 46}, {-20, y}, 23);
+  track->SetRaycastTarget(false);
+  engine::Image* fill = MakePanel(&track->gameObject(), "Fill", Palette::Green, {0, 0}, {0, 0}, {}, 23);
+  fill->transform().Stretch();
+  fill->SetRaycastTarget(false);
+  auto* bar = track->gameObject().AddComponent<engine::Slider>();
+  bar->SetInteractable(false);
+  bar->SetFillRect(&fill->gameObject());
+  count = Label(panel, "Count_" + index, "0", 38, true, Palette::Ink, {100, 50}, {380, y});
+  return bar;
+}
+
+// A coin amount: the coin picture, then the number, left-aligned from `x`.
+engine::Text* CoinAmount(GameObject* panel, const std::string& name, float x, float y) {
+  MakePicture(panel, name + "Icon", "icon_coin", kCentre, {64, 64}, {x - 40, y});
+  engine::Text* amount = Label(panel, name, "0", 60, true, Palette::Ink, {170, 80}, {x + 90, y});
+  amount->SetAlignment(engine::TextAlign::Left);
+  return amount;
+}
+
+}  // namespace
+
+void BuildRoundOver(engine::Scene& scene) {
+  GameObject* panel = scene.CreateObject("RoundOver");
+  panel->transform().Place(kCentre, {900, 900}, {0, RoundOver::kRestY});
+  panel->SetActive(false);
+  auto* body = panel->AddComponent<engine::Image>();
+  body->SetColor(kCard);
+  body->SetCornerRadius(48);
+  auto* group = panel->AddComponent<engine::CanvasGroup>();
+
+  Label(panel, "Title", "OUT OF TRIES", 68, true, Palette::Ink, {800, 110}, {0, 360});
+  MakeTileWord(panel, "Tiles", "?????", {Palette::Grey}, 116, kCentre, {0, 205});
+  engine::Text* message = Label(panel, "Message", "Watch a short video to try this word again", 42, false,
+                                Palette::Muted, {720, 120}, {0, 50});
+  message->SetWrap(true);
+  engine::Button* tryAgain =
+      PillButton(panel, "TryAgainButton", Palette::Green, "\u25B6  TRY AGAIN", {620, 140}, {0, -125}, 56);
+  engine::Button* noThanks = MakeButton(panel, "NoThanksButton", kCard, kCentre, {400, 90}, {0, -300}, 45);
+  Label(&noThanks->gameObject(), "Text", "No, thanks", 40, false, Palette::Muted, {400, 90}, {});
+  auto* noThanksGroup = noThanks->gameObject().AddComponent<engine::CanvasGroup>();
+
+  auto* roundOver = panel->AddComponent<RoundOver>();
+  roundOver->noThankBtn = noThanks;
+  roundOver->tryAgainBtn = tryAgain;
+  roundOver->roundOverCanvasGroup = group;
+  roundOver->containerRectTransform = panel;
+  roundOver->nothanksCanvasGroup = noThanksGroup;
+  panel->SetActive(true);
+}
+
+GameObject* BuildTheWordWas(engine::Scene& scene) {
+  // The panel dims and takes every press of the screen; its card holds the rest.
+  GameObject* panel = scene.CreateObject("TheWordWas");
+  panel->transform().Stretch();
+  panel->SetActive(false);
+  panel->AddComponent<engine::Image>()->SetColor(Palette::Dim);
+  auto* group = panel->AddComponent<engine::CanvasGroup>();
+  MakePanel(panel, "Card", kCard, kCentre, {960, 1650}, {0, -25}, 48)->SetRaycastTarget(false);
+  GameObject* counter = nullptr;
+  CoinChip(panel, kCentre, {300, 745}, Palette::Paper, Palette::Ink, counter);
+
+  // The answer, with room under it for a line or two about the word.
+  Label(panel, "Title", "THE WORD WAS", 44, true, Palette::Muted, {560, 80}, {-160, 745})
+      ->SetAlignment(engine::TextAlign::Left);
+  MakePanel(panel, "AnswerBand", Palette::Green, kCentre, {840, 160}, {0, 580}, 32)->SetRaycastTarget(false);
+  engine::Text* answer = Label(panel, "Answer", "", 110, true, Color::White(), {840, 160}, {0, 580});
+
+  // The round's statistics.
+  Divider(panel, "StatsLine", 410);
+  Label(panel, "StatsTitle", "ROUND STATISTICS", 34, true, Palette::Muted, {800, 60}, {0, 365});
+  engine::Text* wordsGuessed = Label(panel, "WordsGuessed", "0", 84, true, Palette::Ink, {400, 100}, {-220, 285});
+  Label(panel, "WordsGuessedCaption", "Words guessed", 34, false, Palette::Muted, {400, 50}, {-220, 218});
+  engine::Text* winRate = Label(panel, "WinRate", "-", 84, true, Palette::Ink, {400, 100}, {220, 285});
+  Label(panel, "WinRateCaption", "Win rate", 34, false, Palette::Muted, {400, 50}, {220, 218});
+  Label(panel, "DistributionTitle", "GUESS DISTRIBUTION", 34, true, Palette::Muted, {800, 60}, {0, 150});
+  std::vector<engine::Handle<engine::Text>> counts;
+  std::vector<engine::Handle<engine::Slider>> bars;
+  for (int row = 0; row < 6; ++row) {
+    engine::Text* count = nullptr;
+    bars.emplace_back(DistributionRow(panel, row, 85 - 62.0f * static_cast<float>(row), count));
+    counts.emplace_back(count);
+  }
+
+  // The round's coins: once, or doubled for a video.
+  Divider(panel, "CoinsLine", -275);
+  Label(panel, "CoinsTitle", "ROUND COINS", 34, true, Palette::Muted, {800, 60}, {0, -320});
+  engine::Text* single = CoinAmount(panel, "RoundCoins", -265, -400);
+  engine::Text* offered = CoinAmount(panel, "DoubleRoundCoins", 165, -400);
+  engine::Image* badge = MakePanel(panel, "X2Badge", Palette::Gold, kCentre, {96, 60}, {375, -400}, 30);
+  badge->SetRaycastTarget(false);
+  Label(&badge->gameObject(), "Text", "x2", 38, true, Color::White(), {96, 60}, {});
+  auto* badgeGroup = badge->gameObject().AddComponent<engine::CanvasGroup>();
+  engine::Button* playAgain =
+      PillButton(panel, "PlayAgainButton", Palette::ShopBlue, "PLAY AGAIN", {410, 130}, {-220, -530}, 46);
+  engine::Button* doubleCoins =
+      PillButton(panel, "DoubleCoinButton", Palette::Green, "\u25B6  DOUBLE", {410, 130}, {220, -530}, 46);
+  engine::Button* share = PillButton(panel, "ShareButton", Palette::Gold, "SHARE", {560, 110}, {0, -695}, 46);
+
+  auto* answerPanel = panel->AddComponent<TheWordWasScrpt>();
+  answerPanel->playAgainButton = playAgain;
+  answerPanel->DoubleCoinBtn = doubleCoins;
+  answerPanel->shareButton = share;
+  answerPanel->TheWordWasCanvasGroup = group;
+  answerPanel->x2CanvasGroup = badgeGroup;
+  answerPanel->Ans = answer;
+  answerPanel->RoundCoins = single;
+  answerPanel->DoubleRoundCoinsText = offered;
+  answerPanel->RoundWordGuess = wordsGuessed;
+  answerPanel->RoundWinRate = winRate;
+  answerPanel->wordGuess = std::move(counts);
+  answerPanel->sliderList = std::move(bars);
+  panel->SetActive(true);
+  return counter;
+}
+
+}  // namespace lexitro

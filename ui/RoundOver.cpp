@@ -1,0 +1,143 @@
+#include "ui/RoundOver.h"
+
+#include <string>
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/TweenExtensions.h"
+#include "engine/TweenManager.h"
+#include "ui/AdRequests.h"
+#include "ui/GetFreeCoins.h"
+#include "ui/TheWordWasScrpt.h"
+
+namespace lexitro {
+namespace {
+
+void ToastVideoNotAvailable() {
+  SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
+}
+
+void PlayItemSound() {
+  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
+}
+
+}  // namespace
+
+void RoundOver::OnAwake() { BecomeCurrent(); }
+
+// The scene's parts are given after the component wakes: the resting place is set here.
+void RoundOver::Start() {
+  if (shown_) return;
+  if (engine::GameObject* body = containerRectTransform.Get()) body->transform().SetAnchoredPositionY(kRestY);
+  if (engine::CanvasGroup* group = roundOverCanvasGroup.Get()) {
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+  }
+}
+
+void RoundOver::OnEnable() {
+  if (engine::Button* b = noThankBtn.Get()) {
+    noThanksId_ = b->onClick.AddListener([this] {
+      PlayItemSound();
+      NoThank();
+    });
+  }
+  if (engine::Button* b = tryAgainBtn.Get()) {
+    tryAgainId_ = b->onClick.AddListener([this] {
+      PlayItemSound();
+      TryAgain();
+    });
+  }
+}
+
+void RoundOver::OnDisable() {
+  if (engine::Button* b = noThankBtn.Get(); b && noThanksId_ >= 0) b->onClick.RemoveListener(noThanksId_);
+  if (engine::Button* b = tryAgainBtn.Get(); b && tryAgainId_ >= 0) b->onClick.RemoveListener(tryAgainId_);
+  noThanksId_ = tryAgainId_ = -1;
+}
+
+void RoundOver::Slide(float y, float alpha) {
+  if (engine::GameObject* body = containerRectTransform.Get()) {
+    engine::TweenManager::Current().KillAll(&body->transform());
+    engine::DOAnchorPosY(body->transform(), y, kSlide);
+  }
+  if (engine::CanvasGroup* group = roundOverCanvasGroup.Get()) {
+    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
+    engine::DOFade(*group, alpha, kSlide);
+  }
+}
+
+void RoundOver::ShowPanel() {
+  // 1-4.
+  engine::Log::Warning("Round over: ShowPanel");
+  Slide(kShownY, 1);
+  if (engine::CanvasGroup* group = roundOverCanvasGroup.Get()) group->SetBlocksRaycasts(true);
+  shown_ = true;
+  adPending_ = false;
+  // 5-6.
+  NoThankTextAppearAfter(kNoThanksDelay);
+  SingletonObject::Instance().PostEvent(EventID::ShowPopup);
+}
+
+void RoundOver::HidePanel() {
+  Slide(kRestY, 0);
+  if (engine::CanvasGroup* group = roundOverCanvasGroup.Get()) group->SetBlocksRaycasts(false);
+  shown_ = false;
+  SingletonObject::Instance().PostEvent(EventID::HidePopup);
+}
+
+void RoundOver::NoThankTextAppearAfter(float delay) {
+  engine::CanvasGroup* group = nothanksCanvasGroup.Get();
+  if (!group) return;
+  // A timer left from an earlier showing must not bring the button in early.
+  engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
+  group->SetAlpha(0);
+  group->SetBlocksRaycasts(false);
+  group->SetInteractable(false);
+  engine::Handle<engine::CanvasGroup> handle(group);
+  engine::DOFade(*group, 0, delay)->OnComplete([handle] {
+    engine::CanvasGroup* g = handle.Get();
+    if (!g) return;
+    engine::DOFade(*g, 1, kNoThanksFadeIn);
+    g->SetBlocksRaycasts(true);
+    g->SetInteractable(true);
+  });
+}
+
+void RoundOver::NoThank() {
+  if (!TakesPresses()) return;
+  if (GameManager* game = GameManager::instance()) game->LostLevel(true);
+  if (TheWordWasScrpt* answer = TheWordWasScrpt::instance()) answer->ShowPanel();
+  HidePanel();
+}
+
+void RoundOver::TryAgain() {
+  if (!TakesPresses()) return;
+  adPending_ = true;
+  engine::Handle<RoundOver> self(this);
+  RequestRewardedVideo(
+      [self] {
+        RoundOver* panel = self.Get();
+        if (!panel) return;
+        panel->adPending_ = false;
+        ToastVideoNotAvailable();
+        panel->NoThank();
+      },
+      [self](bool rewarded) {
+        RoundOver* panel = self.Get();
+        if (!panel) return;
+        panel->adPending_ = false;
+        if (!rewarded) {
+          ToastVideoNotAvailable();
+          panel->NoThank();
+          return;
+        }
+        if (GameManager* game = GameManager::instance()) game->KeepPlaying();
+        panel->HidePanel();
+      },
+      RewardedPositionType::TryAgain);
+}
+
+}  // namespace lexitro

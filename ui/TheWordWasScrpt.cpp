@@ -1,0 +1,187 @@
+#include "ui/TheWordWasScrpt.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/EventDispatcher.h"
+#include "core/GameManager.h"
+#include "data/FirstShareReward.h"
+#include "data/UserData.h"
+#include "engine/Log.h"
+#include "engine/TweenExtensions.h"
+#include "engine/TweenManager.h"
+#include "services/GameAnalytics.h"
+#include "ui/AdRequests.h"
+#include "ui/AnswerPanelAmounts.h"
+#include "ui/CollectingEffectManager.h"
+#include "ui/GetFreeCoins.h"
+#include "ui/ShareSocial.h"
+#include "ui/StatsPanelView.h"
+
+namespace lexitro {
+namespace {
+
+void ToastVideoNotAvailable() {
+  SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
+}
+
+void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
+  if (engine::Text* t = text.Get()) t->SetText(value);
+}
+
+void FirstShareCallback() {
+  // 1.
+  engine::Log::Debug("Share callback");
+  // 2 and 4 in one stored group. Each screen hands out its own callback: only the first to run pays.
+  if (!PayFirstShareReward()) return;
+  // 3.
+  SingletonObject::Instance().PostEvent(EventID::FirstShare);
+  // 6.
+  if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) {
+    coins->EmitCoinWordWas(TheWordWasScrpt::kFirstShareCoins);
+  }
+  // 7.
+  GameAnalytics::LogEarnVirtualCurrency(TheWordWasScrpt::kFirstShareCoins, "first_share", "coin",
+                                        UserData::CurrentLevel());
+}
+
+}  // namespace
+
+void TheWordWasScrpt::Start() {
+  if (shown_) return;
+  if (engine::CanvasGroup* group = TheWordWasCanvasGroup.Get()) {
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+  }
+}
+
+void TheWordWasScrpt::OnEnable() {
+  const auto wire = [this](const engine::Handle<engine::Button>& button, void (TheWordWasScrpt::*action)()) {
+    engine::Button* b = button.Get();
+    if (!b) return -1;
+    return b->onClick.AddListener([this, action] {
+      if (GameManager* game = GameManager::instance()) game->PlayItemSound();
+      (this->*action)();
+    });
+  };
+  playAgainId_ = wire(playAgainButton, &TheWordWasScrpt::PlayAgain);
+  doubleId_ = wire(DoubleCoinBtn, &TheWordWasScrpt::EarnDoubleCoins);
+  shareId_ = wire(shareButton, &TheWordWasScrpt::Share);
+}
+
+void TheWordWasScrpt::OnDisable() {
+  const auto unwire = [](const engine::Handle<engine::Button>& button, int& id) {
+    if (engine::Button* b = button.Get(); b && id >= 0) b->onClick.RemoveListener(id);
+    id = -1;
+  };
+  unwire(playAgainButton, playAgainId_);
+  unwire(DoubleCoinBtn, doubleId_);
+  unwire(shareButton, shareId_);
+}
+
+void TheWordWasScrpt::Fade(float alpha) {
+  engine::CanvasGroup* group = TheWordWasCanvasGroup.Get();
+  if (!group) return;
+  engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
+  engine::DOFade(*group, alpha, kFade);
+  group->SetBlocksRaycasts(alpha > 0);
+}
+
+void TheWordWasScrpt::ShowPanel() {
+  Fade(1);
+  shown_ = true;
+  adPending_ = false;
+  ShowUserStats();
+}
+
+void TheWordWasScrpt::ShowUserStats(const std::any&) {
+  // 1-5.
+  const AnswerPanelAmounts amounts = AnswerPanelAmountsFor(UserData::ScoreNumber());
+  coinAmount = amounts.single;
+  if (engine::CanvasGroup* badge = x2CanvasGroup.Get()) badge->SetAlpha(amounts.x2Badge ? 1.0f : 0.0f);
+  SetText(Ans, UserData::CurrentWord());
+  SetText(RoundCoins, std::to_string(amounts.single));
+  SetText(DoubleRoundCoinsText, std::to_string(amounts.offered));
+  // 6-8.
+  const StatsPanelView view = RoundStatsView();
+  SetText(RoundWordGuess, view.wordsGuessed);
+  for (std::size_t i = 0; i < view.bars.size(); ++i) {
+    if (i < wordGuess.size()) SetText(wordGuess[i], view.bars[i].text);
+    if (i < sliderList.size()) {
+      if (engine::Slider* bar = sliderList[i].Get()) bar->SetValueWithoutNotify(view.bars[i].fill);
+    }
+  }
+  SetText(RoundWinRate, view.winRate);
+}
+
+void TheWordWasScrpt::PlayAgain() {
+  if (!TakesPresses()) return;
+  if (GameManager* game = GameManager::instance()) game->Restart(false);
+  Hide();
+}
+
+void TheWordWasScrpt::PlayAgainAfterDouble() {
+  if (!TakesPresses()) return;
+  if (GameManager* game = GameManager::instance()) game->Restart(true);
+  Hide();
+}
+
+void TheWordWasScrpt::Hide() {
+  Fade(0);
+  shown_ = false;
+}
+
+void TheWordWasScrpt::HidePanel() {
+  engine::Handle<TheWordWasScrpt> self(this);
+  RequestInterstitial(
+      [self] {
+        if (TheWordWasScrpt* panel = self.Get()) panel->Hide();
+      },
+      InterstitialPositionType::NoThanks);
+}
+
+void TheWordWasScrpt::EarnDoubleCoins() {
+  if (!TakesPresses()) return;
+  adPending_ = true;
+  engine::Handle<TheWordWasScrpt> self(this);
+  RequestRewardedVideo(
+      [self] {
+        if (TheWordWasScrpt* panel = self.Get()) panel->adPending_ = false;
+        ToastVideoNotAvailable();
+      },
+      [self](bool rewarded) {
+        TheWordWasScrpt* panel = self.Get();
+        if (!panel) return;
+        panel->adPending_ = false;
+        if (rewarded) {
+          panel->DoubleCoinRewarded();
+          return;
+        }
+        ToastVideoNotAvailable();
+        panel->PlayAgain();
+      },
+      RewardedPositionType::XReward);
+}
+
+void TheWordWasScrpt::DoubleCoinRewarded() {
+  if (!TakesPresses()) return;
+  // 1. The analytics figure is this floor-raised single amount, while the payment doubles the score.
+  coinAmount = std::max(coinAmount, minimumCoinEarnEachLevel);
+  // 2.
+  PlayAgainAfterDouble();
+  // 3.
+  GameAnalytics::LogEarnVirtualCurrency(coinAmount, "earn_double", "coin", UserData::CurrentLevel());
+}
+
+void TheWordWasScrpt::Share() {
+  if (!TakesPresses()) return;
+  ShareGameInfo(ShareReward());
+}
+
+std::function<void()> TheWordWasScrpt::ShareReward() {
+  if (UserData::HasFirstShare()) return {};
+  static const std::function<void()> callback = FirstShareCallback;
+  return callback;
+}
+
+}  // namespace lexitro
