@@ -67,15 +67,22 @@ class RoundEndKillTest : public ::testing::Test {
 };
 
 TEST_F(RoundEndKillTest, AKillAtAnyWriteOfTheLastGuessLeavesAllOrNothingOfTheRoundsEnd) {
+  // Lost, the round is paid by the next launch, or by the answer panel's play-again before the quit.
   const struct {
     const char* name;
     const char* lastGuess;
-  } cases[] = {{"lost", "HEART"}, {"won", "CRANE"}};
+    const char* then;
+  } cases[] = {{"lost", "HEART", ""},
+               {"lost and played again", "HEART",
+                "advance 6\nclick RoundOver/NoThanksButton\nadvance 0.4\nclick TheWordWas/PlayAgainButton\nadvance 1\n"},
+               {"won", "CRANE", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const bool lost = std::string(c.lastGuess) == "HEART";
     const fs::path board = base / (std::string(c.name) + "-board");
     ASSERT_EQ(RunSim(kFiveWrongRows, board).status, 0);
-    const std::string lastGuess = std::string(LEXITRO_LAUNCH "type ") + c.lastGuess + "\nenter\nadvance 4\nquit\n";
+    const std::string lastGuess =
+        std::string(LEXITRO_LAUNCH "type ") + c.lastGuess + "\nenter\nadvance 4\n" + c.then + "quit\n";
 
     const Progress before = Relaunch(Copy(board, "before"));
     const fs::path played = Copy(board, "played");
@@ -87,7 +94,7 @@ TEST_F(RoundEndKillTest, AKillAtAnyWriteOfTheLastGuessLeavesAllOrNothingOfTheRou
     EXPECT_EQ(after.at("level"), 6);
     EXPECT_EQ(after.at("row"), 0);
     EXPECT_EQ(after.at("newAnswer"), true);
-    if (std::string(c.name) == "lost") {
+    if (lost) {
       EXPECT_EQ(after.at("coins").get<int>(), before.at("coins").get<int>() + 20) << "4 points at 5 coins";
       EXPECT_EQ(after.at("user_current_lose_streak"), 1);
       EXPECT_EQ(after.at("user_current_win_streak"), 0);
