@@ -23,11 +23,22 @@ printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutoria
   printf 'advance 0.3\nscreenshot %s/screenshot-toast.png\n' "$docs"; } | shoot toast
 { returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nclick HowToPlay/OpenButton\n'
   printf 'advance 0.5\nscreenshot %s/screenshot-how-to-play.png\n' "$docs"; } | shoot how-to-play
-# A lost round with a score of 12 pays 60 coins when it restarts; the shot is mid-flight.
+# A lost round with a score of 12 pays 60 coins on play-again; the shot is mid-flight.
 { returning 6; printf 'pref set user_score_number int 12\nstart\nadvance 3\nclick MainScreen/PlayButton\n'
   printf 'advance 0.5\nanswer CRANE\n'
   for word in HOUSE PLANT SMILE BRICK LIGHT FOUND; do printf 'type %s\nenter\nadvance 1.5\n' "$word"; done
-  printf 'advance 1.75\nscreenshot %s/screenshot-coin-flight.png\n' "$docs"; } | shoot coin-flight
+  printf 'advance 6.5\nclick RoundOver/NoThanksButton\nadvance 0.5\nclick TheWordWas/PlayAgainButton\n'
+  printf 'advance 0.75\nscreenshot %s/screenshot-coin-flight.png\n' "$docs"; } | shoot coin-flight
+# A round of three wins (in 2, 2 and 3 guesses) lost at its fourth level: the round-over panel with
+# its no-thanks shown, then the answer panel.
+{ returning 6; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\n'
+  printf 'answer SLATE\ntype CRANE\nenter\nadvance 1.5\ntype SLATE\nenter\nadvance 4\n'
+  printf 'answer MOUND\ntype CRANE\nenter\nadvance 1.5\ntype MOUND\nenter\nadvance 4\n'
+  printf 'answer BRICK\ntype CRANE\nenter\nadvance 1.5\ntype PLANT\nenter\nadvance 1.5\ntype BRICK\nenter\nadvance 4\n'
+  printf 'answer CRANE\n'
+  for word in HOUSE PLANT SMILE BRICK LIGHT FOUND; do printf 'type %s\nenter\nadvance 1.5\n' "$word"; done
+  printf 'advance 6.5\nscreenshot %s/screenshot-round-over.png\n' "$docs"
+  printf 'click RoundOver/NoThanksButton\nadvance 0.5\nscreenshot %s/screenshot-answer-panel.png\n' "$docs"; } | shoot round-end
 # Two guesses in, then the answer and its congratulations.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SLATE\nenter\nadvance 1.5\ntype CHORE\nenter\nadvance 1.5\ntype BR\n'
