@@ -9,6 +9,7 @@
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
 #include "ui/AdRequests.h"
+#include "ui/PopupSlide.h"
 #include "ui/GetFreeCoins.h"
 #include "ui/TheWordWasScrpt.h"
 
@@ -59,14 +60,7 @@ void RoundOver::OnDisable() {
 }
 
 void RoundOver::Slide(float y, float alpha) {
-  if (engine::GameObject* body = containerRectTransform.Get()) {
-    engine::TweenManager::Current().KillAll(&body->transform());
-    engine::DOAnchorPosY(body->transform(), y, kSlide);
-  }
-  if (engine::CanvasGroup* group = roundOverCanvasGroup.Get()) {
-    engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
-    engine::DOFade(*group, alpha, kSlide);
-  }
+  SlidePopup(containerRectTransform.Get(), roundOverCanvasGroup.Get(), y, alpha, kSlide);
 }
 
 void RoundOver::ShowPanel() {

@@ -8,13 +8,12 @@
 #include "data/FirstShareReward.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
-#include "engine/TweenExtensions.h"
-#include "engine/TweenManager.h"
 #include "services/GameAnalytics.h"
 #include "ui/AdRequests.h"
 #include "ui/AnswerPanelAmounts.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/GetFreeCoins.h"
+#include "ui/PopupSlide.h"
 #include "ui/ShareSocial.h"
 #include "ui/StatsPanelView.h"
 
@@ -81,10 +80,8 @@ void TheWordWasScrpt::OnDisable() {
 
 void TheWordWasScrpt::Fade(float alpha) {
   engine::CanvasGroup* group = TheWordWasCanvasGroup.Get();
-  if (!group) return;
-  engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
-  engine::DOFade(*group, alpha, kFade);
-  group->SetBlocksRaycasts(alpha > 0);
+  SlidePopup(nullptr, group, 0, alpha, kFade);
+  if (group) group->SetBlocksRaycasts(alpha > 0);
 }
 
 void TheWordWasScrpt::ShowPanel() {
