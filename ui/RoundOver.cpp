@@ -9,8 +9,8 @@
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
 #include "ui/AdRequests.h"
-#include "ui/PopupSlide.h"
 #include "ui/GetFreeCoins.h"
+#include "ui/PopupSlide.h"
 #include "ui/TheWordWasScrpt.h"
 
 namespace lexitro {
