@@ -73,15 +73,8 @@ void DistributionRow(GameObject* root, UserProfile& profile, int i) {
   const float y = kRowTop - kRowStep * static_cast<float>(i);
   const std::string n = std::to_string(i);
   Label(root, "Row_" + n, std::to_string(i + 1), 46, true, Palette::Ink, {60, 70}, {-400, y});
-  engine::Image* track = MakePanel(root, "Bar_" + n, Palette::Paper, kTop, {640, 46}, {-10, y - 12}, 23);
-  track->SetRaycastTarget(false);
-  engine::Image* fill = MakePanel(&track->gameObject(), "Fill", Palette::Green, {0.5f, 0.5f}, {0, 0}, {}, 23);
-  fill->transform().Stretch();
-  fill->SetRaycastTarget(false);
-  auto* bar = track->gameObject().AddComponent<engine::Slider>();
-  bar->SetInteractable(false);
-  bar->SetFillRect(&fill->gameObject());
-  bar->SetValueWithoutNotify(0);
+  engine::Slider* bar =
+      MakeBar(root, "Bar_" + n, Palette::Paper, Palette::Green, kTop, {640, 46}, {-10, y - 12});
   engine::Text* count = Label(root, "Count_" + n, "0", 44, true, Palette::Ink, {120, 70}, {395, y});
   count->SetAlignment(engine::TextAlign::Right);
   profile.wordGuess.emplace_back(count);

@@ -22,8 +22,8 @@ using engine::Vec2;
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Color kCard = Color::White();
 
-engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
-                    Color color, Vec2 box, Vec2 position) {
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
+                    bool bold, Color color, Vec2 box, Vec2 position) {
   engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kCentre, box, position);
   label->SetRaycastTarget(false);
   return label;
@@ -41,19 +41,12 @@ void Divider(GameObject* parent, const std::string& name, float y) {
   MakePanel(parent, name, Palette::ChipLine, kCentre, {840, 3}, {0, y})->SetRaycastTarget(false);
 }
 
-// A bar of the guess distribution: the track, its fill (a Slider's fill, stretched over the track) and
-// the count beside it. The bars only show: they take no press.
+// A row of the guess distribution: the number of guesses, the bar and the count beside it.
 engine::Slider* DistributionRow(GameObject* panel, int row, float y, engine::Text*& count) {
   const std::string index = std::to_string(row);
   Label(panel, "Guesses_" + index, std::to_string(row + 1), 38, true, Palette::Ink, {60, 50}, {-400, y});
-  engine::Image* track = MakePanel(panel, "Bar_" + index, Palette::Paper, kCentre, {660, 46}, {-20, y}, 23);
-  track->SetRaycastTarget(false);
-  engine::Image* fill = MakePanel(&track->gameObject(), "Fill", Palette::Green, {0, 0}, {0, 0}, {}, 23);
-  fill->transform().Stretch();
-  fill->SetRaycastTarget(false);
-  auto* bar = track->gameObject().AddComponent<engine::Slider>();
-  bar->SetInteractable(false);
-  bar->SetFillRect(&fill->gameObject());
+  engine::Slider* bar =
+      MakeBar(panel, "Bar_" + index, Palette::Paper, Palette::Green, kCentre, {660, 46}, {-20, y});
   count = Label(panel, "Count_" + index, "0", 38, true, Palette::Ink, {100, 50}, {380, y});
   return bar;
 }
@@ -117,7 +110,8 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
   // The round's statistics.
   Divider(panel, "StatsLine", 410);
   Label(panel, "StatsTitle", "ROUND STATISTICS", 34, true, Palette::Muted, {800, 60}, {0, 365});
-  engine::Text* wordsGuessed = Label(panel, "WordsGuessed", "0", 84, true, Palette::Ink, {400, 100}, {-220, 285});
+  engine::Text* wordsGuessed =
+      Label(panel, "WordsGuessed", "0", 84, true, Palette::Ink, {400, 100}, {-220, 285});
   Label(panel, "WordsGuessedCaption", "Words guessed", 34, false, Palette::Muted, {400, 50}, {-220, 218});
   engine::Text* winRate = Label(panel, "WinRate", "-", 84, true, Palette::Ink, {400, 100}, {220, 285});
   Label(panel, "WinRateCaption", "Win rate", 34, false, Palette::Muted, {400, 50}, {220, 218});

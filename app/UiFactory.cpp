@@ -64,6 +64,21 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
   return button;
 }
 
+engine::Slider* MakeBar(engine::GameObject* parent, const std::string& name, engine::Color track,
+                        engine::Color fill, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position) {
+  engine::Image* face = MakePanel(parent, name, track, anchor, size, position, size.y / 2);
+  face->SetRaycastTarget(false);
+  engine::Image* filled =
+      MakePanel(&face->gameObject(), "Fill", fill, {0.5f, 0.5f}, {0, 0}, {}, size.y / 2);
+  filled->transform().Stretch();
+  filled->SetRaycastTarget(false);
+  auto* bar = face->gameObject().AddComponent<engine::Slider>();
+  bar->SetInteractable(false);
+  bar->SetFillRect(&filled->gameObject());
+  bar->SetValueWithoutNotify(0);
+  return bar;
+}
+
 engine::Image* MakePicture(engine::GameObject* parent, const std::string& name, const std::string& picture,
                            engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position) {
   engine::Image* image = MakeObject(parent, name, anchor, size, position)->AddComponent<engine::Image>();

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
+#include "engine/Slider.h"
 #include "engine/Text.h"
 
 namespace lexitro {
@@ -53,6 +54,10 @@ engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, 
 // A picture by name that never takes a press (assets/pictures/NAME.png).
 engine::Image* MakePicture(engine::GameObject* parent, const std::string& name, const std::string& picture,
                            engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
+// A bar that only shows a value of 0 to 1: a rounded track and its fill (the Slider's fill, stretched
+// over the track); it takes no press.
+engine::Slider* MakeBar(engine::GameObject* parent, const std::string& name, engine::Color track,
+                        engine::Color fill, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position);
 engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
                         float size, bool bold, engine::Color color, engine::Vec2 anchor, engine::Vec2 box,
                         engine::Vec2 position = {});

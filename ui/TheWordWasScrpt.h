@@ -29,7 +29,7 @@ class TheWordWasScrpt : public SceneSingleton<TheWordWasScrpt> {
   engine::Handle<engine::CanvasGroup> TheWordWasCanvasGroup;
   engine::Handle<engine::CanvasGroup> x2CanvasGroup;
   engine::Handle<engine::Text> Ans, RoundCoins, DoubleRoundCoinsText, RoundWordGuess, RoundWinRate;
-  std::vector<engine::Handle<engine::Text>> wordGuess;    // six counts, 1 to 6 guesses
+  std::vector<engine::Handle<engine::Text>> wordGuess;     // six counts, 1 to 6 guesses
   std::vector<engine::Handle<engine::Slider>> sliderList;  // the same six as bars of 0 to 1
 
   int coinAmount = 0;  // the single payment, as of the last ShowPanel

@@ -21,7 +21,8 @@ const char* const kWrongRows[] = {"HOUSE", "PLANT", "SMILE", "BRICK", "LIGHT", "
 // A share sheet that keeps what it was given and closes only when told.
 class HeldShareSheet : public ShareSheetService {
  public:
-  void Open(const std::string&, const std::string&, const std::string& text, std::function<void()> onClosed) override {
+  void Open(const std::string&, const std::string&, const std::string& text,
+            std::function<void()> onClosed) override {
     texts.push_back(text);
     pending.push_back(std::move(onClosed));
   }
@@ -74,7 +75,8 @@ class RoundEndTest : public DriverFixture {
     const Json answer = Run("adresults");
     for (const Json& r : answer["results"]) {
       if (r["kind"] != "rewarded") continue;
-      found.push_back(r["place"].get<std::string>() + ":" + r["action"].get<std::string>() + ":" + r["arg"].dump());
+      found.push_back(r["place"].get<std::string>() + ":" + r["action"].get<std::string>() + ":" +
+                      r["arg"].dump());
     }
     return found;
   }
@@ -117,9 +119,9 @@ TEST_F(RoundEndTest, EveryRoundScoreShowsAndPaysByTheRules) {
     int videoPays;
     const char* earnDoubleLogged;
   } cases[] = {
-      {0, "0", "25", 0, 0, 25, "25"},    {1, "5", "25", 0, 5, 25, "25"},    {2, "10", "25", 0, 10, 25, "25"},
-      {3, "15", "25", 0, 15, 30, "25"},  {4, "20", "25", 0, 20, 40, "25"},  {5, "25", "50", 1, 25, 50, "25"},
-      {6, "30", "60", 1, 30, 60, "30"},  {7, "35", "70", 1, 35, 70, "35"},  {8, "40", "80", 1, 40, 80, "40"},
+      {0, "0", "25", 0, 0, 25, "25"},   {1, "5", "25", 0, 5, 25, "25"},   {2, "10", "25", 0, 10, 25, "25"},
+      {3, "15", "25", 0, 15, 30, "25"}, {4, "20", "25", 0, 20, 40, "25"}, {5, "25", "50", 1, 25, 50, "25"},
+      {6, "30", "60", 1, 30, 60, "30"}, {7, "35", "70", 1, 35, 70, "35"}, {8, "40", "80", 1, 40, 80, "40"},
   };
   Boot();
   for (const auto& c : cases) {
@@ -140,7 +142,7 @@ TEST_F(RoundEndTest, EveryRoundScoreShowsAndPaysByTheRules) {
         EXPECT_EQ(AwaitRewarded(), std::vector<std::string>{"XReward:closed:true"});
         EXPECT_EQ(UserData::CoinNumber() - coins, c.videoPays);
         EXPECT_EQ(Earnings(), (std::vector<std::string>{"earn_end_level:" + std::to_string(c.videoPays),
-                                                         std::string("earn_double:") + c.earnDoubleLogged}));
+                                                        std::string("earn_double:") + c.earnDoubleLogged}));
       } else {
         Run("click TheWordWas/PlayAgainButton");
         EXPECT_EQ(UserData::CoinNumber() - coins, c.playAgainPays);
