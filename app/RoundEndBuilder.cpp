@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AnswerDefinitionBuilder.h"
 #include "app/ShopBuilder.h"
 #include "app/UiFactory.h"
 #include "engine/CanvasGroup.h"
@@ -46,7 +47,7 @@ engine::Slider* DistributionRow(GameObject* panel, int row, float y, engine::Tex
   const std::string index = std::to_string(row);
   Label(panel, "Guesses_" + index, std::to_string(row + 1), 38, true, Palette::Ink, {60, 50}, {-400, y});
   engine::Slider* bar =
-      MakeBar(panel, "Bar_" + index, Palette::Paper, Palette::Green, kCentre, {660, 46}, {-20, y});
+      MakeBar(panel, "Bar_" + index, Palette::Paper, Palette::Green, kCentre, {660, 40}, {-20, y});
   count = Label(panel, "Count_" + index, "0", 38, true, Palette::Ink, {100, 50}, {380, y});
   return bar;
 }
@@ -106,38 +107,39 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
       ->SetAlignment(engine::TextAlign::Left);
   MakePanel(panel, "AnswerBand", Palette::Green, kCentre, {840, 160}, {0, 580}, 32)->SetRaycastTarget(false);
   engine::Text* answer = Label(panel, "Answer", "", 110, true, Color::White(), {840, 160}, {0, 580});
+  AnswerDefinitionView* definition = BuildAnswerDefinition(panel, 472);
 
   // The round's statistics.
-  Divider(panel, "StatsLine", 410);
-  Label(panel, "StatsTitle", "ROUND STATISTICS", 34, true, Palette::Muted, {800, 60}, {0, 365});
+  Divider(panel, "StatsLine", 300);
+  Label(panel, "StatsTitle", "ROUND STATISTICS", 34, true, Palette::Muted, {800, 60}, {0, 255});
   engine::Text* wordsGuessed =
-      Label(panel, "WordsGuessed", "0", 84, true, Palette::Ink, {400, 100}, {-220, 285});
-  Label(panel, "WordsGuessedCaption", "Words guessed", 34, false, Palette::Muted, {400, 50}, {-220, 218});
-  engine::Text* winRate = Label(panel, "WinRate", "-", 84, true, Palette::Ink, {400, 100}, {220, 285});
-  Label(panel, "WinRateCaption", "Win rate", 34, false, Palette::Muted, {400, 50}, {220, 218});
-  Label(panel, "DistributionTitle", "GUESS DISTRIBUTION", 34, true, Palette::Muted, {800, 60}, {0, 150});
+      Label(panel, "WordsGuessed", "0", 84, true, Palette::Ink, {400, 100}, {-220, 175});
+  Label(panel, "WordsGuessedCaption", "Words guessed", 34, false, Palette::Muted, {400, 50}, {-220, 108});
+  engine::Text* winRate = Label(panel, "WinRate", "-", 84, true, Palette::Ink, {400, 100}, {220, 175});
+  Label(panel, "WinRateCaption", "Win rate", 34, false, Palette::Muted, {400, 50}, {220, 108});
+  Label(panel, "DistributionTitle", "GUESS DISTRIBUTION", 34, true, Palette::Muted, {800, 60}, {0, 40});
   std::vector<engine::Handle<engine::Text>> counts;
   std::vector<engine::Handle<engine::Slider>> bars;
   for (int row = 0; row < 6; ++row) {
     engine::Text* count = nullptr;
-    bars.emplace_back(DistributionRow(panel, row, 85 - 62.0f * static_cast<float>(row), count));
+    bars.emplace_back(DistributionRow(panel, row, -25 - 54.0f * static_cast<float>(row), count));
     counts.emplace_back(count);
   }
 
   // The round's coins: once, or doubled for a video.
-  Divider(panel, "CoinsLine", -275);
-  Label(panel, "CoinsTitle", "ROUND COINS", 34, true, Palette::Muted, {800, 60}, {0, -320});
-  engine::Text* single = CoinAmount(panel, "RoundCoins", -265, -400);
-  engine::Text* offered = CoinAmount(panel, "DoubleRoundCoins", 165, -400);
-  engine::Image* badge = MakePanel(panel, "X2Badge", Palette::Gold, kCentre, {96, 60}, {375, -400}, 30);
+  Divider(panel, "CoinsLine", -345);
+  Label(panel, "CoinsTitle", "ROUND COINS", 34, true, Palette::Muted, {800, 60}, {0, -390});
+  engine::Text* single = CoinAmount(panel, "RoundCoins", -265, -470);
+  engine::Text* offered = CoinAmount(panel, "DoubleRoundCoins", 165, -470);
+  engine::Image* badge = MakePanel(panel, "X2Badge", Palette::Gold, kCentre, {96, 60}, {375, -470}, 30);
   badge->SetRaycastTarget(false);
   Label(&badge->gameObject(), "Text", "x2", 38, true, Color::White(), {96, 60}, {});
   auto* badgeGroup = badge->gameObject().AddComponent<engine::CanvasGroup>();
   engine::Button* playAgain =
-      PillButton(panel, "PlayAgainButton", Palette::ShopBlue, "PLAY AGAIN", {410, 130}, {-220, -530}, 46);
+      PillButton(panel, "PlayAgainButton", Palette::ShopBlue, "PLAY AGAIN", {410, 130}, {-220, -600}, 46);
   engine::Button* doubleCoins =
-      PillButton(panel, "DoubleCoinButton", Palette::Green, "\u25B6  DOUBLE", {410, 130}, {220, -530}, 46);
-  engine::Button* share = PillButton(panel, "ShareButton", Palette::Gold, "SHARE", {560, 110}, {0, -695}, 46);
+      PillButton(panel, "DoubleCoinButton", Palette::Green, "\u25B6  DOUBLE", {410, 130}, {220, -600}, 46);
+  engine::Button* share = PillButton(panel, "ShareButton", Palette::Gold, "SHARE", {560, 110}, {0, -755}, 46);
 
   auto* answerPanel = panel->AddComponent<TheWordWasScrpt>();
   answerPanel->playAgainButton = playAgain;
@@ -146,6 +148,7 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
   answerPanel->TheWordWasCanvasGroup = group;
   answerPanel->x2CanvasGroup = badgeGroup;
   answerPanel->Ans = answer;
+  answerPanel->definition = definition;
   answerPanel->RoundCoins = single;
   answerPanel->DoubleRoundCoinsText = offered;
   answerPanel->RoundWordGuess = wordsGuessed;

@@ -16,6 +16,7 @@
 #include "ui/PopupSlide.h"
 #include "ui/ShareSocial.h"
 #include "ui/StatsPanelView.h"
+#include "ui/UserProfile.h"
 
 namespace lexitro {
 namespace {
@@ -35,6 +36,8 @@ void FirstShareCallback() {
   if (!PayFirstShareReward()) return;
   // 3.
   SingletonObject::Instance().PostEvent(EventID::FirstShare);
+  // 5.
+  if (UserProfile* profile = UserProfile::instance()) profile->DisableRewardTextAfterShare();
   // 6.
   if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) {
     coins->EmitCoinWordWas(TheWordWasScrpt::kFirstShareCoins);
@@ -89,6 +92,8 @@ void TheWordWasScrpt::ShowPanel() {
   shown_ = true;
   adPending_ = false;
   ShowUserStats();
+  // The panel stays active while hidden, so its definition would still be the first loss's.
+  if (AnswerDefinitionView* view = definition.Get()) view->ShowCurrentAnswer();
 }
 
 void TheWordWasScrpt::ShowUserStats(const std::any&) {

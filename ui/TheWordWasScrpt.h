@@ -11,6 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "ui/AnswerDefinitionView.h"
 
 namespace lexitro {
 
@@ -29,6 +30,7 @@ class TheWordWasScrpt : public SceneSingleton<TheWordWasScrpt> {
   engine::Handle<engine::CanvasGroup> TheWordWasCanvasGroup;
   engine::Handle<engine::CanvasGroup> x2CanvasGroup;
   engine::Handle<engine::Text> Ans, RoundCoins, DoubleRoundCoinsText, RoundWordGuess, RoundWinRate;
+  engine::Handle<AnswerDefinitionView> definition;  // the answer's meaning under it
   std::vector<engine::Handle<engine::Text>> wordGuess;     // six counts, 1 to 6 guesses
   std::vector<engine::Handle<engine::Slider>> sliderList;  // the same six as bars of 0 to 1
 

@@ -12,6 +12,7 @@
 #include "ui/BackGroundForPopups.h"
 #include "ui/ShareSocial.h"
 #include "ui/TheWordWasScrpt.h"
+#include "words/AnswerDefinitions.h"
 
 namespace lexitro {
 namespace {
@@ -187,6 +188,25 @@ TEST_F(RoundEndTest, TheAnswerPanelShowsTheRoundThatEnded) {
   EXPECT_EQ(Text("TheWordWas/RoundCoins"), "50");  // 6 + 4 points
   // The play screen's keys do not reach the board behind the panel.
   EXPECT_EQ(Run("tap 540 1500")["hit"], "TheWordWas");
+}
+
+// The panel stays active between showings, so a stale meaning would survive into the next loss.
+TEST_F(RoundEndTest, TheAnswersMeaningIsTheOneOfEachLostAnswer) {
+  Boot();
+  LoseLevel();
+  Decline();
+  const AnswerDefinitions& meanings = AnswerDefinitions::Shipped();
+  ASSERT_FALSE(meanings.Definition("CRANE").empty());
+  EXPECT_EQ(Text("TheWordWas/Definition/Text"), meanings.Definition("CRANE").text);
+  Run("click TheWordWas/PlayAgainButton");
+  Run("advance 1");
+  Run("answer TOAST");
+  for (const char* word : kWrongRows) Guess(word);
+  Run("advance 1.25");
+  Decline();
+  EXPECT_EQ(Text("TheWordWas/Answer"), "TOAST");
+  EXPECT_EQ(Text("TheWordWas/Definition/Text"), meanings.Definition("TOAST").text);
+  EXPECT_EQ(Text("TheWordWas/Definition/PartOfSpeech/Text"), meanings.Definition("TOAST").partOfSpeech);
 }
 
 TEST_F(RoundEndTest, TheRoundWinRateTexts) {
