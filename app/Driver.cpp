@@ -60,6 +60,7 @@ Driver::Driver(const DriverOptions& options)
   RegisterPanelsCommands(commands_);
   RegisterSettingsCommands(commands_);
   RegisterRoundEndCommands(commands_);
+  RegisterGiftCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }

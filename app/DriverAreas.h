@@ -17,5 +17,6 @@ void RegisterShareCommands(DriverCommandTable& table);  // DriverShareCommands.c
 void RegisterPanelsCommands(DriverCommandTable& table);    // DriverPanelsCommands.cpp: the panels in front
 void RegisterSettingsCommands(DriverCommandTable& table);  // DriverSettingsCommands.cpp: settings, rating, urls
 void RegisterRoundEndCommands(DriverCommandTable& table);  // DriverRoundEndCommands.cpp: the round-end panels
+void RegisterGiftCommands(DriverCommandTable& table);     // DriverGiftCommands.cpp: the gift box
 
 }  // namespace lexitro

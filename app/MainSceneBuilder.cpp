@@ -7,6 +7,7 @@
 #include "app/BoardBuilder.h"
 #include "app/DevPanelBuilder.h"
 #include "app/EscapeKey.h"
+#include "app/GiftBoxBuilder.h"
 #include "app/HomeScreenBuilder.h"
 #include "app/ItemsBarBuilder.h"
 #include "app/MainScenePreload.h"
@@ -79,6 +80,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildProfile(scene, home.profileButton);
   BuildSettingsPopup(scene, home.settingsButton);
   BuildRateUs(scene, home.rateButton);
+  QuickSuggest* giftBox = BuildGiftBox(scene);
   BuildShareSheet(scene);
   engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
@@ -130,6 +132,7 @@ void BuildMainScene(engine::Scene& scene) {
   setup.wordPool = MainScenePools();
   setup.letterAnimDuration = kLetterAnimDuration;
   GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
+  ConnectGiftBox(*giftBox, *game);
 
   auto* coins = managers->AddComponent<CollectingEffectManager>();
   coins->coinEffect = coinEffect;

@@ -18,6 +18,7 @@
 #include "engine/Handle.h"
 #include "engine/Image.h"
 #include "engine/Routine.h"
+#include "engine/Signal.h"
 #include "engine/Text.h"
 
 namespace lexitro {
@@ -80,6 +81,9 @@ class GameManager : public SceneSingleton<GameManager> {
   std::vector<std::string> wordShownInDay;
   bool useSkipToWin = false;
   bool skippingLevel = false;  // a Skip waits for the next level: no typing, no gameplay buttons
+  // Raised with the level's number when a level gets a new answer (never for a restored board): the
+  // gift box's countdown hangs on it, which the puzzle core does not know.
+  engine::Signal<int> onNewLevelSetUp;
   GameScreen currentScreen() const { return _currentScreen; }
   void SetCurrentScreen(GameScreen screen) { _currentScreen = screen; }
 

@@ -113,12 +113,12 @@ void GameManager::LoadLevel() {
       } else {
         engine::Log::Error(std::string("No answers for ") + ToString(difficult));
       }
-      // (Level 3 also starts the gift box's countdown once it exists.)
       if (level == 3) UserStats::SetCurrentWinStreak(0);
     } else {
       SetWord(false);
     }
     ResetLevel();
+    onNewLevelSetUp.Invoke(level);
   }
 
   // 5-7.

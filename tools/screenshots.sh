@@ -75,3 +75,7 @@ profile_stats() {
   printf 'advance 0.5\nscreenshot %s/screenshot-settings.png\n' "$docs"; } | shoot settings
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/RateButton\nadvance 0.5\nclick RateUs/Star_3\n'
   printf 'advance 0.3\nscreenshot %s/screenshot-rate-us.png\n' "$docs"; } | shoot rate-us
+# The gift box on level 3: its button up beside the board, then its panel with a gift chosen.
+{ returning 3; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\ntype SLATE\nenter\n'
+  printf 'advance 5.6\nscreenshot %s/screenshot-gift-box-button.png\nclick QuickSuggest/OpenButton\nadvance 0.5\n' "$docs"
+  printf 'click QuickSuggest/Gift_1\nadvance 0.3\nscreenshot %s/screenshot-gift-box.png\n' "$docs"; } | shoot gift-box
