@@ -34,9 +34,9 @@ constexpr float kShowRewardDuration = 1.5f;
 // One draw per day at most, worth about a hint item: coins, or one Search, two Target or one Skip.
 std::vector<RewardDetails> RewardList() {
   return {{"COINS", RewardType::Coins, 100, "icon_coin"},
-          {"SEARCH", RewardType::SearchItem, 1, "reward_search"},
-          {"TARGET", RewardType::TargetItem, 2, "reward_target"},
-          {"SKIP", RewardType::SkipItem, 1, "reward_skip"}};
+          {"SEARCH", RewardType::SearchItem, 1, "icon_search"},
+          {"TARGET", RewardType::TargetItem, 2, "icon_target"},
+          {"SKIP", RewardType::SkipItem, 1, "icon_skip"}};
 }
 
 // A part of the panel beside it: it fades with the panel through a canvas group of its own.
@@ -64,7 +64,7 @@ void BuildOpenButton(GameObject* root, QuickSuggest& box) {
   open->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 3);
   GameObject* face = &open->gameObject();
   face->AddComponent<engine::CanvasGroup>();
-  engine::Image* picture = MakePicture(face, "Icon", "gift_1", kCentre, {84, 84}, {0, 2});
+  engine::Image* picture = MakePicture(face, "Icon", "icon_gift_1", kCentre, {84, 84}, {0, 2});
   CentrePivot(&picture->gameObject());
   picture->gameObject().AddComponent<ScalingSometimes>()->endScaleValue = 1.12f;
   box.durationProgressBgr = MakePanel(face, "BarBack", Palette::Mist, {0.5f, 0}, {100, 18}, {0, -30}, 9);
@@ -86,7 +86,7 @@ void BuildCard(GameObject* root, QuickSuggest& box) {
 void BuildGifts(GameObject* root, QuickSuggest& box) {
   box.giftBoxContainer.emplace_back(
       Part(box, &Line(root, "PickText", "Pick a gift", 46, true, Palette::Muted, {800, 70}, {0, 300})->gameObject()));
-  const char* pictures[] = {"gift_1", "gift_2", "gift_3"};
+  const char* pictures[] = {"icon_gift_1", "icon_gift_2", "icon_gift_3"};
   engine::Handle<QuickSuggest> handle(&box);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Gift_" + std::to_string(i);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "services/BuildSettings.h"
@@ -57,6 +58,15 @@ class DriverFixture : public ::testing::Test {
     Run("restart");
     Run("advance 2.5");
     if (Run("state")["level"].get<int>() >= 3) PressPlay();
+  }
+  // The parameters of the events named `name` since the previous `events`.
+  std::vector<Json> EventParams(const std::string& name) {
+    std::vector<Json> found;
+    const Json answer = Run("events");
+    for (const Json& event : answer["events"]) {
+      if (event["name"] == name) found.push_back(event["params"]);
+    }
+    return found;
   }
   void PressPlay() {
     Run("click MainScreen/PlayButton");

@@ -54,14 +54,7 @@ class GiftBoxTest : public DriverFixture {
     Boot(3);
     QuickSuggest::instance()->rewardList = {only};
   }
-  std::vector<Json> Earnings() {
-    std::vector<Json> found;
-    const Json answer = Run("events");
-    for (const Json& event : answer["events"]) {
-      if (event["name"] == "earn_virtual_currency") found.push_back(event["params"]);
-    }
-    return found;
-  }
+  std::vector<Json> Earnings() { return EventParams("earn_virtual_currency"); }
 };
 
 // From a fresh install: levels 1 and 2 played and won, then the first showing 5 s into level 3, the bar
@@ -148,9 +141,9 @@ TEST_F(GiftBoxTest, EachRewardIsGivenOnceWhenTheVideoPays) {
     RewardDetails reward;
     const char* item;  // the state's item count raised, or null for coins
   } cases[] = {{{"COINS", RewardType::Coins, 100, "icon_coin"}, nullptr},
-               {{"TARGET", RewardType::TargetItem, 2, "reward_target"}, "target"},
-               {{"SEARCH", RewardType::SearchItem, 1, "reward_search"}, "search"},
-               {{"SKIP", RewardType::SkipItem, 1, "reward_skip"}, "skip"}};
+               {{"TARGET", RewardType::TargetItem, 2, "icon_target"}, "target"},
+               {{"SEARCH", RewardType::SearchItem, 1, "icon_search"}, "search"},
+               {{"SKIP", RewardType::SkipItem, 1, "icon_skip"}, "skip"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reward.itemName);
     driver.reset();

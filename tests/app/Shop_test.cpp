@@ -46,14 +46,7 @@ class ShopTest : public DriverFixture {
   }
   double ShopX() { return Run("find Shop")["rect"][0].get<double>(); }
   bool FreeCoinsShown() { return GetFreeCoins::instance()->shown(); }
-  std::vector<Json> Earnings() {
-    std::vector<Json> found;
-    const Json answer = Run("events");
-    for (const Json& event : answer["events"]) {
-      if (event["name"] == "earn_virtual_currency") found.push_back(event["params"]);
-    }
-    return found;
-  }
+  std::vector<Json> Earnings() { return EventParams("earn_virtual_currency"); }
 };
 
 TEST_F(ShopTest, BothShopButtonsSlideTheShopInAndItRemembersTheScreen) {

@@ -17,15 +17,7 @@ class TrackingFlowTest : public DriverFixture {
     Run("enter");
     Run("advance 1.6");
   }
-  // The parameters of the "stage_end" events since the previous `events`.
-  std::vector<Json> StageEnds() {
-    std::vector<Json> found;
-    const Json answer = Run("events");
-    for (const Json& event : answer["events"]) {
-      if (event["name"] == "stage_end") found.push_back(event["params"]);
-    }
-    return found;
-  }
+  std::vector<Json> StageEnds() { return EventParams("stage_end"); }
 };
 
 TEST_F(TrackingFlowTest, AWinReportsTheRowsWithTheNextLevelsNumber) {

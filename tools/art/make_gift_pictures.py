@@ -1,17 +1,13 @@
 #!/usr/bin/env python3
-"""Draws the gift box's pictures (assets/pictures/gift_N.png, reward_ITEM.png) with ImageMagick.
+"""Draws the gift box's pictures (assets/pictures/icon_gift_N.png, icon_ITEM.png) with ImageMagick.
 
 Three wrapped gifts in the game's colours for the panel and its floating button, and the item rewards
-as the item buttons show them: an ink glyph on a white tile. Drawn at four times their size and scaled
-down for smooth edges. Run from anywhere: python3 tools/art/make_gift_pictures.py
+as the item buttons show them: an ink glyph on a white tile. Uses the icons' drawing helpers.
+Run from anywhere: python3 tools/art/make_gift_pictures.py
 """
-import os
-import subprocess
+from make_icons import GOLD, GOLD_DARK, INK, WHITE, pt, render, rrect
 
-S = 4
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
-INK, WHITE, LINE = "#212530", "#FFFFFF", "#DEE2EA"
-GOLD, GOLD_DARK, GOLD_LIGHT = "#FFC41C", "#D4910A", "#FFE278"
+LINE = "#DEE2EA"
 
 # (name, wrapping, its shade, ribbon, ribbon shade)
 GIFTS = [
@@ -21,40 +17,13 @@ GIFTS = [
 ]
 
 
-def pt(x, y):
-    return f"{x * S:.1f},{y * S:.1f}"
-
-
-def rrect(x0, y0, x1, y1, r):
-    return f"roundrectangle {pt(x0, y0)} {pt(x1, y1)} {r * S},{r * S}"
-
-
-def ellipse(cx, cy, rx, ry, a0=0, a1=360):
-    return f"ellipse {pt(cx, cy)} {rx * S:.1f},{ry * S:.1f} {a0},{a1}"
-
-
-def render(name, w, h, layers):
-    args = ["convert", "-size", f"{w * S}x{h * S}", "xc:none"]
-    for item in layers:
-        if isinstance(item, tuple):
-            key, value = item
-            if key == "fill":
-                args += ["-fill", value, "-stroke", "none"]
-            elif key == "stroke":
-                colour, width = value
-                args += ["-fill", "none", "-stroke", colour, "-strokewidth", str(width * S)]
-            continue
-        args += ["-draw", item]
-    path = os.path.join(OUT, name + ".png")
-    args += ["-resize", f"{w}x{h}", "-define", "png:compression-level=9", "-define",
-             "png:exclude-chunks=date,time", "-strip", "PNG32:" + path]
-    subprocess.run(args, check=True)
-    print(path, os.path.getsize(path), "bytes")
+def ellipse(cx, cy, rx, ry):
+    return f"ellipse {pt(cx, cy)} {pt(rx, ry)} 0,360"
 
 
 def gift(name, wrap, shade, ribbon, ribbon_shade):
     layers = [
-        # The bow's two loops and knot, behind the lid.
+        # The bow's two loops, behind the lid.
         ("fill", ribbon_shade), ellipse(46, 30, 22, 15), ellipse(82, 30, 22, 15),
         ("fill", ribbon), ellipse(46, 28, 18, 11), ellipse(82, 28, 18, 11),
         ("fill", wrap), ellipse(46, 28, 8, 5), ellipse(82, 28, 8, 5),
@@ -63,11 +32,10 @@ def gift(name, wrap, shade, ribbon, ribbon_shade):
         ("fill", wrap), rrect(18, 50, 110, 114, 10),
         ("fill", shade), rrect(10, 36, 118, 62, 9),
         ("fill", wrap), rrect(10, 36, 118, 58, 9),
-        # The ribbon down the middle, over lid and box.
+        # The ribbon down the middle, over lid and box, and the knot.
         ("fill", ribbon_shade), rrect(54, 36, 74, 120, 3),
         ("fill", ribbon), rrect(56, 36, 72, 118, 3),
-        ("fill", ribbon_shade), rrect(56, 58, 72, 62, 0),
-        ("fill", ribbon_shade), ellipse(64, 34, 10, 8),
+        ("fill", ribbon_shade), rrect(56, 58, 72, 62, 0), ellipse(64, 34, 10, 8),
         ("fill", ribbon), ellipse(64, 32, 9, 7),
         # A soft highlight on the box.
         ("fill", "#FFFFFF55"), rrect(24, 66, 34, 104, 5),
@@ -75,36 +43,20 @@ def gift(name, wrap, shade, ribbon, ribbon_shade):
     render(name, 128, 128, layers)
 
 
-def tile(glyph):
-    return [("fill", LINE), rrect(4, 4, 124, 124, 30), ("fill", WHITE), rrect(7, 7, 121, 121, 27)] + glyph
-
-
-def search():
-    render("reward_search", 128, 128, tile([
-        ("stroke", (INK, 9)), ellipse(56, 56, 26, 26),
-        ("fill", INK), f"polygon {pt(74, 80)} {pt(82, 72)} {pt(102, 92)} {pt(94, 100)}"]))
-
-
-def target():
-    render("reward_target", 128, 128, tile([
-        ("stroke", (INK, 8)), ellipse(64, 64, 36, 36), ("stroke", (INK, 7)), ellipse(64, 64, 18, 18),
-        ("fill", INK), ellipse(64, 64, 6, 6)]))
-
-
-def skip():
-    chevrons = []
-    for x in (44, 74):
-        chevrons.append(f"polygon {pt(x - 14, 38)} {pt(x - 4, 38)} {pt(x + 22, 64)} {pt(x - 4, 90)} "
-                        f"{pt(x - 14, 90)} {pt(x + 12, 64)}")
-    render("reward_skip", 128, 128, tile([("fill", INK)] + chevrons))
+def tile(name, glyph):
+    render(name, 128, 128, [("fill", LINE), rrect(4, 4, 124, 124, 30), ("fill", WHITE), rrect(7, 7, 121, 121, 27)]
+           + glyph)
 
 
 def main():
     for g in GIFTS:
         gift(*g)
-    search()
-    target()
-    skip()
+    tile("search", [("stroke", (INK, 9)), ellipse(56, 56, 26, 26),
+                    ("fill", INK), f"polygon {pt(74, 80)} {pt(82, 72)} {pt(102, 92)} {pt(94, 100)}"])
+    tile("target", [("stroke", (INK, 8)), ellipse(64, 64, 36, 36), ("stroke", (INK, 7)), ellipse(64, 64, 18, 18),
+                    ("fill", INK), ellipse(64, 64, 6, 6)])
+    tile("skip", [("fill", INK)] + [f"polygon {pt(x - 14, 38)} {pt(x - 4, 38)} {pt(x + 22, 64)} {pt(x - 4, 90)} "
+                                    f"{pt(x - 14, 90)} {pt(x + 12, 64)}" for x in (44, 74)])
 
 
 if __name__ == "__main__":
