@@ -179,8 +179,8 @@ TEST_F(GiftBoxTest, EachRewardIsGivenOnceWhenTheVideoPays) {
       EXPECT_EQ(earned[0]["source"], "quick_suggest");
       EXPECT_EQ(earned[0]["value"], 100);
       EXPECT_EQ(after["flyingCoins"], 0) << "the coins fly only after the display";
-      EXPECT_EQ(Run("find PlayScreen/TopBar/CoinText")["text"], before["coins"].get<int>() == 0 ? "0"
-                                                                 : std::to_string(before["coins"].get<int>()));
+      EXPECT_EQ(Run("find PlayScreen/TopBar/CoinText")["text"], std::to_string(before["coins"].get<int>()))
+          << "the counter counts up with the flight";
       Run("advance 1.3");  // the video's answer came 0.09 s after it closed; the display lasts 1.5 s
       EXPECT_EQ(Run("state")["flyingCoins"], 0);
       Run("advance 0.2");
