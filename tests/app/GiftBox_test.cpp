@@ -48,9 +48,10 @@ class GiftBoxTest : public DriverFixture {
     ASSERT_TRUE(Box()["panel"].get<bool>());
     Run("click QuickSuggest/Gift_1");
   }
-  // Boots on a fresh level 3 (the level flow sets it up: the button is up 5 s in) with a single reward.
-  void BootWithReward(const RewardDetails& only) {
-    Run("pref set user_first_time_open_game int 0");
+  // Boots on a fresh level 3 (the level flow sets it up: the button is up 5 s in) with a single reward;
+  // a first launch records its day, so that a later launch can tell a new day.
+  void BootWithReward(const RewardDetails& only, bool firstLaunch = false) {
+    if (!firstLaunch) Run("pref set user_is_first_open int 0");
     Boot(3);
     QuickSuggest::instance()->rewardList = {only};
   }
@@ -102,7 +103,7 @@ TEST_F(GiftBoxTest, TheFirstShowingComesFiveSecondsIntoAFreshLevel3ReachedByPlay
 
 // A level 3 restored from its saved board is no new set-up: the first wait of 20 s holds.
 TEST_F(GiftBoxTest, ARestoredLevel3WaitsTheFirstTwentySeconds) {
-  Run("pref set user_first_time_open_game int 0");
+  Run("pref set user_is_first_open int 0");
   Boot(3);
   Run("answer CRANE");
   Run("type SLATE");
@@ -119,7 +120,7 @@ TEST_F(GiftBoxTest, ARestoredLevel3WaitsTheFirstTwentySeconds) {
 
 // The button belongs to the play screen: the home screen hides it at once, the way back brings it back.
 TEST_F(GiftBoxTest, TheButtonIsSeenOnlyWithThePlayScreen) {
-  Run("pref set user_first_time_open_game int 0");
+  Run("pref set user_is_first_open int 0");
   Boot(3);
   ASSERT_GE(SecondsUntilShown(10), 0);
   Run("advance 0.35");
@@ -199,7 +200,7 @@ TEST_F(GiftBoxTest, EachRewardIsGivenOnceWhenTheVideoPays) {
 // A video closed early or not to be had: the toast, nothing given, the gifts still on offer.
 TEST_F(GiftBoxTest, AVideoThatDoesNotPayGivesNothingAndLeavesThePanelAsItWas) {
   const char* outcomes[] = {"close", "showfail"};
-  Run("pref set user_first_time_open_game int 0");
+  Run("pref set user_is_first_open int 0");
   Boot(3);
   OpenOnAGift();
   for (const char* outcome : outcomes) {
@@ -231,7 +232,7 @@ TEST_F(GiftBoxTest, AVideoThatDoesNotPayGivesNothingAndLeavesThePanelAsItWas) {
 
 // The choice tints the gift chosen white and the others grey, and moves when the player chooses again.
 TEST_F(GiftBoxTest, ChoosingAGiftHighlightsItAndOffersTheVideo) {
-  Run("pref set user_first_time_open_game int 0");
+  Run("pref set user_is_first_open int 0");
   Boot(3);
   ASSERT_GE(SecondsUntilShown(10), 0);
   Run("advance 0.35");
@@ -280,7 +281,7 @@ TEST_F(GiftBoxTest, NeitherClaimNowNorASecondWatchGivesASecondReward) {
 // After a claim no gift box shows for the rest of the day, nor after a relaunch the same day; the next
 // day brings it back.
 TEST_F(GiftBoxTest, AClaimEndsTheGiftBoxForTheDayAndTheNextDayBringsItBack) {
-  BootWithReward({"COINS", RewardType::Coins, 100, "icon_coin"});
+  BootWithReward({"COINS", RewardType::Coins, 100, "icon_coin"}, true);
   OpenOnAGift();
   Run("click QuickSuggest/WatchAdsButton");
   Run("ads finish");
