@@ -239,6 +239,7 @@ TEST_F(GiftBoxTest, ChoosingAGiftHighlightsItAndOffersTheVideo) {
   Run("click QuickSuggest/OpenButton");
   Run("advance 0.25");
   EXPECT_FALSE(Active("QuickSuggest/WatchAdsButton"));
+  EXPECT_EQ(Run("state")["panels"], Json::array({"QuickSuggest"}));
   for (int chosen : {2, 0}) {
     Run("click QuickSuggest/Gift_" + std::to_string(chosen));
     for (int i = 0; i < 3; ++i) {
