@@ -56,6 +56,14 @@ class GiftBoxTest : public DriverFixture {
     QuickSuggest::instance()->rewardList = {only};
   }
   std::vector<Json> Earnings() { return EventParams("earn_virtual_currency"); }
+  // The driver's clocks start at the machine's time: moved to 1 a.m. of the next day, so that the
+  // minutes a test runs never cross a midnight of their own.
+  void EarlyInTheDay() {
+    const std::string local = Run("clock +0")["local"];  // YYYY-MM-DDTHH:MM:SS
+    const int seconds = std::stoi(local.substr(11, 2)) * 3600 + std::stoi(local.substr(14, 2)) * 60 +
+                        std::stoi(local.substr(17, 2));
+    Run("clock +" + std::to_string(86400 - seconds + 3600));
+  }
 };
 
 // From a fresh install: levels 1 and 2 played and won, then the first showing 5 s into level 3, the bar
@@ -282,6 +290,7 @@ TEST_F(GiftBoxTest, NeitherClaimNowNorASecondWatchGivesASecondReward) {
 // After a claim no gift box shows for the rest of the day, nor after a relaunch the same day; the next
 // day brings it back.
 TEST_F(GiftBoxTest, AClaimEndsTheGiftBoxForTheDayAndTheNextDayBringsItBack) {
+  EarlyInTheDay();
   BootWithReward({"COINS", RewardType::Coins, 100, "icon_coin"}, true);
   OpenOnAGift();
   Run("click QuickSuggest/WatchAdsButton");
