@@ -22,7 +22,7 @@ struct CellParts {
 using Parts = std::shared_ptr<const CellParts>;
 
 void ApplyLook(const CellParts& parts, engine::Color fill, engine::Color outline, float thickness,
-               engine::Color letterColor) {
+               engine::Color letterColor, engine::Color letterShadow = engine::Color::Clear()) {
   if (engine::Image* image = parts.background.Get()) {
     image->SetColor(fill);
     image->SetOutline(outline, thickness);
@@ -30,6 +30,7 @@ void ApplyLook(const CellParts& parts, engine::Color fill, engine::Color outline
   if (engine::Text* text = parts.letter.Get()) {
     letterColor.a = text->color().a;  // the opacity belongs to the letter's delayed appearance
     text->SetColor(letterColor);
+    text->SetShadow(letterShadow);
   }
 }
 
@@ -50,7 +51,7 @@ bool ApplyMark(const CellParts& p, int state) {
     case static_cast<int>(LetterState::WrongLocation): fill = p.looks.wrongLocation; break;
     default: return false;
   }
-  ApplyLook(p, fill, fill, 0, p.looks.markLetter);
+  ApplyLook(p, fill, fill, 0, p.looks.markLetter, p.looks.markLetterShadow);
   return true;
 }
 

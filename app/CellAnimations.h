@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UiFactory.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Math.h"
@@ -27,6 +28,7 @@ class CellAnimations {
     engine::Color typedOutline{128, 134, 150, 255};
     engine::Color darkLetter{33, 37, 48, 255};
     engine::Color markLetter{255, 255, 255, 255};
+    engine::Color markLetterShadow = kMarkLetterShadow;
     float outlineThickness = 5;  // reference units; marked cells have none
     float popScale = 0.1f;       // extra scale at the top of the typed pop
     float popDuration = 0.16f;   // seconds

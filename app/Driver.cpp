@@ -61,6 +61,7 @@ Driver::Driver(const DriverOptions& options)
   RegisterSettingsCommands(commands_);
   RegisterRoundEndCommands(commands_);
   RegisterGiftCommands(commands_);
+  RegisterThemeCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }

@@ -18,5 +18,6 @@ void RegisterPanelsCommands(DriverCommandTable& table);    // DriverPanelsComman
 void RegisterSettingsCommands(DriverCommandTable& table);  // DriverSettingsCommands.cpp: settings, rating, urls
 void RegisterRoundEndCommands(DriverCommandTable& table);  // DriverRoundEndCommands.cpp: the round-end panels
 void RegisterGiftCommands(DriverCommandTable& table);     // DriverGiftCommands.cpp: the gift box
+void RegisterThemeCommands(DriverCommandTable& table);  // DriverThemeCommands.cpp: dark theme, colour-blind marks
 
 }  // namespace lexitro

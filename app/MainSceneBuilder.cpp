@@ -19,6 +19,7 @@
 #include "app/ShopBuilder.h"
 #include "app/Scenes.h"
 #include "app/UiFactory.h"
+#include "app/Theme.h"
 #include "core/GameManager.h"
 #include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"
@@ -177,6 +178,9 @@ void BuildMainScene(engine::Scene& scene) {
       if (handle && PlayScreenTakesKeys()) handle->OnKeyPressed(code);
     });
   }
+
+  // Last, though the look covers whatever the scene gets later too.
+  ApplyTheme(scene, StoredTheme());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "app/MainScenePreload.h"
 #include "app/Scenes.h"
+#include "app/Theme.h"
 #include "app/UiFactory.h"
 #include "engine/Scene.h"
 #include "ui/SplashScene.h"
@@ -28,6 +29,7 @@ void BuildSplashScene(engine::Scene& scene) {
   auto* splash = root->AddComponent<SplashScene>();
   splash->slideBar = bar;
   splash->sceneMain = kMainSceneName;
+  ApplyTheme(scene, StoredTheme());
 }
 
 }  // namespace lexitro

@@ -49,9 +49,10 @@ engine::GameObject* MakeTileWord(engine::GameObject* parent, const std::string& 
     engine::Image* face = MakePanel(row, std::string("Tile_") + letters[i], mark, {0, 0.5f}, {tile, tile},
                                     {(step - tile) / 2 + step * static_cast<float>(i), 0}, tile * 0.17f);
     face->SetRaycastTarget(false);
-    MakeLabel(&face->gameObject(), "Letter", std::string(1, letters[i]), tile * 0.63f, true, engine::Color::White(),
-              {0.5f, 0.5f}, {tile, tile})
-        ->SetRaycastTarget(false);
+    engine::Text* letter = MakeLabel(&face->gameObject(), "Letter", std::string(1, letters[i]), tile * 0.63f, true,
+                                     engine::Color::White(), {0.5f, 0.5f}, {tile, tile});
+    letter->SetRaycastTarget(false);
+    letter->SetShadow(kMarkLetterShadow);
   }
   return row;
 }

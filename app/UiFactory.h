@@ -30,6 +30,9 @@ struct Palette {
   static constexpr engine::Color ShopBlue{64, 156, 255, 255};
 };
 
+// Under white letters on marked tiles, as on the board's cells and keys.
+inline constexpr engine::Color kMarkLetterShadow{17, 22, 36, 130};
+
 // The marks of the game's name in tiles, shared by the splash and the home screen.
 inline const std::vector<engine::Color>& TitleMarks() {
   static const std::vector<engine::Color> marks = {Palette::Green, Palette::Yellow, Palette::Grey, Palette::Green,

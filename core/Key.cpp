@@ -88,7 +88,10 @@ void Key::ShowColorState(float offset) {
   auto sequence = engine::Tweens::NewSequence();
   sequence->AppendInterval(offset);
   sequence->AppendCallback([this] {
-    if (engine::Text* label = textChild.Get()) label->SetColor(engine::Color::White());
+    if (engine::Text* label = textChild.Get()) {
+      label->SetColor(engine::Color::White());
+      label->SetShadow(markLabelShadow);
+    }
   });
   sequence->Append(engine::DOColor(*image, target, colorRevealDuration)->SetEase(engine::Ease::Linear));
   sequence->AppendCallback([this, target] {
@@ -104,7 +107,10 @@ void Key::ResetState() {
   if (reveal_) reveal_->Kill();
   reveal_.reset();
   if (engine::Image* image = m_image.Get()) image->SetColor(m_startingColor);
-  if (engine::Text* label = textChild.Get()) label->SetColor(primaryTextColor);
+  if (engine::Text* label = textChild.Get()) {
+    label->SetColor(primaryTextColor);
+    label->SetShadow(engine::Color::Clear());
+  }
   _letterState = LetterState::Unknown;
   stateColor = MarkColor(markColors, LetterState::Incorrect);
   isCorrect = false;
@@ -122,7 +128,10 @@ void Key::ResetData() {
 
 void Key::ResetTextColor(const std::any&) {
   if (IsEnter()) return;
-  if (engine::Text* label = textChild.Get()) label->SetColor(primaryTextColor);
+  if (engine::Text* label = textChild.Get()) {
+    label->SetColor(primaryTextColor);
+    label->SetShadow(engine::Color::Clear());
+  }
 }
 
 std::string Key::GetStateDataToSave() const {

@@ -42,6 +42,8 @@ class Key : public engine::Component {
   // (Correct, Incorrect, WrongLocation) and the seconds a colour reveal takes.
   std::array<engine::Color, 3> markColors{{{47, 221, 146, 255}, {103, 103, 103, 255}, {255, 195, 13, 255}}};
   float colorRevealDuration = 0.3f;
+  // Under the white label of a marked key: white alone reads poorly on the lighter marks.
+  engine::Color markLabelShadow{17, 22, 36, 130};
 
   engine::Signal<int> Pressed;  // raised with m_keyCode when the key's button is clicked
 

@@ -25,6 +25,8 @@ constexpr const char* kTotalCoin = "user_total_coin";
 constexpr const char* kTotalLevel = "user_total_level";
 constexpr const char* kSoundSetting = "user_sound_setting";
 constexpr const char* kVibrationSetting = "user_vibration_setting";
+constexpr const char* kHighContrastSetting = "user_high_contrast";
+constexpr const char* kDarkThemeSetting = "user_dark_theme";
 constexpr const char* kQuickSuggest = "user_quickSuggest";
 constexpr const char* kFirstShare = "user_first_share";
 constexpr const char* kHasRate = "user_has_rate";
@@ -82,6 +84,10 @@ bool UserData::SoundSetting() { return P::GetBoolean(kSoundSetting, true); }
 void UserData::SetSoundSetting(bool value) { P::SetBoolean(kSoundSetting, value); }
 bool UserData::VibrationSetting() { return P::GetBoolean(kVibrationSetting, true); }
 void UserData::SetVibrationSetting(bool value) { P::SetBoolean(kVibrationSetting, value); }
+bool UserData::HighContrastSetting() { return P::GetBoolean(kHighContrastSetting, false); }
+void UserData::SetHighContrastSetting(bool value) { P::SetBoolean(kHighContrastSetting, value); }
+bool UserData::DarkThemeSetting() { return P::GetBoolean(kDarkThemeSetting, false); }
+void UserData::SetDarkThemeSetting(bool value) { P::SetBoolean(kDarkThemeSetting, value); }
 bool UserData::HasGetQuickSuggestReward() { return P::GetBoolean(kQuickSuggest, false); }
 void UserData::SetHasGetQuickSuggestReward(bool value) { P::SetBoolean(kQuickSuggest, value); }
 bool UserData::HasFirstShare() { return P::GetBoolean(kFirstShare, false); }

@@ -39,6 +39,11 @@ class UserData {
   static void SetSoundSetting(bool value);
   static bool VibrationSetting();  // default true
   static void SetVibrationSetting(bool value);
+  // Our own keys beside the spec's: the look of the game.
+  static bool HighContrastSetting();  // default false: the colour-blind mark palette
+  static void SetHighContrastSetting(bool value);
+  static bool DarkThemeSetting();  // default false
+  static void SetDarkThemeSetting(bool value);
   static bool HasGetQuickSuggestReward();  // default false
   static void SetHasGetQuickSuggestReward(bool value);
   static bool HasFirstShare();  // default false

@@ -29,10 +29,11 @@ void Graphic::SetAlpha(float alpha) {
   SetColor(c);
 }
 
-Color Graphic::FinalColor(const DrawContext& context) const {
+Color Graphic::FinalColor(Color own, const DrawContext& context, ColorRole role, std::string_view picture) {
+  if (context.filter && *context.filter) own = (*context.filter)(role, own, picture);
   const auto mul = [](std::uint8_t a, std::uint8_t b) { return Channel(a * (b / 255.0f)); };
-  Color c{mul(color_.r, context.tint.r), mul(color_.g, context.tint.g), mul(color_.b, context.tint.b),
-          mul(color_.a, context.tint.a)};
+  Color c{mul(own.r, context.tint.r), mul(own.g, context.tint.g), mul(own.b, context.tint.b),
+          mul(own.a, context.tint.a)};
   c.a = Channel(c.a * context.alpha);
   return c;
 }

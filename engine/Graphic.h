@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ColorFilter.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Renderer.h"
@@ -12,6 +13,7 @@ struct DrawContext {
   Rotation rotation;            // around the rect's centre
   float alpha = 1;              // product of the CanvasGroups above
   Color tint = Color::White();  // a Button's press or disabled tint, multiplied in
+  const ColorFilter* filter = nullptr;  // the scene's theme, applied to own colours before the tint
 };
 
 // Something visible on an object (Image, Text). With raycastTarget it also catches pointer presses
@@ -29,8 +31,13 @@ class Graphic : public Component {
   virtual void Draw(Renderer& renderer, const DrawContext& context) const = 0;
 
  protected:
-  // The colour to draw with: own colour times tint, alpha times the context's alpha.
-  Color FinalColor(const DrawContext& context) const;
+  // The colour to draw with: own colour through the context's filter, times tint, alpha times the
+  // context's alpha.
+  Color FinalColor(const DrawContext& context, ColorRole role, std::string_view picture = {}) const {
+    return FinalColor(color_, context, role, picture);
+  }
+  // The same for another colour of this graphic (an outline, a shadow).
+  static Color FinalColor(Color own, const DrawContext& context, ColorRole role, std::string_view picture = {});
 
  private:
   Color color_ = Color::White();

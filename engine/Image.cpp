@@ -30,7 +30,8 @@ void Image::SetFillAmount(float amount) {
 
 void Image::Draw(Renderer& renderer, const DrawContext& context) const {
   if (fillAmount_ <= 0) return;
-  const Color fill = FinalColor(context);
+  const Color fill =
+      picture_.empty() ? FinalColor(context, ColorRole::Fill) : FinalColor(context, ColorRole::Picture, picture_);
   const bool clipped = fillAmount_ < 1;
   if (clipped) {
     Rect part = context.rect;
@@ -43,7 +44,9 @@ void Image::Draw(Renderer& renderer, const DrawContext& context) const {
     renderer.FillRect(context.rect, cornerRadius_, fill, context.rotation);
   }
   if (outlineThickness_ > 0) {
-    Color outline = outlineColor_;
+    // The outline takes the theme and the alpha, not the button's tint.
+    Color outline = context.filter && *context.filter ? (*context.filter)(ColorRole::Outline, outlineColor_, {})
+                                                      : outlineColor_;
     outline.a = static_cast<std::uint8_t>(outline.a * context.alpha);
     if (outline.a > 0)
       renderer.StrokeRect(context.rect, cornerRadius_, outlineThickness_, outline, context.rotation);

@@ -16,6 +16,11 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   bool wrap = false;  // wrap at the box's width
+  // A soft shadow under the glyphs, drawn in exactly this colour; alpha 0 draws none. Offset and blur
+  // in reference units.
+  Color shadowColor = Color::Clear();
+  Vec2 shadowOffset{0, 4};
+  float shadowBlur = 5;
 };
 
 // Rotation of one draw call: degrees clockwise around a point on screen (reference units).

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ColorFilter.h"
 #include "engine/DrawList.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -33,7 +34,9 @@ class Scene {
   // By path from the root, e.g. "PlayScreen/Keyboard/Key_A"; inactive objects are found too.
   GameObject* Find(std::string_view path) const;
 
-  Color clearColor = Color::Black();  // drawn behind everything
+  Color clearColor = Color::Black();  // drawn behind everything, and in the window's bars
+  // Applied to every colour drawn (the clear colour too); empty for none. Call MarkDirty after a change.
+  ColorFilter colorFilter;
 
   // Frame phases, run by the Application in this order.
   // Start for the components that have not started, then Update of every active one.

@@ -21,7 +21,8 @@ Color TintFor(const DrawList::Entry& entry, const Graphic& graphic) {
 }  // namespace
 
 void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
-  renderer.Clear(scene.clearColor);
+  const ColorFilter* filter = scene.colorFilter ? &scene.colorFilter : nullptr;
+  renderer.Clear(filter ? (*filter)(ColorRole::Background, scene.clearColor, {}) : scene.clearColor);
   const DrawList& list = scene.drawList();
   std::optional<Rect> pushed;
   for (const DrawList::Entry& entry : list.entries()) {
@@ -42,6 +43,7 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
     context.rect = object->transform().ScreenRect();
     context.rotation = {object->transform().ScreenRotation(), context.rect.Center()};
     context.alpha = alpha;
+    context.filter = filter;
     for (const Graphic* g : list.Graphics(entry)) {
       if (!g->isActiveAndEnabled()) continue;
       context.tint = TintFor(entry, *g);

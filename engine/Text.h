@@ -20,6 +20,9 @@ class Text : public Graphic {
   void SetBold(bool bold);
   void SetAlignment(TextAlign align, TextVAlign valign = TextVAlign::Middle);
   void SetWrap(bool wrap);
+  // A soft shadow under the letters (Color::Clear() for none), faded with the text's own alpha.
+  void SetShadow(Color color);
+  Color shadowColor() const { return style_.shadowColor; }
 
   void Draw(Renderer& renderer, const DrawContext& context) const override;
 

@@ -126,7 +126,7 @@ void ConfettiEffect::Draw(engine::Renderer& renderer, const engine::DrawContext&
   if (size.x <= 0 || size.y <= 0) return;
   const float sx = context.rect.w / size.x;
   const float sy = context.rect.h / size.y;
-  const engine::Color own = FinalColor(context);
+  const engine::Color own = FinalColor(context, engine::ColorRole::Tint);
   for (const Piece& p : pieces_) {
     if (p.done || elapsed_ < p.delay) continue;
     // Turning over: the piece narrows and darkens as its edge comes round.

@@ -83,7 +83,7 @@ void AppIcon(GameObject* parent, float x, float top, float size) {
 void TopRow(GameObject* overlay, LocalAdOverlay* ad) {
   GameObject* badge = Place(overlay, "AdBadge", -420, 78, {120, 64});
   Shape(badge, kGold, 14);
-  Caption(badge, "Ad", 40, true, kInk);
+  Caption(badge, "Ad", 40, true, kNight);  // stays dark on the gold in a dark theme too
   Words(Place(overlay, "Sponsor", -115, 78, {450, 64}), "Lexitro \xC2\xB7 house ad", 32, false, kSoft,
         engine::TextAlign::Left);
 

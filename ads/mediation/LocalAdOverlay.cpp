@@ -101,6 +101,7 @@ void LocalAdOverlay::ShowFrame(int frame) {
     if (i < tileLetters.size()) {
       if (engine::Text* letter = tileLetters[i].Get()) {
         letter->SetColor(tile == Tile::Empty ? engine::Color{33, 37, 48, 255} : engine::Color::White());
+        letter->SetShadow(tile == Tile::Empty ? engine::Color::Clear() : engine::Color{17, 22, 36, 130});
       }
     }
   }

@@ -162,7 +162,20 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextSty
     x = std::round(x);
     y = std::round(y);
   }
+  if (style.shadowColor.a > 0) DrawShadow(utf8, style, pixelSize, wrapWidth, x, y, rotation);
   Blit(renderer_, text.texture, SDL_FRect{x, y, w, h}, color, rotation.degrees, box_.ToPixels(rotation.pivot));
+}
+
+void SdlRenderer::DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x,
+                             float y, Rotation rotation) {
+  const int blur = std::max(1, static_cast<int>(std::lround(box_.ToPixels(style.shadowBlur))));
+  const SdlTextCache::Texture shadow = text_->GetShadow(utf8, style.bold, pixelSize, wrapWidth, style.align, blur);
+  if (!shadow.texture) return;
+  const Vec2 offset = style.shadowOffset * box_.Scale();
+  // The shadow's picture has `blur` pixels of margin on every side.
+  const SDL_FRect dst{x + offset.x - static_cast<float>(blur), y + offset.y - static_cast<float>(blur),
+                      static_cast<float>(shadow.width), static_cast<float>(shadow.height)};
+  Blit(renderer_, shadow.texture, dst, style.shadowColor, rotation.degrees, box_.ToPixels(rotation.pivot));
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {

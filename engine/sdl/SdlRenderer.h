@@ -36,6 +36,7 @@ class SdlRenderer final : public Renderer {
   // Blends every fill and picture, opaque ones too: the slower path that must give the same pixels.
   void SetAlwaysBlend(bool value);
 
+  // Fills the canvas and the bars around it (when the target is not 9:16) with color, opaque.
   void Clear(Color color) override;
   void FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation = {}) override;
   void StrokeRect(const Rect& rect, float cornerRadius, float thickness, Color color,
@@ -50,6 +51,8 @@ class SdlRenderer final : public Renderer {
  private:
   void ApplyClip();
   bool ClippedAway() const;
+  void DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x, float y,
+                  Rotation rotation);
   // Thickness 0 fills the shape, else outlines it.
   void DrawShape(const Rect& rect, float cornerRadius, float thickness, Color color, Rotation rotation);
 

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -267,18 +268,72 @@ SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, st
   return surface;
 }
 
-SdlTextCache::Texture SdlTextCache::Get(std::string_view utf8, bool bold, int pixelSize, int wrapWidth,
-                                       TextAlign align) {
-  if (utf8.empty() || pixelSize <= 0) return {};
+namespace {
+
+std::string TextKey(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align) {
   const bool wrapped = wrapWidth > 0 || utf8.find('\n') != std::string_view::npos;
   std::string key = std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth);
   if (wrapped) key += static_cast<char>('0' + static_cast<int>(align));
   key += '|';
   key.append(utf8);
+  return key;
+}
 
-  if (TextureEntry* hit = textures_.Find(key)) return {hit->texture.get(), hit->width, hit->height};
+// Box blur of one line of alpha values, `radius` to each side, edges read as 0.
+void BlurLine(const float* in, float* out, int count, int stride, int radius) {
+  const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+  float sum = 0;
+  for (int i = 0; i < radius && i < count; ++i) sum += in[i * stride];
+  for (int i = 0; i < count; ++i) {
+    if (i + radius < count) sum += in[(i + radius) * stride];
+    if (i - radius - 1 >= 0) sum -= in[(i - radius - 1) * stride];
+    out[i * stride] = sum * scale;
+  }
+}
+
+// The coverage of `glyphs`, widened by `blur` pixels on every side and blurred: three box passes each
+// way, close to a Gaussian.
+SdlPtr<SDL_Surface> SoftShadow(SDL_Surface* glyphs, int blur) {
+  SdlPtr<SDL_Surface> source(SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!source) return nullptr;
+  const int w = source->w + 2 * blur;
+  const int h = source->h + 2 * blur;
+  std::vector<float> a(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f);
+  std::vector<float> b(a.size(), 0.0f);
+  SDL_LockSurface(source.get());
+  for (int y = 0; y < source->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
+    for (int x = 0; x < source->w; ++x) {
+      a[static_cast<std::size_t>((y + blur) * w + x + blur)] = static_cast<float>(row[x] >> 24);
+    }
+  }
+  SDL_UnlockSurface(source.get());
+  const int radius = std::max(1, blur / 3);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < h; ++y) BlurLine(&a[static_cast<std::size_t>(y * w)], &b[static_cast<std::size_t>(y * w)], w, 1, radius);
+    for (int x = 0; x < w; ++x) BlurLine(&b[static_cast<std::size_t>(x)], &a[static_cast<std::size_t>(x)], h, w, radius);
+  }
+  SdlPtr<SDL_Surface> shadow(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!shadow) return nullptr;
+  SDL_LockSurface(shadow.get());
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shadow->pixels) + y * shadow->pitch);
+    for (int x = 0; x < w; ++x) {
+      const float v = std::clamp(a[static_cast<std::size_t>(y * w + x)], 0.0f, 255.0f);
+      row[x] = (static_cast<Uint32>(std::lround(v)) << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_UnlockSurface(shadow.get());
+  return shadow;
+}
+
+}  // namespace
+
+SdlPtr<SDL_Surface> SdlTextCache::Render(std::string_view utf8, bool bold, int pixelSize, int wrapWidth,
+                                         TextAlign align) {
   _TTF_Font* font = Font(bold, pixelSize);
-  if (!font) return {};
+  if (!font) return nullptr;
+  const bool wrapped = wrapWidth > 0 || utf8.find('\n') != std::string_view::npos;
   const std::string text(utf8);
   const SDL_Color white{255, 255, 255, 255};
   SdlPtr<SDL_Surface> surface;
@@ -290,8 +345,11 @@ SdlTextCache::Texture SdlTextCache::Get(std::string_view utf8, bool bold, int pi
   } else {
     surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
   }
-  if (!surface) return {};  // e.g. only spaces: nothing visible
-  SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  return surface;  // null for e.g. only spaces: nothing visible
+}
+
+SdlTextCache::Texture SdlTextCache::Store(std::string key, SDL_Surface* surface) {
+  SdlPtr<SDL_Texture> texture(SDL_CreateTextureFromSurface(renderer_, surface));
   if (!texture) {
     Log::Error(std::string("text: cannot create texture: ") + SDL_GetError());
     return {};
@@ -301,8 +359,34 @@ SdlTextCache::Texture SdlTextCache::Get(std::string_view utf8, bool bold, int pi
   const int w = surface->w;
   const int h = surface->h;
   const std::size_t cost = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-  TextureEntry& entry = textures_.Put(key, TextureEntry{std::move(texture), w, h}, cost);
+  TextureEntry& entry = textures_.Put(std::move(key), TextureEntry{std::move(texture), w, h}, cost);
   return {entry.texture.get(), entry.width, entry.height};
+}
+
+SdlTextCache::Texture SdlTextCache::Get(std::string_view utf8, bool bold, int pixelSize, int wrapWidth,
+                                       TextAlign align) {
+  if (utf8.empty() || pixelSize <= 0) return {};
+  std::string key = TextKey(utf8, bold, pixelSize, wrapWidth, align);
+  if (TextureEntry* hit = textures_.Find(key)) return {hit->texture.get(), hit->width, hit->height};
+  SdlPtr<SDL_Surface> surface = Render(utf8, bold, pixelSize, wrapWidth, align);
+  if (!surface) return {};
+  return Store(std::move(key), surface.get());
+}
+
+SdlTextCache::Texture SdlTextCache::GetShadow(std::string_view utf8, bool bold, int pixelSize, int wrapWidth,
+                                             TextAlign align, int blur) {
+  if (utf8.empty() || pixelSize <= 0 || blur <= 0) return {};
+  // Apart from the text's own entry: "s", the blur, then the text's key.
+  std::string key = std::to_string(blur);
+  key.push_back(':');
+  key.append(TextKey(utf8, bold, pixelSize, wrapWidth, align));
+  key.insert(key.begin(), 's');
+  if (TextureEntry* hit = textures_.Find(key)) return {hit->texture.get(), hit->width, hit->height};
+  SdlPtr<SDL_Surface> glyphs = Render(utf8, bold, pixelSize, wrapWidth, align);
+  if (!glyphs) return {};
+  SdlPtr<SDL_Surface> shadow = SoftShadow(glyphs.get(), blur);
+  if (!shadow) return {};
+  return Store(std::move(key), shadow.get());
 }
 
 Vec2 SdlTextCache::Measure(std::string_view utf8, bool bold, int pixelSize) {

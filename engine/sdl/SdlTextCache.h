@@ -30,6 +30,9 @@ class SdlTextCache {
   // White text at pixelSize (the em size in pixels); wrapWidth > 0 wraps at that many pixels, 0 breaks
   // only at newlines. The texture is null when there is nothing to draw or no font.
   Texture Get(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align);
+  // The same text's soft shadow: its coverage blurred over `blur` pixels, white, with `blur` pixels of
+  // margin on every side. Cached like the text.
+  Texture GetShadow(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align, int blur);
   // Width and line height of one line of text, in pixels; zero without a font.
   Vec2 Measure(std::string_view utf8, bool bold, int pixelSize);
   // Forgets every texture (the renderer lost them, e.g. after a device reset).
@@ -47,6 +50,9 @@ class SdlTextCache {
   _TTF_Font* Font(bool bold, int pixelSize);
   // The font for symbols the game's own font lacks (emoji in a shared text); null when none is found.
   _TTF_Font* SymbolFont(int pixelSize);
+  // The glyphs as a white surface with their coverage in alpha; null when nothing is drawn.
+  SdlPtr<SDL_Surface> Render(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align);
+  Texture Store(std::string key, SDL_Surface* surface);
   const std::vector<std::uint8_t>& FontFile(bool bold);
   // Whether `utf8` needs the symbol font or has carriage returns the plain path would draw as boxes.
   bool NeedsMixedFonts(_TTF_Font* font, std::string_view utf8);

@@ -1,0 +1,207 @@
+#include "app/ThemeColors.h"
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/UiFactory.h"
+
+namespace lexitro {
+namespace {
+
+using engine::Color;
+using engine::ColorRole;
+
+// The roles a table entry applies to.
+enum Roles : unsigned { kBackground = 1, kFill = 2, kOutline = 4, kText = 8 };
+constexpr unsigned kShapes = kFill | kOutline;
+constexpr unsigned kAll = kBackground | kFill | kOutline | kText;
+
+struct Entry {
+  Color from;  // alpha ignored: only the colour is matched, and the opacity kept
+  Color to;
+  unsigned roles;
+  std::uint8_t minAlpha = 0;  // fills more see-through than this are left alone
+};
+
+// Colour-blind marks: orange for the right place, blue for elsewhere, both dark enough for white
+// bold letters and far apart in lightness. The game's green is its mark colour everywhere (buttons,
+// loading bar), so it changes everywhere, with the deeper green drawn as its shade.
+constexpr Color kOrange{235, 105, 0, 255};
+constexpr Color kBlue{36, 94, 196, 255};
+constexpr Color kOrangeDeep{178, 78, 0, 255};
+constexpr Color kCongratsGreen{20, 170, 112, 255};  // the solved word and the play button's edge
+constexpr Color kAdGreenDeep{24, 178, 114, 255};
+
+const std::vector<Entry>& HighContrastTable() {
+  static const std::vector<Entry> table = {
+      {Palette::Green, kOrange, kAll},
+      {Palette::Yellow, kBlue, kAll},
+      {kCongratsGreen, kOrangeDeep, kAll},
+      {kAdGreenDeep, kOrangeDeep, kAll},
+  };
+  return table;
+}
+
+// Dark theme: light surfaces become dark ones a step apart (background, cards, lines, keys), dark
+// ink becomes light ink; the accents, the dark home and splash screens and the dims stay.
+constexpr Color kDarkBackground{20, 23, 31, 255};
+constexpr Color kDarkSurface{36, 40, 52, 255};
+constexpr Color kDarkLine{58, 63, 78, 255};
+constexpr Color kDarkKey{96, 102, 120, 255};
+constexpr Color kDarkAbsent{58, 58, 62, 255};
+constexpr Color kLightInk{236, 238, 243, 255};
+constexpr Color kLightMuted{164, 171, 188, 255};
+constexpr Color kDarkPictureTint{40, 43, 56, 255};
+
+const std::vector<Entry>& DarkTable() {
+  static const std::vector<Entry> table = {
+      {Color::White(), kDarkSurface, kBackground | kFill, 128},
+      {Palette::Paper, kDarkBackground, kBackground | kShapes, 128},
+      {Palette::ChipLine, kDarkLine, kShapes, 128},
+      {{218, 218, 218, 255}, {88, 93, 108, 255}, kShapes, 128},   // a switch's track when off
+      {{211, 214, 222, 255}, kDarkKey, kShapes, 128},             // keys, cell outlines
+      {Palette::CellLine, kDarkKey, kShapes, 128},
+      {{172, 172, 172, 255}, {84, 88, 100, 255}, kShapes, 128},   // the submit button at rest
+      {{128, 134, 150, 255}, {150, 157, 176, 255}, kShapes, 128}, // a typed cell's outline
+      {Palette::Grey, kDarkAbsent, kShapes, 128},
+      {{120, 124, 134, 255}, kDarkAbsent, kFill, 128},            // the house ad's absent tile
+      {Palette::Ink, kLightInk, kShapes | kText},
+      {Palette::Muted, kLightMuted, kText},
+      {{120, 128, 146, 255}, kLightMuted, kText},
+      {kOrangeDeep, {250, 140, 60, 255}, kText},                  // the solved word, colour-blind
+  };
+  return table;
+}
+
+// Colours that stay as they are but may be one end of a colour tween.
+const std::vector<Color>& FixedColors() {
+  static const std::vector<Color> colors = {Palette::Green, Palette::Yellow, Palette::Gold, Palette::ShopBlue,
+                                            Palette::Night, Color::White(), {224, 56, 56, 255}};
+  return colors;
+}
+
+unsigned RoleBit(ColorRole role) {
+  switch (role) {
+    case ColorRole::Background: return kBackground;
+    case ColorRole::Fill: return kFill;
+    case ColorRole::Outline: return kOutline;
+    case ColorRole::Text: return kText;
+    default: return 0;
+  }
+}
+
+bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+std::optional<Color> Lookup(const std::vector<Entry>& table, unsigned role, Color c) {
+  for (const Entry& e : table) {
+    if ((e.roles & role) == 0 || c.a < e.minAlpha || !SameRgb(e.from, c)) continue;
+    Color to = e.to;
+    to.a = c.a;
+    return to;
+  }
+  return std::nullopt;
+}
+
+// The table steps only; nullopt when neither table knows the colour.
+std::optional<Color> Exact(ThemeSettings theme, unsigned role, Color c) {
+  bool known = false;
+  if (theme.highContrast) {
+    if (auto swapped = Lookup(HighContrastTable(), role, c)) {
+      c = *swapped;
+      known = true;
+    }
+  }
+  if (theme.dark) {
+    if (auto dark = Lookup(DarkTable(), role, c)) {
+      c = *dark;
+      known = true;
+    }
+  }
+  return known ? std::optional<Color>(c) : std::nullopt;
+}
+
+std::vector<Color> Endpoints(ThemeSettings theme, unsigned role) {
+  std::vector<Color> ends = FixedColors();
+  const auto add = [&](const std::vector<Entry>& table) {
+    for (const Entry& e : table) {
+      if (e.roles & role) ends.push_back(e.from);
+    }
+  };
+  if (theme.highContrast) add(HighContrastTable());
+  if (theme.dark) add(DarkTable());
+  return ends;
+}
+
+std::uint8_t Mix(std::uint8_t a, std::uint8_t b, double t) {
+  return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
+}
+
+// `c` on the straight line between two known colours (within rounding): the same point between their
+// themed colours.
+std::optional<Color> Between(ThemeSettings theme, unsigned role, Color c) {
+  const std::vector<Color> ends = Endpoints(theme, role);
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    for (std::size_t j = i + 1; j < ends.size(); ++j) {
+      const Color a = ends[i], b = ends[j];
+      const int d[3] = {b.r - a.r, b.g - a.g, b.b - a.b};
+      const int from[3] = {a.r, a.g, a.b};
+      const int at[3] = {c.r, c.g, c.b};
+      int k = 0;
+      for (int n = 1; n < 3; ++n) {
+        if (std::abs(d[n]) > std::abs(d[k])) k = n;
+      }
+      if (std::abs(d[k]) < 16) continue;
+      const double t = static_cast<double>(at[k] - from[k]) / d[k];
+      if (t <= 0 || t >= 1) continue;
+      bool on = true;
+      for (int n = 0; n < 3 && on; ++n) on = std::abs(from[n] + d[n] * t - at[n]) <= 1.5;
+      if (!on) continue;
+      const Color ta = Exact(theme, role, a).value_or(a);
+      const Color tb = Exact(theme, role, b).value_or(b);
+      return Color{Mix(ta.r, tb.r, t), Mix(ta.g, tb.g, t), Mix(ta.b, tb.b, t), c.a};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+MarkColors MarkPalette(ThemeSettings theme) {
+  return {ThemedColor(theme, ColorRole::Fill, Palette::Green), ThemedColor(theme, ColorRole::Fill, Palette::Yellow),
+          ThemedColor(theme, ColorRole::Fill, Palette::Grey)};
+}
+
+Color ThemedColor(ThemeSettings theme, ColorRole role, Color color, std::string_view picture) {
+  if (role == ColorRole::Picture) {
+    // The play screen's light backgrounds, darkened by their tint.
+    const bool background = picture.substr(0, 3) == "bg_";
+    if (theme.dark && background && SameRgb(color, Color::White())) return {kDarkPictureTint.r, kDarkPictureTint.g, kDarkPictureTint.b, color.a};
+    return color;
+  }
+  const unsigned bit = RoleBit(role);
+  if (bit == 0) return color;  // tints and shadows
+  if (auto exact = Exact(theme, bit, color)) return *exact;
+  if (bit == kBackground) return color;
+  return Between(theme, bit, color).value_or(color);
+}
+
+engine::ColorFilter ThemeFilter(ThemeSettings theme) {
+  if (theme == ThemeSettings{}) return {};
+  // The same few colours come every frame; tween colours pass once each.
+  auto memo = std::make_shared<std::unordered_map<std::uint64_t, Color>>();
+  return [theme, memo](ColorRole role, Color color, std::string_view picture) {
+    if (role == ColorRole::Picture) return ThemedColor(theme, role, color, picture);
+    const std::uint64_t key = (static_cast<std::uint64_t>(role) << 32) | (std::uint64_t{color.r} << 24) |
+                              (std::uint64_t{color.g} << 16) | (std::uint64_t{color.b} << 8) | color.a;
+    if (memo->size() > 4096) memo->clear();  // long tweens pass many colours; start over now and then
+    auto [it, added] = memo->try_emplace(key);
+    if (added) it->second = ThemedColor(theme, role, color);
+    return it->second;
+  };
+}
+
+}  // namespace lexitro
