@@ -24,7 +24,8 @@ struct Entry {
   Color from;  // alpha ignored: only the colour is matched, and the opacity kept
   Color to;
   unsigned roles;
-  std::uint8_t minAlpha = 0;  // fills more see-through than this are left alone
+  std::uint8_t minAlpha = 0;    // fills more see-through than this are left alone
+  std::uint8_t maxAlpha = 255;  // and, where a colour is told apart by its opacity, the more opaque ones
 };
 
 // Colour-blind marks: orange for the right place, blue for elsewhere, both dark enough for white
@@ -70,6 +71,7 @@ const std::vector<Entry>& DarkTable() {
       {Palette::Grey, kDarkAbsent, kShapes, 128},
       {{120, 124, 134, 255}, kDarkAbsent, kFill, 128},            // the house ad's absent tile
       {Palette::Ink, kLightInk, kShapes | kText},
+      {Palette::Night, {66, 73, 92, 255}, kFill, 200, 254},       // the toast's pill; the opaque screens stay
       {Palette::Muted, kLightMuted, kText},
       {{120, 128, 146, 255}, kLightMuted, kText},
       {kOrangeDeep, {250, 140, 60, 255}, kText},                  // the solved word, colour-blind
@@ -98,7 +100,7 @@ bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; 
 
 std::optional<Color> Lookup(const std::vector<Entry>& table, unsigned role, Color c) {
   for (const Entry& e : table) {
-    if ((e.roles & role) == 0 || c.a < e.minAlpha || !SameRgb(e.from, c)) continue;
+    if ((e.roles & role) == 0 || c.a < e.minAlpha || c.a > e.maxAlpha || !SameRgb(e.from, c)) continue;
     Color to = e.to;
     to.a = c.a;
     return to;
@@ -124,15 +126,15 @@ std::optional<Color> Exact(ThemeSettings theme, unsigned role, Color c) {
   return known ? std::optional<Color>(c) : std::nullopt;
 }
 
-std::vector<Color> Endpoints(ThemeSettings theme, unsigned role) {
+// Every colour the tables know, whichever steps are on: a tween from a key's face to a mark is
+// themed in the colour-blind palette too, where only its mark end changes.
+std::vector<Color> Endpoints(unsigned role) {
   std::vector<Color> ends = FixedColors();
-  const auto add = [&](const std::vector<Entry>& table) {
-    for (const Entry& e : table) {
+  for (const std::vector<Entry>* table : {&HighContrastTable(), &DarkTable()}) {
+    for (const Entry& e : *table) {
       if (e.roles & role) ends.push_back(e.from);
     }
-  };
-  if (theme.highContrast) add(HighContrastTable());
-  if (theme.dark) add(DarkTable());
+  }
   return ends;
 }
 
@@ -143,7 +145,10 @@ std::uint8_t Mix(std::uint8_t a, std::uint8_t b, double t) {
 // `c` on the straight line between two known colours (within rounding): the same point between their
 // themed colours.
 std::optional<Color> Between(ThemeSettings theme, unsigned role, Color c) {
-  const std::vector<Color> ends = Endpoints(theme, role);
+  const std::vector<Color> ends = Endpoints(role);
+  for (Color end : ends) {
+    if (SameRgb(end, c)) return std::nullopt;  // a known colour that this theme leaves alone
+  }
   for (std::size_t i = 0; i < ends.size(); ++i) {
     for (std::size_t j = i + 1; j < ends.size(); ++j) {
       const Color a = ends[i], b = ends[j];
@@ -162,6 +167,7 @@ std::optional<Color> Between(ThemeSettings theme, unsigned role, Color c) {
       if (!on) continue;
       const Color ta = Exact(theme, role, a).value_or(a);
       const Color tb = Exact(theme, role, b).value_or(b);
+      if (SameRgb(ta, a) && SameRgb(tb, b)) continue;  // neither end changes here
       return Color{Mix(ta.r, tb.r, t), Mix(ta.g, tb.g, t), Mix(ta.b, tb.b, t), c.a};
     }
   }

@@ -125,3 +125,53 @@ TEST_F(SceneRendererTest, RotationAndScaleReachTheRenderer) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// The filter sees each colour with its use, and the picture's name; its result is what is drawn,
+// before the button's tint and the canvas group's alpha. Taking it away draws the own colours again.
+TEST_F(SceneRendererTest, AColourFilterMapsEveryDrawnColourByItsRole) {
+  scene.clearColor = {1, 1, 1, 255};
+  Image* card = MakeImage("Card", {10, 0, 0, 255});
+  card->SetOutline({20, 0, 0, 255}, 2);
+  Image* picture = MakeImage("Picture", Color::White());
+  picture->SetPicture("bg_1");
+  Text* label = scene.CreateObject("Label")->AddComponent<Text>();
+  label->SetText("A");
+  label->SetColor({30, 0, 0, 255});
+  label->SetShadow({40, 0, 0, 200});
+  scene.CreateObject("Group")->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  label->gameObject().SetParent(scene.Find("Group"));
+
+  std::vector<std::string> seen;
+  scene.colorFilter = [&seen](ColorRole role, Color c, std::string_view name) {
+    seen.push_back(std::to_string(static_cast<int>(role)) + ":" + std::to_string(c.r) + ":" + std::string(name));
+    return Color{static_cast<std::uint8_t>(c.r + 100), 0, 0, c.a};
+  };
+  auto calls = Draw();
+  const std::vector<std::string> expected = {
+      std::to_string(static_cast<int>(ColorRole::Background)) + ":1:",
+      std::to_string(static_cast<int>(ColorRole::Fill)) + ":10:",
+      std::to_string(static_cast<int>(ColorRole::Outline)) + ":20:",
+      std::to_string(static_cast<int>(ColorRole::Picture)) + ":255:bg_1",
+      std::to_string(static_cast<int>(ColorRole::Text)) + ":30:",
+      std::to_string(static_cast<int>(ColorRole::TextShadow)) + ":40:",
+  };
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(calls.size(), 5u);
+  EXPECT_EQ(calls[0].color, (Color{101, 0, 0, 255}));
+  EXPECT_EQ(calls[1].color, (Color{110, 0, 0, 255}));
+  EXPECT_EQ(calls[2].color, (Color{120, 0, 0, 255}));
+  EXPECT_EQ(calls[3].color.r, 99) << "255 + 100 wraps: the filter's result is used as it is";
+  EXPECT_EQ(calls[4].color, (Color{130, 0, 0, 128})) << "the group's alpha after the filter";
+  EXPECT_EQ(calls[4].style.shadowColor, (Color{140, 0, 0, 100})) << "the shadow fades with its text";
+
+  scene.colorFilter = nullptr;
+  calls = Draw();
+  EXPECT_EQ(calls[1].color, (Color{10, 0, 0, 255}));
+  EXPECT_EQ(calls[4].color, (Color{30, 0, 0, 128}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -421,3 +421,55 @@ TEST(OffscreenBackend, RejectsAnImpossibleSize) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A shadow is the glyphs' shape moved by its offset and blurred: dark below the letter, fading out
+// over the blur, and nothing at all without a shadow colour.
+TEST_F(OffscreenRender, TextShadowIsASoftCopyOfTheGlyphsAtItsOffset) {
+  const Rect box{340, 760, 400, 400};
+  constexpr Color kPaper{200, 200, 200, 255};
+  TextStyle style;
+  style.size = 300;
+  style.bold = true;
+  const auto frame = [&](Color shadow) {
+    style.shadowColor = shadow;
+    style.shadowOffset = {0, 40};
+    style.shadowBlur = 12;
+    return RenderFrame(1080, 1920, [&](Renderer& r) {
+      r.FillRect({0, 0, 1080, 1920}, 0, kPaper);
+      r.DrawText("I", box, style, Color::White());
+    });
+  };
+  const PngPixels plain(frame(Color::Clear()));
+  const PngPixels shadowed(frame(Color{0, 0, 0, 255}));
+  ASSERT_TRUE(plain.Loaded() && shadowed.Loaded());
+
+  // The letter's lowest row and the middle of its stem there, from the frame without a shadow.
+  int bottom = -1, left = 1080, right = -1;
+  for (int y = 0; y < 1920; ++y) {
+    for (int x = 0; x < 1080; ++x) {
+      if (plain.At(x, y) == Color::White()) bottom = y;
+    }
+  }
+  ASSERT_GT(bottom, 0);
+  for (int x = 0; x < 1080; ++x) {
+    if (plain.At(x, bottom) == Color::White()) left = std::min(left, x), right = std::max(right, x);
+  }
+  const int column = (left + right) / 2;
+  EXPECT_EQ(shadowed.At(column, bottom - 2), Color::White()) << "the letter over its shadow";
+  EXPECT_TRUE(Same(plain.At(column, bottom + 20), kPaper, 2)) << "no shadow without its colour";
+  const Color under = shadowed.At(column, bottom + 20);
+  EXPECT_LT(under.r, 60) << "dark where the moved glyph lies: " << Describe(under);
+  int soft = 0;
+  for (int y = bottom + 20; y < bottom + 80; ++y) {
+    const int v = shadowed.At(column, y).r;
+    if (v > 60 && v < 180) ++soft;
+  }
+  EXPECT_GE(soft, 3) << "the edge fades over several pixels";
+  EXPECT_TRUE(Same(shadowed.At(column, bottom + 120), kPaper, 2)) << "and ends";
+}
+
+}  // namespace
+}  // namespace engine
