@@ -1,5 +1,6 @@
 #include "app/ThemeColors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -174,6 +175,11 @@ std::optional<Color> Between(ThemeSettings theme, unsigned role, Color c) {
   return std::nullopt;
 }
 
+bool Thin(engine::Vec2 size) {
+  const float side = std::min(size.x, size.y);
+  return side > 0 && side < kStrokeWidth;
+}
+
 }  // namespace
 
 MarkColors MarkPalette(ThemeSettings theme) {
@@ -181,7 +187,7 @@ MarkColors MarkPalette(ThemeSettings theme) {
           ThemedColor(theme, ColorRole::Fill, Palette::Grey)};
 }
 
-Color ThemedColor(ThemeSettings theme, ColorRole role, Color color, std::string_view picture) {
+Color ThemedColor(ThemeSettings theme, ColorRole role, Color color, std::string_view picture, engine::Vec2 size) {
   if (role == ColorRole::Picture) {
     // The play screen's light backgrounds, darkened by their tint.
     const bool background = picture.substr(0, 3) == "bg_";
@@ -190,6 +196,7 @@ Color ThemedColor(ThemeSettings theme, ColorRole role, Color color, std::string_
   }
   const unsigned bit = RoleBit(role);
   if (bit == 0) return color;  // tints and shadows
+  if (bit == kFill && Thin(size) && SameRgb(color, Color::White())) return color;
   if (auto exact = Exact(theme, bit, color)) return *exact;
   if (bit == kBackground) return color;
   return Between(theme, bit, color).value_or(color);
@@ -199,13 +206,14 @@ engine::ColorFilter ThemeFilter(ThemeSettings theme) {
   if (theme == ThemeSettings{}) return {};
   // The same few colours come every frame; tween colours pass once each.
   auto memo = std::make_shared<std::unordered_map<std::uint64_t, Color>>();
-  return [theme, memo](ColorRole role, Color color, std::string_view picture) {
+  return [theme, memo](ColorRole role, Color color, std::string_view picture, engine::Vec2 size) {
     if (role == ColorRole::Picture) return ThemedColor(theme, role, color, picture);
-    const std::uint64_t key = (static_cast<std::uint64_t>(role) << 32) | (std::uint64_t{color.r} << 24) |
+    const bool thin = Thin(size);
+    const std::uint64_t key = (static_cast<std::uint64_t>(thin) << 40) | (static_cast<std::uint64_t>(role) << 32) | (std::uint64_t{color.r} << 24) |
                               (std::uint64_t{color.g} << 16) | (std::uint64_t{color.b} << 8) | color.a;
     if (memo->size() > 4096) memo->clear();  // long tweens pass many colours; start over now and then
     auto [it, added] = memo->try_emplace(key);
-    if (added) it->second = ThemedColor(theme, role, color);
+    if (added) it->second = ThemedColor(theme, role, color, {}, thin ? engine::Vec2{1, 1} : engine::Vec2{});
     return it->second;
   };
 }

@@ -13,7 +13,8 @@ enum class ColorRole { Background, Fill, Outline, Picture, Tint, Text, TextShado
 
 // A colour change applied at draw time to everything a scene shows (a theme): the objects keep their
 // own colours, so taking the filter away gives back exactly what was there. `picture` is the
-// picture's name for ColorRole::Picture (the colour is then its tint), else empty.
-using ColorFilter = std::function<Color(ColorRole role, Color color, std::string_view picture)>;
+// picture's name for ColorRole::Picture (the colour is then its tint), else empty; `size` is the
+// drawn rect's in reference units (zero for the background), so a thin stroke can be told from a card.
+using ColorFilter = std::function<Color(ColorRole role, Color color, std::string_view picture, Vec2 size)>;
 
 }  // namespace engine

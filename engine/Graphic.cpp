@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/RectTransform.h"
+
 namespace engine {
 
 namespace {
@@ -29,8 +31,13 @@ void Graphic::SetAlpha(float alpha) {
   SetColor(c);
 }
 
-Color Graphic::FinalColor(Color own, const DrawContext& context, ColorRole role, std::string_view picture) {
-  if (context.filter && *context.filter) own = (*context.filter)(role, own, picture);
+Color Graphic::Filtered(Color own, const DrawContext& context, ColorRole role, std::string_view picture) const {
+  if (!context.filter || !*context.filter) return own;
+  return (*context.filter)(role, own, picture, transform().size());
+}
+
+Color Graphic::FinalColor(Color own, const DrawContext& context, ColorRole role, std::string_view picture) const {
+  own = Filtered(own, context, role, picture);
   const auto mul = [](std::uint8_t a, std::uint8_t b) { return Channel(a * (b / 255.0f)); };
   Color c{mul(own.r, context.tint.r), mul(own.g, context.tint.g), mul(own.b, context.tint.b),
           mul(own.a, context.tint.a)};

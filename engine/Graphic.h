@@ -37,7 +37,10 @@ class Graphic : public Component {
     return FinalColor(color_, context, role, picture);
   }
   // The same for another colour of this graphic (an outline, a shadow).
-  static Color FinalColor(Color own, const DrawContext& context, ColorRole role, std::string_view picture = {});
+  Color FinalColor(Color own, const DrawContext& context, ColorRole role, std::string_view picture = {}) const;
+  // Own colour through the context's filter only. The filter is told the rect's own size, not the
+  // drawn one, so a shape squashed by an animation is still the same shape to a theme.
+  Color Filtered(Color own, const DrawContext& context, ColorRole role, std::string_view picture = {}) const;
 
  private:
   Color color_ = Color::White();

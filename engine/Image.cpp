@@ -45,8 +45,7 @@ void Image::Draw(Renderer& renderer, const DrawContext& context) const {
   }
   if (outlineThickness_ > 0) {
     // The outline takes the theme and the alpha, not the button's tint.
-    Color outline = context.filter && *context.filter ? (*context.filter)(ColorRole::Outline, outlineColor_, {})
-                                                      : outlineColor_;
+    Color outline = Filtered(outlineColor_, context, ColorRole::Outline);
     outline.a = static_cast<std::uint8_t>(outline.a * context.alpha);
     if (outline.a > 0)
       renderer.StrokeRect(context.rect, cornerRadius_, outlineThickness_, outline, context.rotation);

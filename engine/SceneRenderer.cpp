@@ -22,7 +22,7 @@ Color TintFor(const DrawList::Entry& entry, const Graphic& graphic) {
 
 void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
   const ColorFilter* filter = scene.colorFilter ? &scene.colorFilter : nullptr;
-  renderer.Clear(filter ? (*filter)(ColorRole::Background, scene.clearColor, {}) : scene.clearColor);
+  renderer.Clear(filter ? (*filter)(ColorRole::Background, scene.clearColor, {}, {}) : scene.clearColor);
   const DrawList& list = scene.drawList();
   std::optional<Rect> pushed;
   for (const DrawList::Entry& entry : list.entries()) {

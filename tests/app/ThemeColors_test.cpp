@@ -122,6 +122,8 @@ TEST(ThemeColors, DarkMapsSurfacesAndInkButLeavesGlassShadowsAndAccents) {
   EXPECT_EQ(ThemedColor(kDark, ColorRole::Picture, Color::White(), "icon_coin"), Color::White());
   EXPECT_LT(Lightness(ThemedColor(kDark, ColorRole::Picture, Color::White(), "bg_2")), 20);
   EXPECT_EQ(ThemedColor(kDark, ColorRole::Tint, Color::White()), Color::White()) << "confetti keeps its colours";
+  EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, Color::White(), {}, {48, 8}), Color::White()) << "a cross's arm";
+  EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, Color::White(), {}, {900, 260}), fill(Color::White())) << "a card";
   // The default look changes nothing, whatever the colour.
   for (Color c : {Color::White(), Palette::Paper, Palette::Ink, Palette::Green, Palette::Yellow, Color{1, 2, 3, 4}}) {
     EXPECT_EQ(ThemedColor(kLight, ColorRole::Fill, c), c);
@@ -149,8 +151,12 @@ TEST(ThemeColors, ColoursOnTheWayBetweenTwoKnownOnesAreMappedInProportion) {
   EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, unrelated), unrelated);
   const engine::ColorFilter filter = ThemeFilter(kDark);
   ASSERT_TRUE(static_cast<bool>(filter));
-  EXPECT_EQ(filter(ColorRole::Fill, halfway, {}), ThemedColor(kDark, ColorRole::Fill, halfway)) << "remembered alike";
-  EXPECT_EQ(filter(ColorRole::Fill, halfway, {}), ThemedColor(kDark, ColorRole::Fill, halfway));
+  EXPECT_EQ(filter(ColorRole::Fill, halfway, {}, {100, 100}), ThemedColor(kDark, ColorRole::Fill, halfway));
+  EXPECT_EQ(filter(ColorRole::Fill, halfway, {}, {100, 100}), ThemedColor(kDark, ColorRole::Fill, halfway))
+      << "remembered alike";
+  // Remembered apart: a white card and a white stroke are different answers for the same colour.
+  EXPECT_EQ(filter(ColorRole::Fill, Color::White(), {}, {900, 260}), ThemedColor(kDark, ColorRole::Fill, Color::White()));
+  EXPECT_EQ(filter(ColorRole::Fill, Color::White(), {}, {48, 8}), Color::White());
 }
 
 }  // namespace

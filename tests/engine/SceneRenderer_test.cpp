@@ -145,7 +145,7 @@ TEST_F(SceneRendererTest, AColourFilterMapsEveryDrawnColourByItsRole) {
   label->gameObject().SetParent(scene.Find("Group"));
 
   std::vector<std::string> seen;
-  scene.colorFilter = [&seen](ColorRole role, Color c, std::string_view name) {
+  scene.colorFilter = [&seen](ColorRole role, Color c, std::string_view name, Vec2) {
     seen.push_back(std::to_string(static_cast<int>(role)) + ":" + std::to_string(c.r) + ":" + std::string(name));
     return Color{static_cast<std::uint8_t>(c.r + 100), 0, 0, c.a};
   };
