@@ -50,6 +50,18 @@ printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutoria
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer PANDA\n'
   printf 'type PLANT\nenter\nadvance 1.5\ntype PANDA\nenter\nadvance 2.2\n'
   printf 'screenshot %s/screenshot-congratulations-definition.png\n' "$docs"; } | shoot congratulations-definition
+# The same board in each look: a few rows with all three marks, the next row being typed.
+board() {  # the commands that set the look, if any
+  returning 5; printf "$1"
+  printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
+  printf 'type SLATE\nenter\nadvance 1.5\ntype CHORE\nenter\nadvance 1.5\ntype RA\nadvance 0.4\n'
+}
+{ board ''; printf 'screenshot %s/screenshot-board-light.png\n' "$docs"; } | shoot board-light
+{ board 'theme dark on\n'; printf 'screenshot %s/screenshot-board-dark.png\n' "$docs"; } | shoot board-dark
+{ board 'theme highcontrast on\n'; printf 'screenshot %s/screenshot-board-high-contrast.png\n' "$docs"; } | shoot board-high-contrast
+{ printf 'theme dark on\n'; returning 7; printf 'start\nadvance 3\nscreenshot %s/screenshot-home-dark.png\n' "$docs"; } | shoot home-dark
+{ printf 'theme dark on\n'; returning 5; printf 'start\nadvance 5\nclick MainScreen/ShopButton\nadvance 0.5\n'
+  printf 'click Shop/FreeCoinOffer\nads finish\nadvance 0.9\nscreenshot %s/screenshot-shop-dark.png\n' "$docs"; } | shoot shop-dark
 # Target's darts part-way to their keys, after one guess.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SPEND\nenter\nadvance 1.6\nclick PlayScreen/Items/TargetButton\nadvance 0.75\n'
