@@ -20,7 +20,6 @@
 #include "app/Scenes.h"
 #include "app/UiFactory.h"
 #include "app/Theme.h"
-#include "app/UiFactory.h"
 #include "core/GameManager.h"
 #include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"

@@ -27,7 +27,7 @@ std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Create(int pixelWidth,
   }
   backend->drawing_ = std::make_unique<SdlRenderer>(backend->renderer_.get());
   backend->drawing_->BeginFrame(pixelWidth, pixelHeight);
-  backend->drawing_->Clear(Color::Black());
+  backend->drawing_->Clear(SdlRenderer::kBarColor);
   SDL_RenderFlush(backend->renderer_.get());
   return backend;
 }
