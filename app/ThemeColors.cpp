@@ -175,9 +175,11 @@ std::optional<Color> Between(ThemeSettings theme, unsigned role, Color c) {
   return std::nullopt;
 }
 
+// Thin or small: a white mark on something rather than a surface.
 bool Thin(engine::Vec2 size) {
-  const float side = std::min(size.x, size.y);
-  return side > 0 && side < kStrokeWidth;
+  const float shorter = std::min(size.x, size.y);
+  const float longer = std::max(size.x, size.y);
+  return shorter > 0 && (shorter < kStrokeWidth || longer < kSmallShape);
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ MarkColors MarkPalette(ThemeSettings theme);
 // first, then the dark theme. Translucent light fills (glass over coloured or dark screens) and
 // shadows are left alone. A colour between two of the table's (a colour tween on its way) is mapped
 // in proportion, so a tween between two themed colours stays themed all the way.
-// A white fill thinner than kStrokeWidth (a cross's arms, an icon's lines) is drawn white in every
-// theme: it is a mark on a button, not a surface.
+// A white fill thinner than kStrokeWidth (a cross's arms, an icon's lines) or smaller than
+// kSmallShape each way (a switch's knob, a dot) is drawn white in every theme: it is a mark on
+// something, not a surface. Cards, cells and item faces are larger.
 inline constexpr float kStrokeWidth = 20;  // reference units, the rect's shorter side
+inline constexpr float kSmallShape = 96;   // reference units, the rect's longer side
 engine::Color ThemedColor(ThemeSettings theme, engine::ColorRole role, engine::Color color,
                           std::string_view picture = {}, engine::Vec2 size = {});
 

@@ -123,6 +123,8 @@ TEST(ThemeColors, DarkMapsSurfacesAndInkButLeavesGlassShadowsAndAccents) {
   EXPECT_LT(Lightness(ThemedColor(kDark, ColorRole::Picture, Color::White(), "bg_2")), 20);
   EXPECT_EQ(ThemedColor(kDark, ColorRole::Tint, Color::White()), Color::White()) << "confetti keeps its colours";
   EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, Color::White(), {}, {48, 8}), Color::White()) << "a cross's arm";
+  EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, Color::White(), {}, {74, 74}), Color::White()) << "a switch's knob";
+  EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, Color::White(), {}, {110, 110}), fill(Color::White())) << "an item's face";
   EXPECT_EQ(ThemedColor(kDark, ColorRole::Fill, Color::White(), {}, {900, 260}), fill(Color::White())) << "a card";
   // The default look changes nothing, whatever the colour.
   for (Color c : {Color::White(), Palette::Paper, Palette::Ink, Palette::Green, Palette::Yellow, Color{1, 2, 3, 4}}) {
