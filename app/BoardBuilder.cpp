@@ -141,7 +141,7 @@ std::vector<Key*> BoardBuilder::BuildKeyboard(engine::GameObject* keyboard) {
   keys.push_back(
       BuildKey(keyboard, "Key_Enter", kKeyEnter, {wide, height}, {wideX, bottom}, radius, wideLabel, "ENTER"));
   keys.push_back(
-      BuildKey(keyboard, "Key_Delete", kKeyDelete, {wide, height}, {-wideX, bottom}, radius, wideLabel, ""));
+      BuildKey(keyboard, "Key_Delete", kKeyDelete, {wide, height}, {-wideX, bottom}, radius, width * kKeyLetter, ""));
   return keys;
 }
 

@@ -6,6 +6,7 @@
 #include "app/DriverAreas.h"
 #include "app/DriverSupport.h"
 #include "core/GameManager.h"
+#include "core/HardModeSwitch.h"
 #include "data/UserData.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
@@ -64,6 +65,25 @@ Json Answer(Driver& d, const DriverCommand& c) {
   return Json{{"ok", true}, {"answer", UserData::CurrentWord()}, {"difficulty", UserData::CurrentDifficult()}};
 }
 
+Json HardModeJson() {
+  const GameManager* game = GameManager::instance();
+  const std::string note = HardModeSwitch::Note();
+  return Json{{"setting", HardModeSwitch::IsOn()},
+              {"board", game ? Json(game->hardMode()) : Json(nullptr)},
+              {"note", note.empty() ? Json(nullptr) : Json(note)}};
+}
+
+// What the settings' switch does when turned on or off.
+Json HardMode(Driver&, const DriverCommand& c) {
+  RunningGame();
+  const std::string& value = c.Arg(0);
+  if (value != "on" && value != "off") throw CommandError("hardmode takes on or off: " + value);
+  HardModeSwitch::Set(value == "on");
+  Json answer = HardModeJson();
+  answer["ok"] = true;
+  return answer;
+}
+
 // The names of the sounds played since the previous `state`.
 Json SoundsSinceLastState(Driver& d) {
   const auto& played = d.backend().Recording().played;
@@ -106,6 +126,8 @@ void BoardState(Driver& d, Json& state) {
   state["screen"] = ToString(game.currentScreen());
   state["congratulating"] = game.congratulating();
   state["roundsOver"] = game.roundsOverShown();
+  state["rowShakes"] = game.rowShakes();
+  state["hardMode"] = HardModeJson();
   state["board"] = board;
   state["keys"] = keys;
   state["submit"] = submit;
@@ -120,6 +142,7 @@ void RegisterGameCommands(DriverCommandTable& table) {
   table.Add("enter", "enter", 0, 0, [](Driver& d, const DriverCommand&) { return PressKey(d, "Enter"); });
   table.Add("delete", "delete", 0, 0, [](Driver& d, const DriverCommand&) { return PressKey(d, "Delete"); });
   table.Add("answer", "answer WORD [DIFFICULTY]", 1, 2, Answer);
+  table.Add("hardmode", "hardmode on|off", 1, 1, HardMode);
   table.AddState(BoardState);
   // A new run's state reports only the sounds it played itself.
   table.AddRunStart([](Driver& d) { d.AreaState<SoundsMark>().mark = d.backend().Recording().played.size(); });

@@ -5,6 +5,7 @@
 #include "app/BackdropColor.h"
 #include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
+#include "app/CellAnimations.h"
 #include "app/DevPanelBuilder.h"
 #include "app/EscapeKey.h"
 #include "app/GiftBoxBuilder.h"
@@ -132,6 +133,7 @@ void BuildMainScene(engine::Scene& scene) {
   setup.coinsCollectSound = sounds.coinsCollect;
   setup.wordPool = MainScenePools();
   setup.letterAnimDuration = kLetterAnimDuration;
+  setup.rowShakeDuration = CellAnimations::Looks{}.shakeDuration;
   GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
   ConnectGiftBox(*giftBox, *game);
 

@@ -65,7 +65,7 @@ GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup&
             {0, -178})
       ->SetRaycastTarget(false);
   engine::Text* rules = MakeLabel(card, "Rules",
-                                  "Type any real word and press Enter. The tiles then change colour to show how "
+                                  "Type any real word and press ENTER. The tiles then change colour to show how "
                                   "close your guess was.",
                                   36, false, Palette::Muted, kTop, {820, 110}, {0, -248});
   rules->SetWrap(true);

@@ -30,7 +30,8 @@ GameManager::GameManager(GameManagerSetup setup)
       itemSound(std::move(setup.itemSound)),
       coinsCollectSound(std::move(setup.coinsCollectSound)),
       wordPool(std::move(setup.wordPool)),
-      letterAnimDuration(setup.letterAnimDuration) {}
+      letterAnimDuration(setup.letterAnimDuration),
+      rowShakeDuration(setup.rowShakeDuration) {}
 
 GameManager::~GameManager() = default;
 

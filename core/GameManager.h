@@ -40,6 +40,7 @@ struct GameManagerSetup {
   std::shared_ptr<const engine::AudioClip> winningSound, losingSound, typingSound, itemSound, coinsCollectSound;
   std::shared_ptr<const WordPoolSO> wordPool;
   float letterAnimDuration = 0.3f;
+  float rowShakeDuration = 0.45f;  // seconds: the cells' "Shake" clip
 };
 
 // The game controller: the board and keyboard of the play screen, the evaluation of each guess and
@@ -63,6 +64,7 @@ class GameManager : public SceneSingleton<GameManager> {
   std::shared_ptr<const engine::AudioClip> winningSound, losingSound, typingSound, itemSound, coinsCollectSound;
   std::shared_ptr<const WordPoolSO> wordPool;
   float letterAnimDuration = 0.3f;  // seconds between the reveals of two neighbouring cells
+  float rowShakeDuration = 0.45f;   // seconds: the cells' "Shake" clip
 
   // --- board
   int m_currentRow = 0;   // 0..5; 6 after the sixth failed guess
@@ -101,6 +103,11 @@ class GameManager : public SceneSingleton<GameManager> {
   void ClearCurrentRow();
   void EnableTyping(bool enable) { canType = enable; }
   std::string GuessText() const;  // the five characters of m_guess
+  // Whether the board in play runs in hard mode: taken from the setting when its answer was set up,
+  // and kept by the saved board.
+  bool hardMode() const { return boardHardMode_; }
+  // How many times a row has shaken at Enter in this run.
+  int rowShakes() const { return rowShakes_; }
 
   // --- submit button looks
   void NormalStateSubmitButton();
@@ -179,13 +186,18 @@ class GameManager : public SceneSingleton<GameManager> {
   // The guess, the row and the counters of a level, as both resets leave them.
   void ResetRowCounters();
   void ShowPanelRoundOverAfter(float delay);
+  // Enter's answers to a row it does not submit: the row shakes, and a refusal also says why.
+  void ShakeCurrentRow();
+  void RefuseRow(const std::string& why);
+  // The first hard-mode rule the current row breaks, when the board is in hard mode.
+  std::optional<std::string> HardModeRefusal() const;
   void RefreshLevelText();
   // Shows once, on the toast, that progress is not being saved, if the store has just found out.
   void TellIfNotSaving();
   void Vibrate(int intensity);
   // The routines that belong to the level on the board (the reveals, the round-over wait, a
   // pending reset): a reset of the level stops them, so nothing of the old board acts on the new.
-  void StartLevelRoutine(engine::Routine routine);
+  engine::RoutineHandle StartLevelRoutine(engine::Routine routine);
   void StopLevelRoutines();
   // The hint items of the scene, if there are any.
   static ItemButtons* items();
@@ -196,6 +208,7 @@ class GameManager : public SceneSingleton<GameManager> {
   engine::Routine CongratulationsRoutine();
   engine::Routine RoundOverRoutine(float delay);
   engine::Routine ResetLevelAfterRoutine(float delay);
+  engine::Routine ClearRowAfterShakeRoutine();
 
   GameScreen _currentScreen = GameScreen::MainScreen;
   engine::Handle<engine::AudioSource> audioSrc;
@@ -206,6 +219,9 @@ class GameManager : public SceneSingleton<GameManager> {
   std::vector<engine::RoutineHandle> levelRoutines_;
   bool congratulating_ = false;
   int roundsOverShown_ = 0;
+  bool boardHardMode_ = false;
+  int rowShakes_ = 0;
+  engine::RoutineHandle rowClear_;  // a refused word's row, cleared once it has shaken
 };
 
 }  // namespace lexitro

@@ -83,6 +83,7 @@ void GameManager::LoadLevel() {
 
   const int level = UserData::CurrentLevel();
   const SavedLevel saved = UserData::HasProgress() ? CheckSavedLevel() : SavedLevel::None;
+  boardHardMode_ = saved == SavedLevel::None ? UserData::HardModeSetting() : UserData::DataHardModeProgress();
   if (saved == SavedLevel::Resumable) {  // 3.
     // A board lost at its last row has been replaced by a fully loaded new level.
     if (LoadPlayerProgress()) return;
@@ -257,9 +258,11 @@ void GameManager::ResetRowCounters() {
 
 void GameManager::ResetLevelAfter(float delay) { StartLevelRoutine(ResetLevelAfterRoutine(delay)); }
 
-void GameManager::StartLevelRoutine(engine::Routine routine) {
+engine::RoutineHandle GameManager::StartLevelRoutine(engine::Routine routine) {
   std::erase_if(levelRoutines_, [](engine::RoutineHandle h) { return !engine::RoutineRunner::Current().IsRunning(h); });
-  if (const engine::RoutineHandle handle = StartRoutine(std::move(routine))) levelRoutines_.push_back(handle);
+  const engine::RoutineHandle handle = StartRoutine(std::move(routine));
+  if (handle) levelRoutines_.push_back(handle);
+  return handle;
 }
 
 void GameManager::StopLevelRoutines() {
@@ -431,6 +434,7 @@ void GameManager::UseAnswer(const std::string& word, const std::string& difficul
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   UserData::SetCurrentWord(upper);
   if (!difficulty.empty()) UserData::SetCurrentDifficult(difficulty);
+  boardHardMode_ = UserData::HardModeSetting();
   StopAllRoutines();
   congratulating_ = false;
   for (auto* object : {congratsPanel.Get(), confetti1.Get(), confetti2.Get()}) {

@@ -18,6 +18,7 @@ void GameManager::SavePlayerProgress() {
   engine::PrefTransaction group;
   SavePlayerLettersProgress();
   SavePlayerKeysProgress();
+  UserData::SetDataHardModeProgress(boardHardMode_);
   UserData::SetHasProgress(true);
   group.Commit();
   TellIfNotSaving();

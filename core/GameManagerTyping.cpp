@@ -1,15 +1,22 @@
 // Typing and deleting on the current row, and the submit button's looks.
+#include <algorithm>
 #include <cctype>
 
 #include "core/Const.h"
+#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
+#include "core/HardModeRule.h"
+#include "core/SavedBoard.h"
 #include "core/LevelDesignTutorial.h"
 #include "data/UserData.h"
+#include "engine/RoutineRunner.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
 
 namespace lexitro {
 namespace {
+
+constexpr const char* kNotEnoughLetters = "Not enough letters";
 
 bool IsInDictionary(TestUser* user, const std::string& word) {
   return user && user->wordDict && user->wordDict->CheckWord(word, Const::WORD_LENGTH);
@@ -28,19 +35,27 @@ void GameManager::OnKeyPressed(int keyCode) {
   }
 
   // 3. The congratulations follow a won level whose answer is still stored: no guess may reach it.
+  // A refused row being cleared takes no keys until it is gone.
   if (keyCode == kKeyEscape || !canType || congratulating_ || skippingLevel) return;
+  if (engine::RoutineRunner::Current().IsRunning(rowClear_)) return;
 
   if (keyCode == kKeyBackspace || keyCode == kKeyDelete) {  // 4.
     DeleteLetter();
   } else if (keyCode == kKeyEnter) {  // 5.
-    if (!CheckEntered5Letter()) return;
-    if (IsInDictionary(testUser(), GuessText())) {
-      canType = false;
-      SubmitWord();
-    } else {
+    if (m_currentRow >= Const::AMOUNT_OF_ROWS) return;  // the board is used up
+    if (!CheckEntered5Letter()) {
+      RefuseRow(kNotEnoughLetters);
+    } else if (!IsInDictionary(testUser(), GuessText())) {
       EnableNotAWordSubmitButton();
       canType = true;
-      ClearCurrentRow();
+      // The clear waits for the shake, so the player sees why the row goes.
+      ShakeCurrentRow();
+      rowClear_ = StartLevelRoutine(ClearRowAfterShakeRoutine());
+    } else if (const auto broken = HardModeRefusal()) {
+      RefuseRow(*broken);
+    } else {
+      canType = false;
+      SubmitWord();
     }
   } else if (keyCode >= 'a' && keyCode <= 'z') {  // 6.
     EnterLetter(static_cast<char>(keyCode - 32), -1, false, false, 0);
@@ -100,6 +115,36 @@ void GameManager::DeleteLetter() {
       position < static_cast<int>(answer.size())) {
     letter->ShowTutLetter(answer[static_cast<std::size_t>(position)], true);
   }
+}
+
+void GameManager::ShakeCurrentRow() {
+  ++rowShakes_;
+  for (int p = 0; p < Const::WORD_LENGTH; ++p) {
+    const std::size_t cell = static_cast<std::size_t>(Const::WORD_LENGTH * m_currentRow + p);
+    if (cell < m_letters.size()) m_letters[cell]->Shake();
+  }
+}
+
+void GameManager::RefuseRow(const std::string& why) {
+  ShakeCurrentRow();
+  SingletonObject::Instance().PostEvent(EventID::ShowToast, why);
+}
+
+engine::Routine GameManager::ClearRowAfterShakeRoutine() {
+  co_await engine::Wait(rowShakeDuration);
+  ClearCurrentRow();
+}
+
+std::optional<std::string> GameManager::HardModeRefusal() const {
+  if (!boardHardMode_) return std::nullopt;
+  // The rows played and the current one, whose only marked cells are letters revealed in place.
+  std::vector<SavedCell> cells;
+  const std::size_t end = std::min(m_letters.size(), static_cast<std::size_t>(Const::WORD_LENGTH * (m_currentRow + 1)));
+  for (std::size_t i = 0; i < end; ++i) {
+    const std::string shown = m_letters[i]->ShownText();
+    cells.push_back({shown.size() == 1 ? shown[0] : '-', m_letters[i]->GetState()});
+  }
+  return FirstBrokenHardModeRule(GuessText(), cells);
 }
 
 int GameManager::GetSmallestEmptyIndex() const {

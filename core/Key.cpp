@@ -21,6 +21,9 @@ std::string KeyCodeName(int keyCode) {
 
 namespace {
 
+// What a key shows: its name, but the delete key a backspace symbol (U+232B).
+std::string KeyLabel(int keyCode) { return keyCode == kKeyDelete ? "\xE2\x8C\xAB" : KeyCodeName(keyCode); }
+
 engine::Color MarkColor(const std::array<engine::Color, 3>& colors, LetterState state) {
   return colors[static_cast<std::size_t>(state)];
 }
@@ -31,7 +34,7 @@ void Key::Awake() {
   if (auto* button = GetComponent<engine::Button>()) button->onClick.AddListener([this] { OnButtonClick(); });
   if (engine::GameObject* child = gameObject().Find("Text")) textChild = child->GetComponent<engine::Text>();
   if (IsEnter()) return;  // keeps its scene label and colours
-  if (textChild) textChild->SetText(KeyCodeName(m_keyCode));
+  if (textChild) textChild->SetText(KeyLabel(m_keyCode));
   m_image = GetComponent<engine::Image>();
   if (m_image) m_startingColor = m_image->color();
 }

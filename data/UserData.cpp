@@ -27,6 +27,7 @@ constexpr const char* kSoundSetting = "user_sound_setting";
 constexpr const char* kVibrationSetting = "user_vibration_setting";
 constexpr const char* kHighContrastSetting = "user_high_contrast";
 constexpr const char* kDarkThemeSetting = "user_dark_theme";
+constexpr const char* kHardModeSetting = "user_hard_mode_setting";
 constexpr const char* kQuickSuggest = "user_quickSuggest";
 constexpr const char* kFirstShare = "user_first_share";
 constexpr const char* kHasRate = "user_has_rate";
@@ -36,6 +37,7 @@ constexpr const char* kIsFirstOpen = "user_is_first_open";
 constexpr const char* kWinLevel3 = "user_win_level_3";
 constexpr const char* kInProgress = "user_in_progress";
 constexpr const char* kLossRecorded = "user_loss_recorded";
+constexpr const char* kHardModeProgress = "user_progress_hard_mode";
 constexpr const char* kKeyboardsProgress = "user_progress_keyboards";
 constexpr const char* kLettersProgress = "user_progress_letters";
 constexpr const char* kWordsShownInDay = "user_words_shown_in_day";
@@ -88,6 +90,8 @@ bool UserData::HighContrastSetting() { return P::GetBoolean(kHighContrastSetting
 void UserData::SetHighContrastSetting(bool value) { P::SetBoolean(kHighContrastSetting, value); }
 bool UserData::DarkThemeSetting() { return P::GetBoolean(kDarkThemeSetting, false); }
 void UserData::SetDarkThemeSetting(bool value) { P::SetBoolean(kDarkThemeSetting, value); }
+bool UserData::HardModeSetting() { return P::GetBoolean(kHardModeSetting, false); }
+void UserData::SetHardModeSetting(bool value) { P::SetBoolean(kHardModeSetting, value); }
 bool UserData::HasGetQuickSuggestReward() { return P::GetBoolean(kQuickSuggest, false); }
 void UserData::SetHasGetQuickSuggestReward(bool value) { P::SetBoolean(kQuickSuggest, value); }
 bool UserData::HasFirstShare() { return P::GetBoolean(kFirstShare, false); }
@@ -109,6 +113,8 @@ void UserData::SetHasProgress(bool value) { P::SetBoolean(kInProgress, value); }
 bool UserData::LossRecorded() { return P::GetBoolean(kLossRecorded, false); }
 void UserData::SetLossRecorded(bool value) { P::SetBoolean(kLossRecorded, value); }
 
+bool UserData::DataHardModeProgress() { return P::GetBoolean(kHardModeProgress, false); }
+void UserData::SetDataHardModeProgress(bool value) { P::SetBoolean(kHardModeProgress, value); }
 std::string UserData::DataKeyboardsProgress() { return P::GetString(kKeyboardsProgress, ""); }
 void UserData::SetDataKeyboardsProgress(const std::string& value) { P::SetString(kKeyboardsProgress, value); }
 std::string UserData::DataLettersProgress() { return P::GetString(kLettersProgress, ""); }

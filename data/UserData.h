@@ -44,6 +44,9 @@ class UserData {
   static void SetHighContrastSetting(bool value);
   static bool DarkThemeSetting();  // default false
   static void SetDarkThemeSetting(bool value);
+  // Every letter found must be used in later guesses; taken by a board when its answer is set up.
+  static bool HardModeSetting();  // default false
+  static void SetHardModeSetting(bool value);
   static bool HasGetQuickSuggestReward();  // default false
   static void SetHasGetQuickSuggestReward(bool value);
   static bool HasFirstShare();  // default false
@@ -64,6 +67,9 @@ class UserData {
   // payment that starts the next round, so a relaunch between them pays without counting it again.
   static bool LossRecorded();  // default false
   static void SetLossRecorded(bool value);
+  // The mode the saved board plays in, stored with it; a board saved without one plays normally.
+  static bool DataHardModeProgress();  // default false
+  static void SetDataHardModeProgress(bool value);
   static std::string DataKeyboardsProgress();  // default ""
   static void SetDataKeyboardsProgress(const std::string& value);
   static std::string DataLettersProgress();  // default ""

@@ -66,6 +66,10 @@ board() {  # the commands that set the look, if any
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SPEND\nenter\nadvance 1.6\nclick PlayScreen/Items/TargetButton\nadvance 0.75\n'
   printf 'screenshot %s/screenshot-items-dart.png\n' "$docs"; } | shoot items-dart
+# Hard mode: two guesses in, a third that drops the E found in place is refused, its row kept.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nhardmode on\nanswer CRANE\n'
+  printf 'type SLATE\nenter\nadvance 1.6\ntype GRACE\nenter\nadvance 1.6\ntype TRACK\nenter\nadvance 0.6\n'
+  printf 'screenshot %s/screenshot-hard-mode.png\n' "$docs"; } | shoot hard-mode
 # The shop from the home screen, its free coins on their way to its counter.
 { returning 5; printf 'start\nadvance 5\nclick MainScreen/ShopButton\nadvance 0.5\nclick Shop/FreeCoinOffer\n'
   printf 'ads finish\nadvance 0.9\nscreenshot %s/screenshot-shop.png\n' "$docs"; } | shoot shop

@@ -115,7 +115,7 @@ TEST_F(BoardBuilderTest, BuildsTheKeysInTheGameOrderAtTheirPaths) {
   EXPECT_EQ(keys[26]->Label(), "ENTER");
   EXPECT_EQ(keys[27], app.Find("PlayScreen/Keyboard/Key_Delete")->GetComponent<Key>());
   EXPECT_EQ(keys[27]->KeyCode(), kKeyDelete);
-  EXPECT_EQ(keys[27]->Label(), "Delete");
+  EXPECT_EQ(keys[27]->Label(), "\xE2\x8C\xAB");  // a backspace symbol
 }
 
 TEST_F(BoardBuilderTest, KeysFillTheKeyboardInThreeStaggeredRows) {

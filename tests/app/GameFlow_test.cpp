@@ -80,23 +80,41 @@ TEST_F(GameFlowTest, KeyMarksKeepTheBestMarkWhateverTheOrder) {
   }
 }
 
-TEST_F(GameFlowTest, AFullRowOutsideTheDictionaryIsRefusedAndClearedOnEnter) {
+TEST_F(GameFlowTest, AFullRowOutsideTheDictionaryShakesOnEnterAndThenClears) {
   Boot();
   Run("answer CRANE");
+  const Json rest = Run("find PlayScreen/Board/Cell_0")["rect"];
   Run("type QZQZQ");
   Json s = Run("state");
   EXPECT_EQ(s["submit"]["text"], "NOT A WORD");
   EXPECT_EQ(s["submit"]["color"], Json::array({224, 56, 56, 255}));
   Run("enter");
+  Run("advance 0.1");
   s = Run("state");
+  EXPECT_EQ(s["rowShakes"], 1);
+  EXPECT_NE(Run("find PlayScreen/Board/Cell_0")["rect"], rest) << "the row shakes";
+  EXPECT_EQ(s["board"][0]["letter"], "Q") << "the clear waits for the shake";
+  EXPECT_EQ(s["submit"]["text"], "NOT A WORD");
+  EXPECT_EQ(s["toast"], nullptr) << "the row's colour says why";
+  Run("type A");  // ignored while the row goes
+  Run("advance 0.4");
+  s = Run("state");
+  EXPECT_EQ(Run("find PlayScreen/Board/Cell_0")["rect"], rest);
   EXPECT_EQ(s["submit"]["text"], "SUBMIT");
   EXPECT_EQ(s["row"], 0);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
   EXPECT_TRUE(s["canType"]);
 
   Run("type CRAN");
-  Run("enter");  // a row that is not full does nothing
-  EXPECT_EQ(Run("state")["board"][3]["letter"], "N");
+  Run("enter");  // a row that is not full shakes and says so
+  s = Run("state");
+  EXPECT_EQ(s["toast"], "Not enough letters");
+  EXPECT_EQ(s["rowShakes"], 2);
+  Run("advance 0.6");
+  s = Run("state");
+  EXPECT_EQ(s["board"][3]["letter"], "N");
+  EXPECT_EQ(s["row"], 0);
+  EXPECT_TRUE(s["canType"]);
   Run("type E");
   s = Run("state");
   EXPECT_EQ(s["submit"]["color"], Json::array({47, 221, 146, 255}));

@@ -65,7 +65,10 @@ TEST_F(KeyTest, WakesLabelledByItsCodeAtRestColours) {
   Key* w = MakeKey('w', "?");
   EXPECT_EQ(w->Label(), "W");
   EXPECT_EQ(w->KeyCode(), 'w');
-  EXPECT_EQ(MakeKey(kKeyDelete)->Label(), "Delete");
+  // The delete key shows a backspace symbol; its saved entry keeps the code's name.
+  Key* del = MakeKey(kKeyDelete);
+  EXPECT_EQ(del->Label(), "\xE2\x8C\xAB");
+  EXPECT_EQ(del->GetStateDataToSave().rfind("Delete;", 0), 0u) << del->GetStateDataToSave();
   EXPECT_EQ(Background(w), kRest);
   EXPECT_EQ(LabelColor(w), kInk);
   EXPECT_EQ(w->GetState(), LetterState::Unknown);  // becoming active resets it

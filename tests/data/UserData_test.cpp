@@ -56,6 +56,8 @@ TEST_F(UserDataTest, BooleanPropertiesStoreTheirDefaultOnFirstRead) {
       {"user_is_first_open", UserData::IsFirstTimeOpenGame, 1},
       {"user_win_level_3", UserData::IsWinLevel3, 0},
       {"user_in_progress", UserData::HasProgress, 0},
+      {"user_hard_mode_setting", UserData::HardModeSetting, 0},
+      {"user_progress_hard_mode", UserData::DataHardModeProgress, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
