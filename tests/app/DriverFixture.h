@@ -45,6 +45,13 @@ class DriverFixture : public ::testing::Test {
     EXPECT_FALSE(answer.contains("error")) << line << " -> " << answer.dump();
     return answer;
   }
+  // Types a word, submits it and lets the reveal finish; the state afterwards.
+  Json Guess(const std::string& word) {
+    Run("type " + word);
+    Run("enter");
+    Run("advance 1.6");
+    return Run("state");
+  }
   // Launches on a given level, waits past the splash and, from level 3 on, where the game opens on
   // the home screen, presses Play.
   void Boot(int level = 5) {

@@ -20,13 +20,6 @@ namespace {
 
 class GameFlowTest : public DriverFixture {
  protected:
-  // Types a word, submits it and lets the reveal finish.
-  Json Guess(const std::string& word) {
-    Run("type " + word);
-    Run("enter");
-    Run("advance 1.6");
-    return Run("state");
-  }
   static std::string Marks(const Json& state, int row) {
     std::string marks;
     for (int p = 0; p < 5; ++p) {

@@ -13,12 +13,6 @@ namespace {
 
 class HardModeTest : public DriverFixture {
  protected:
-  Json Guess(const std::string& word) {
-    Run("type " + word);
-    Run("enter");
-    Run("advance 1.6");
-    return Run("state");
-  }
   static std::string Row(const Json& state, int row) {
     std::string letters;
     for (int p = 0; p < 5; ++p) letters += state["board"][row * 5 + p]["letter"].get<std::string>();
