@@ -34,7 +34,8 @@ std::optional<std::string> FirstBrokenHardModeRule(std::string_view guess, const
       }
     }
     for (const auto& [letter, count] : row) {
-      auto it = std::find_if(needed.begin(), needed.end(), [&](const auto& n) { return n.first == letter; });
+      const char wanted = letter;  // a lambda cannot capture a structured binding before C++20 in clang 14
+      auto it = std::find_if(needed.begin(), needed.end(), [&](const auto& n) { return n.first == wanted; });
       if (it == needed.end()) {
         needed.emplace_back(letter, count);
       } else {
