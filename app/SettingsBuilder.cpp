@@ -7,6 +7,8 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "app/Theme.h"
+#include "ui/OptionSwitches.h"
 #include "ui/RateUs.h"
 #include "ui/SettingManager.h"
 #include "ui/SettingsSwitches.h"
@@ -70,7 +72,7 @@ class SettingsRows {
     SwitchRow row;
     row.button = MakeButton(card_, name, Palette::Paper, kTop, {kCardWidth - 80, kRowHeight}, {0, y_}, 30);
     GameObject* face = &row.button->gameObject();
-    MakeLabel(face, "Label", label, 46, true, Palette::Ink, {0, 0.5f}, {520, 80}, {44, 0})
+    MakeLabel(face, "Label", label, 42, true, Palette::Ink, {0, 0.5f}, {520, 80}, {44, 0})
         ->SetAlignment(engine::TextAlign::Left);
     const SwitchLook off = SwitchLookFor(false);
     row.track = MakePanel(face, "Track", off.track, {1, 0.5f}, {180, 90}, {-34, 0}, 45);
@@ -79,6 +81,15 @@ class SettingsRows {
     PressesGoTo(face);
     y_ -= kRowHeight + kGap;
     return row;
+  }
+
+  // A line of small text under the row above, empty until something sets it.
+  engine::Text* AddNote(const std::string& name) {
+    y_ += kGap - 6;  // it belongs to the row above
+    engine::Text* note = MakeLabel(card_, name, "", 34, false, Palette::Muted, kTop, {kCardWidth - 160, 48}, {0, y_});
+    note->SetRaycastTarget(false);
+    y_ -= 48 + kGap;
+    return note;
   }
 
   // Two buttons side by side, each a text link in a pill.
@@ -117,6 +128,10 @@ SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openBut
   SettingsRows rows(card);
   const SwitchRow sound = rows.AddSwitch("SoundToggle", "Sound");
   const SwitchRow vibration = rows.AddSwitch("VibrationToggle", "Vibration");
+  const SwitchRow hardMode = rows.AddSwitch("HardModeToggle", "Hard mode");
+  engine::Text* hardModeNote = rows.AddNote("HardModeNote");
+  const SwitchRow highContrast = rows.AddSwitch("HighContrastToggle", "High contrast colours");
+  const SwitchRow darkTheme = rows.AddSwitch("DarkThemeToggle", "Dark theme");
   const auto [terms, privacy] = rows.AddLinks("TermsButton", "Terms of Use", "PrivacyButton", "Privacy Policy");
   rows.Fit();
 
@@ -133,6 +148,17 @@ SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openBut
   settings->openURLPrivacybtn = privacy;
   settings->settingCanvasGroup = card->GetComponent<engine::CanvasGroup>();
   settings->containerRectTransform = card;
+
+  auto* options = card->AddComponent<OptionSwitches>();
+  options->settings = settings;
+  const auto parts = [](const SwitchRow& row) { return OptionSwitches::Switch{row.button, row.track, row.knob}; };
+  options->hardMode = parts(hardMode);
+  options->highContrast = parts(highContrast);
+  options->darkTheme = parts(darkTheme);
+  options->hardModeNote = hardModeNote;
+  options->openSettingPanelButton = openButton;
+  options->setHighContrast = SetHighContrast;
+  options->setDarkTheme = SetDarkTheme;
   card->SetActive(true);
   return settings;
 }
