@@ -130,6 +130,101 @@ TEST_F(SettingsAndRatingTest, TheSwitchesTweenAreStoredAndTheVolumeFollowsAtOnce
   EXPECT_EQ(Run("state")["settings"]["volume"], 1.0);
 }
 
+// The three option switches: a press stores the setting, shows in `state` and moves the knob; all
+// three are read back at the next launch and shown on the right side.
+TEST_F(SettingsAndRatingTest, TheOptionSwitchesAreStoredShownAndReadBackAtRelaunch) {
+  struct Case {
+    std::string toggle;
+    std::string pref;
+    std::string statePart;  // where `state` shows the setting
+    std::string stateKey;
+  };
+  const std::vector<Case> cases{{"Settings/HardModeToggle", "user_hard_mode_setting", "hardMode", "setting"},
+                                {"Settings/HighContrastToggle", "user_high_contrast", "theme", "highContrast"},
+                                {"Settings/DarkThemeToggle", "user_dark_theme", "theme", "dark"}};
+  const auto shown = [&](const Case& c) { return Run("state")[c.statePart][c.stateKey].get<bool>(); };
+  Home();
+  Open("MainScreen/SettingsButton");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    ExpectSwitch(c.toggle, false);
+    EXPECT_FALSE(shown(c));
+    Run("state");
+    Run("click " + c.toggle);
+    const Json state = Run("state");
+    EXPECT_EQ(state["sounds"], Json::array({"item"}));
+    EXPECT_TRUE(state[c.statePart][c.stateKey].get<bool>()) << "at once, in the frame of the press";
+    EXPECT_EQ(Run("pref get " + c.pref)["value"], 1);
+    EXPECT_GT(KnobOffset(c.toggle), -39.0) << "the knob is tweened";
+    EXPECT_LT(KnobOffset(c.toggle), 39.0) << "the knob is tweened";
+    Run("advance " + std::to_string(kSettled));
+    ExpectSwitch(c.toggle, true);
+  }
+  // The other switches are left as they were.
+  ExpectSwitch("Settings/SoundToggle", true);
+  ExpectSwitch("Settings/VibrationToggle", true);
+
+  Relaunch();
+  for (const Case& c : cases) EXPECT_TRUE(shown(c)) << c.toggle;
+  Open("MainScreen/SettingsButton");
+  for (const Case& c : cases) ExpectSwitch(c.toggle, true);
+
+  for (const Case& c : cases) Run("click " + c.toggle);
+  Run("advance " + std::to_string(kSettled));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggle);
+    ExpectSwitch(c.toggle, false);
+    EXPECT_FALSE(shown(c));
+    EXPECT_EQ(Run("pref get " + c.pref)["value"], 0);
+  }
+}
+
+// A setting changed another way while the panel was closed shows when it opens.
+TEST_F(SettingsAndRatingTest, TheOptionSwitchesFollowTheSettingsWhenThePanelOpens) {
+  Home();
+  Open("MainScreen/SettingsButton");
+  Open("Settings/CloseButton");
+  Run("hardmode on");
+  Run("theme dark on");
+  Open("MainScreen/SettingsButton");
+  ExpectSwitch("Settings/HardModeToggle", true);
+  ExpectSwitch("Settings/DarkThemeToggle", true);
+  ExpectSwitch("Settings/HighContrastToggle", false);
+}
+
+// The note under the hard-mode switch: shown while the board in play runs in the other mode, gone
+// once the next answer takes the setting.
+TEST_F(SettingsAndRatingTest, TheHardModeNoteShowsMidLevelUntilTheNextAnswer) {
+  const auto note = [&] {
+    const Json n = Find("Settings/HardModeNote");
+    return n["active"].get<bool>() ? n["text"].get<std::string>() : std::string();
+  };
+  Home();
+  Open("MainScreen/PlayButton");
+  const std::string answer = Run("state")["answer"];
+  Guess(answer == "CRANE" ? "SLATE" : "CRANE");
+  Open("PlayScreen/TopBar/BackButton");
+  Open("MainScreen/SettingsButton");
+  EXPECT_EQ(note(), "");
+
+  Run("click Settings/HardModeToggle");
+  EXPECT_EQ(note(), "Takes effect on the next word") << "in the frame of the press";
+  EXPECT_EQ(Run("state")["hardMode"]["note"], "Takes effect on the next word");
+  Run("click Settings/HardModeToggle");
+  EXPECT_EQ(note(), "") << "back to the board's own mode";
+  Run("click Settings/HardModeToggle");
+  ASSERT_EQ(note(), "Takes effect on the next word");
+
+  Open("Settings/CloseButton");
+  Open("MainScreen/PlayButton");
+  Guess(answer);
+  Run("advance 2.5");
+  const Json mode = Run("state")["hardMode"];
+  ASSERT_EQ(mode["board"], true) << "the next answer took the setting";
+  EXPECT_EQ(mode["note"], nullptr);
+  EXPECT_EQ(note(), "");
+}
+
 // The pages are the build settings' and nothing is opened twice by one press.
 TEST_F(SettingsAndRatingTest, TheTermsAndPrivacyButtonsOpenThePagesOfTheBuildSettings) {
   BuildSettings settings = BuildSettings::Current();
