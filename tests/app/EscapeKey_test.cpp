@@ -1,6 +1,8 @@
 // Escape in the running game, and `state.panels`, with the panels built into the main scene.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,53 @@ class EscapeKeyTest : public DriverFixture {
   std::string Screen() { return Run("state")["screen"]; }
   Json AdResults() { return Run("adresults")["results"]; }
   void Escape() { Run("key Escape"); }
+  void FreshPlayer() {
+    driver.reset();
+    std::filesystem::remove_all(dir);
+    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  }
 };
+
+// Each panel as a player opens it, then Escape: the plain close buttons close theirs, the panels of a
+// round's end, which ask for a choice, stay. The share sheet has its own test below.
+TEST_F(EscapeKeyTest, EscapeClosesThePanelsWithACloseButtonAndLeavesTheRoundEnd) {
+  const std::vector<std::string> lose{"click MainScreen/PlayButton", "advance 0.5", "answer CRANE",
+                                      "type HOUSE", "enter", "advance 1.6", "type PLANT", "enter", "advance 1.6",
+                                      "type SMILE", "enter", "advance 1.6", "type BRICK", "enter", "advance 1.6",
+                                      "type LIGHT", "enter", "advance 1.6", "type FOUND", "enter", "advance 1.6",
+                                      "advance 6.5"};
+  std::vector<std::string> wordWas = lose;
+  wordWas.insert(wordWas.end(), {"advance 3.5", "click RoundOver/NoThanksButton", "advance 0.6"});
+  struct Case {
+    std::string name;
+    std::vector<std::string> open;
+    Names shown;  // before Escape, front first
+    Names after;
+    std::string screenAfter;
+  };
+  const std::vector<Case> cases{
+      {"settings", {"click MainScreen/SettingsButton"}, {"Settings"}, {}, "MainScreen"},
+      {"rating", {"click MainScreen/RateButton"}, {"RateUs"}, {}, "MainScreen"},
+      {"profile", {"click MainScreen/ProfileButton"}, {"Profile"}, {}, "MainScreen"},
+      {"gift box", {"click MainScreen/PlayButton", "advance 21", "click QuickSuggest/OpenButton"},
+       {"QuickSuggest"}, {}, "PlayScreen"},
+      {"round over", lose, {"RoundOver"}, {"RoundOver"}, "PlayScreen"},
+      {"answer", wordWas, {"TheWordWas"}, {"TheWordWas"}, "PlayScreen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshPlayer();
+    BootHome();
+    for (const std::string& line : c.open) Run(line);
+    Run("advance 0.35");
+    ASSERT_EQ(Panels(), c.shown);
+    const std::string screen = Screen();
+    Escape();
+    Run("advance 0.5");
+    EXPECT_EQ(Panels(), c.after);
+    EXPECT_EQ(Screen(), c.after == c.shown ? screen : c.screenAfter);
+  }
+}
 
 TEST_F(EscapeKeyTest, PanelsListsTheShownOnesFrontFirst) {
   BootHome();
