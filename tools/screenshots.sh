@@ -86,9 +86,12 @@ profile_stats() {
   printf 'screenshot %s/screenshot-profile.png\n' "$docs"; } | shoot profile
 { profile_stats; printf 'start\nadvance 5\nclick MainScreen/ProfileButton\nadvance 1\nclick Profile/ShareButton\n'
   printf 'advance 1\nscreenshot %s/screenshot-share-sheet.png\n' "$docs"; } | shoot share-sheet
-# Settings with the vibration switched off; the rating prompt with four stars chosen.
+# Settings with the vibration switched off and hard mode on while a level is set up (its note shows);
+# the same panel switched to the dark theme; the rating prompt with four stars chosen.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\nclick Settings/VibrationToggle\n'
-  printf 'advance 0.5\nscreenshot %s/screenshot-settings.png\n' "$docs"; } | shoot settings
+  printf 'click Settings/HardModeToggle\nadvance 0.5\nscreenshot %s/screenshot-settings.png\n' "$docs"; } | shoot settings
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\nclick Settings/DarkThemeToggle\n'
+  printf 'advance 0.5\nscreenshot %s/screenshot-settings-dark.png\n' "$docs"; } | shoot settings-dark
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/RateButton\nadvance 0.5\nclick RateUs/Star_3\n'
   printf 'advance 0.3\nscreenshot %s/screenshot-rate-us.png\n' "$docs"; } | shoot rate-us
 # The gift box on level 3: its button up beside the board, then its panel with a gift chosen.
