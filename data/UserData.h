@@ -39,7 +39,7 @@ class UserData {
   static void SetSoundSetting(bool value);
   static bool VibrationSetting();  // default true
   static void SetVibrationSetting(bool value);
-  // Our own keys beside the spec's: the look of the game.
+  // The look of the game.
   static bool HighContrastSetting();  // default false: the colour-blind mark palette
   static void SetHighContrastSetting(bool value);
   static bool DarkThemeSetting();  // default false
