@@ -11,6 +11,10 @@ GiftBoxTimer::GiftBoxTimer(float configuredInterval, float configuredShowDuratio
 
 void GiftBoxTimer::Start() {
   if (UserData::IsNewDay()) UserData::SetHasGetQuickSuggestReward(false);
+  // Read once: the day is settled before the scene starts, and the rest changes only through here.
+  newDay_ = UserData::IsNewDay();
+  claimed_ = UserData::HasGetQuickSuggestReward();
+  level_ = UserData::CurrentLevel();
   intervalTimeShow_ = kFirstWait;
   showDuration_ = configuredShowDuration_;
   shown_ = false;
@@ -18,12 +22,13 @@ void GiftBoxTimer::Start() {
 }
 
 void GiftBoxTimer::LevelSetUp(int level) {
+  level_ = level;
   if (level == 3) ShowButtonAfter(kLevel3Wait);
 }
 
 void GiftBoxTimer::Step(float dt) {
-  if (!UserData::IsNewDay() && UserData::HasGetQuickSuggestReward()) return;
-  if (intervalTimeShow_ > 0.0f || UserData::CurrentLevel() <= 2) {
+  if (!newDay_ && claimed_) return;
+  if (intervalTimeShow_ > 0.0f || level_ <= 2) {
     // On levels 1 and 2 the countdown runs on below 0 until level 3's set-up resets it.
     intervalTimeShow_ -= dt;
     return;
@@ -41,6 +46,7 @@ void GiftBoxTimer::Step(float dt) {
 
 void GiftBoxTimer::Claim() {
   buttonGone_ = true;
+  claimed_ = true;
   UserData::SetHasGetQuickSuggestReward(true);
 }
 

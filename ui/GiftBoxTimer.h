@@ -34,6 +34,10 @@ class GiftBoxTimer {
   float fill_ = 0.0f;
   bool shown_ = false;
   bool buttonGone_ = false;
+  // The stored day, claim and level as of Start, kept here so a frame reads no preference.
+  bool newDay_ = false;
+  bool claimed_ = false;
+  int level_ = 1;
 };
 
 }  // namespace lexitro

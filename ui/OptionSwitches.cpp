@@ -1,5 +1,6 @@
 #include "ui/OptionSwitches.h"
 
+#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/HardModeSwitch.h"
 #include "data/UserData.h"
@@ -20,12 +21,14 @@ void OptionSwitches::OnEnable() {
   wiring_.Add(darkTheme.button.Get(), [this] { ToggleDarkTheme(); });
   // Another switch or the driver may have changed a setting while the panel was closed.
   wiring_.Add(openSettingPanelButton.Get(), [this] { UpdateUI(); });
+  SingletonObject::Instance().RegisterListener(EventID::LoadAWord, Listener::Of(this, &OptionSwitches::OnAnswerLoaded));
   UpdateUI();
 }
 
-void OptionSwitches::OnDisable() { wiring_.RemoveAll(); }
-
-void OptionSwitches::Update() { UpdateNote(); }
+void OptionSwitches::OnDisable() {
+  wiring_.RemoveAll();
+  SingletonObject::Instance().RemoveListener(EventID::LoadAWord, Listener::Of(this, &OptionSwitches::OnAnswerLoaded));
+}
 
 void OptionSwitches::UpdateUI() {
   Show(hardMode, HardModeSwitch::IsOn());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 
@@ -44,12 +45,12 @@ class OptionSwitches : public engine::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
-  // The note also goes when a new answer takes the setting, whether or not the panel is open.
-  void Update() override;
 
  private:
   void Show(const Switch& s, bool on);
   void UpdateNote();
+  // The note also goes when a new answer takes the setting, whether or not the panel is open.
+  void OnAnswerLoaded(const std::any&) { UpdateNote(); }
 
   ButtonWiring wiring_;
 };
