@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsNetworksConfig.h"
 #include "ads/BaseAds.h"
-#include "ads/IAdsListener.h"
 #include "ads/InterstitialCapping.h"
-#include "ads/InterstitialPositionType.h"
-#include "ads/RewardedPositionType.h"
-#include "core/SceneSingleton.h"
+#include "adsvocab/AdsNetworksConfig.h"
+#include "adsvocab/IAdsListener.h"
+#include "adsvocab/InterstitialPositionType.h"
+#include "adsvocab/RewardedPositionType.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "services/AnalyticsTypes.h"
 #include "services/SDKDataAssets.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

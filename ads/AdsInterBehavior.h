@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/InterstitialPositionType.h"
+#include "adsvocab/InterstitialPositionType.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"

@@ -5,11 +5,11 @@
 
 #include "ads/AdsController.h"
 #include "ads/AudienceAdsManager.h"
-#include "core/EventDispatcher.h"
 #include "data/SDKPlayerPrefs.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/StringConstants.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ads/InterstitialPositionType.h"
+#include "adsvocab/InterstitialPositionType.h"
 #include "services/AudienceAnswer.h"
 
 namespace lexitro {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ads/IAdsListener.h"
+#include "adsvocab/IAdsListener.h"
 #include "engine/Component.h"
 
 namespace lexitro {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsNetworksConfig.h"
 #include "ads/AudienceAdsManager.h"
-#include "ads/InterstitialPositionType.h"
+#include "adsvocab/AdsNetworksConfig.h"
+#include "adsvocab/InterstitialPositionType.h"
 #include "engine/DateTime.h"
 
 namespace engine {

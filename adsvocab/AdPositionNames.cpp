@@ -1,5 +1,5 @@
-#include "ads/InterstitialPositionType.h"
-#include "ads/RewardedPositionType.h"
+#include "adsvocab/InterstitialPositionType.h"
+#include "adsvocab/RewardedPositionType.h"
 
 namespace lexitro {
 

@@ -1,4 +1,4 @@
-#include "ads/AdsNetworksConfig.h"
+#include "adsvocab/AdsNetworksConfig.h"
 
 #include <cmath>
 #include <limits>

@@ -7,13 +7,13 @@
 
 #include "app/CellAnimations.h"
 #include "app/UiFactory.h"
-#include "core/Const.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "ui/ButtonAnimation.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 namespace {

@@ -3,7 +3,6 @@
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
 #include "app/DriverSupport.h"
-#include "core/EventDispatcher.h"
 #include "core/HowToPlayEditor.h"
 #include "core/Key.h"
 #include "core/LevelDesignTutorial.h"
@@ -13,6 +12,7 @@
 #include "items/CoinsText.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/MainMenu.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

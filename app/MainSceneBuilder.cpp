@@ -11,6 +11,7 @@
 #include "app/GiftBoxBuilder.h"
 #include "app/HomeScreenBuilder.h"
 #include "app/ItemsBarBuilder.h"
+#include "app/LevelEndServiceLinks.h"
 #include "app/MainScenePreload.h"
 #include "app/OverlayBuilder.h"
 #include "app/PlayScreenBuilder.h"
@@ -134,6 +135,7 @@ void BuildMainScene(engine::Scene& scene) {
   setup.wordPool = MainScenePools();
   setup.letterAnimDuration = kLetterAnimDuration;
   setup.rowShakeDuration = CellAnimations::Looks{}.shakeDuration;
+  managers->AddComponent<LevelEndServiceLinks>();
   GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
   ConnectGiftBox(*giftBox, *game);
 

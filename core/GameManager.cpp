@@ -1,6 +1,5 @@
 #include "core/GameManager.h"
 
-#include "core/Const.h"
 #include "core/ItemButtons.h"
 #include "core/UiHelpers.h"
 #include "core/Vibration.h"
@@ -9,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "vocab/Const.h"
 #include "words/TestUser.h"
 #include "words/WordPoolSO.h"
 #include "words/WordRules.h"

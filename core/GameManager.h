@@ -10,8 +10,6 @@
 
 #include "core/Key.h"
 #include "core/Letter.h"
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
 #include "engine/Audio.h"
 #include "engine/AudioSource.h"
 #include "engine/Button.h"
@@ -20,6 +18,8 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "engine/Text.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ads/AdsController.h"
 #include "core/CoinFlights.h"
-#include "core/CommonFunctions.h"
-#include "core/Const.h"
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/GuessEvaluation.h"
 #include "core/HighlightsWhenTUT.h"
 #include "core/HowToPlayEditor.h"
 #include "core/ItemButtons.h"
 #include "core/LevelDesignTutorial.h"
+#include "core/LevelEndServices.h"
 #include "core/RoundOverPanel.h"
 #include "core/SavedBoard.h"
 #include "data/StatsRules.h"
@@ -22,7 +19,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/prefs/PrefStore.h"
-#include "services/GameAnalytics.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/Const.h"
+#include "vocab/EventDispatcher.h"
 #include "words/TestUser.h"
 #include "words/TutorialSchedule.h"
 #include "words/WordGameDict.h"
@@ -33,9 +32,8 @@ namespace lexitro {
 namespace {
 
 
-// A level's end asks for an interstitial; the flow never waits for it.
 void RequestLevelEndInterstitial() {
-  if (AdsController* ads = AdsController::instance()) ads->ShowInterstitial([] {}, InterstitialPositionType::LevelEnd);
+  if (LevelEndServices* services = LevelEndServices::Current()) services->RequestLevelEndInterstitial();
 }
 
 // The tutorial schedule of the scene, or the shipped one when the scene has none.
@@ -401,7 +399,7 @@ void GameManager::EarnCoins(bool isDouble) {
     SingletonObject::Instance().PostEvent(EventID::UpdateCoin, UserData::CoinNumber());
   }
   // 4.
-  GameAnalytics::LogEarnVirtualCurrency(amount, "earn_end_level", "coin", UserData::CurrentLevel());
+  if (LevelEndServices* services = LevelEndServices::Current()) services->ReportLevelEndCoins(amount, UserData::CurrentLevel());
 }
 
 bool GameManager::CheckForStuckGameLose() {

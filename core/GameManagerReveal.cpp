@@ -1,13 +1,13 @@
 // Submitting a row, evaluating it against the answer, and revealing the marks on cells and keys.
 #include <algorithm>
 
-#include "core/Const.h"
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/GuessEvaluation.h"
 #include "core/ItemButtons.h"
 #include "data/UserData.h"
 #include "engine/prefs/PrefStore.h"
+#include "vocab/Const.h"
+#include "vocab/EventDispatcher.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
 

@@ -1,14 +1,14 @@
 // The half-played board: saved as two texts (cells, then keys) and rebuilt from them at launch.
 #include <algorithm>
 
-#include "core/CommonFunctions.h"
-#include "core/Const.h"
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/SavedBoard.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "engine/prefs/PrefStore.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/Const.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

@@ -2,14 +2,14 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Const.h"
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/HardModeRule.h"
 #include "core/LevelDesignTutorial.h"
 #include "core/SavedBoard.h"
 #include "data/UserData.h"
 #include "engine/RoutineRunner.h"
+#include "vocab/Const.h"
+#include "vocab/EventDispatcher.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/CommonFunctions.h"
+#include "vocab/CommonFunctions.h"
 
 namespace lexitro {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Vocabulary.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "core/Const.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/HighlightsWhenTUT.h"
 
-#include "core/Const.h"
 #include "core/SortingLayers.h"
 #include "engine/GameObject.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/SceneSingleton.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

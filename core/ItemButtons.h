@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SceneSingleton.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

@@ -1,11 +1,11 @@
 #include "core/Key.h"
 
-#include "core/EventID.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TweenExtensions.h"
 #include "engine/Tweens.h"
+#include "vocab/EventID.h"
 
 namespace lexitro {
 

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "core/Vocabulary.h"
 #include "engine/Animator.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

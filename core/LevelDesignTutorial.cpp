@@ -1,10 +1,10 @@
 #include "core/LevelDesignTutorial.h"
 
-#include "core/Const.h"
 #include "core/Key.h"
 #include "core/Letter.h"
 #include "core/PointerMotion.h"
 #include "engine/Log.h"
+#include "vocab/Const.h"
 #include "words/TutorialSchedule.h"
 
 namespace lexitro {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/HighlightsWhenTUT.h"
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

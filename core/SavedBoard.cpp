@@ -1,7 +1,7 @@
 #include "core/SavedBoard.h"
 
-#include "core/Const.h"
 #include "core/GuessEvaluation.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 namespace {

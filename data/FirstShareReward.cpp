@@ -1,8 +1,8 @@
 #include "data/FirstShareReward.h"
 
-#include "core/CommonFunctions.h"
 #include "data/UserData.h"
 #include "engine/prefs/PrefStore.h"
+#include "vocab/CommonFunctions.h"
 
 namespace lexitro {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CommonFunctions.h"
 #include "data/DayText.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 #include "engine/Log.h"
+#include "vocab/CommonFunctions.h"
 
 namespace lexitro {
 namespace {

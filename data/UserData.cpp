@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <any>
 
-#include "core/EventDispatcher.h"
 #include "data/DayText.h"
 #include "data/SDKPlayerPrefs.h"
 #include "engine/Log.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "data/UserData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

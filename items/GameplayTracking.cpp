@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/GameAnalytics.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

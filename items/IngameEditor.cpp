@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/UserData.h"
 #include "items/ItemManager.h"
 #include "ui/CollectingEffectManager.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/EventDispatcher.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/TweenExtensions.h"
 #include "engine/Tweens.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

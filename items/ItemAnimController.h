@@ -3,11 +3,11 @@
 #include <any>
 #include <vector>
 
-#include "core/SceneSingleton.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Const.h"
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/Vibration.h"
 #include "data/StatsRules.h"
@@ -15,6 +13,8 @@
 #include "items/ItemAnimController.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/ShopManager.h"
+#include "vocab/Const.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

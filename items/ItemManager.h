@@ -8,7 +8,6 @@
 #include "core/ItemButtons.h"
 #include "core/Key.h"
 #include "core/Letter.h"
-#include "core/Vocabulary.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Handle.h"
@@ -16,6 +15,7 @@
 #include "engine/Routine.h"
 #include "engine/Text.h"
 #include "items/ItemRules.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/CommonFunctions.h"
-#include "core/Const.h"
-#include "core/Vocabulary.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/Const.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

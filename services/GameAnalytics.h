@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "ads/InterstitialPositionType.h"
-#include "ads/RewardedPositionType.h"
+#include "adsvocab/InterstitialPositionType.h"
+#include "adsvocab/RewardedPositionType.h"
 #include "services/AnalyticsParameter.h"
 #include "services/AnalyticsTypes.h"
 

@@ -1,6 +1,6 @@
 #include "services/RemoteConfigManager.h"
 
-#include "ads/AdsNetworksConfig.h"
+#include "adsvocab/AdsNetworksConfig.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "services/RemoteConfigService.h"

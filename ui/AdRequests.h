@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "ads/InterstitialPositionType.h"
-#include "ads/RewardedPositionType.h"
+#include "adsvocab/InterstitialPositionType.h"
+#include "adsvocab/RewardedPositionType.h"
 
 namespace lexitro {
 

@@ -1,9 +1,9 @@
 #include "ui/BackGroundColorManager.h"
 
-#include "core/CommonFunctions.h"
-#include "core/EventDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

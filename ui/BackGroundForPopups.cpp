@@ -1,9 +1,9 @@
 #include "ui/BackGroundForPopups.h"
 
-#include "core/EventDispatcher.h"
 #include "engine/GameObject.h"
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

@@ -2,9 +2,9 @@
 
 #include <any>
 
-#include "core/SceneSingleton.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Handle.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

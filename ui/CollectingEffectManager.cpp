@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "core/EventDispatcher.h"
 #include "core/Vibration.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Tweens.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

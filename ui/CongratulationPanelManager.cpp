@@ -1,8 +1,8 @@
 #include "ui/CongratulationPanelManager.h"
 
-#include "core/CommonFunctions.h"
-#include "core/EventDispatcher.h"
 #include "engine/Log.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

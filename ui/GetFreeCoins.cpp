@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "ui/AdRequests.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/PopupSlide.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

@@ -2,12 +2,12 @@
 
 #include <any>
 
-#include "core/SceneSingleton.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/RoutineRunner.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

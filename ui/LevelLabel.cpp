@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "data/UserData.h"
 #include "engine/GameObject.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

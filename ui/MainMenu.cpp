@@ -1,10 +1,10 @@
 #include "ui/MainMenu.h"
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "ui/MoveAheadThenBack.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -3,8 +3,6 @@
 #include <any>
 #include <string>
 
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -12,6 +10,8 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Signal.h"
 #include "engine/Text.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

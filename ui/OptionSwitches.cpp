@@ -1,10 +1,10 @@
 #include "ui/OptionSwitches.h"
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "core/HardModeSwitch.h"
 #include "data/UserData.h"
 #include "ui/SettingManager.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/CoinFlights.h"
-#include "core/CommonFunctions.h"
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
@@ -16,6 +14,8 @@
 #include "ui/AdRequests.h"
 #include "ui/GetFreeCoins.h"
 #include "ui/ScreenFocus.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

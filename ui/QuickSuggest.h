@@ -3,9 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "core/RewardDetails.h"
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -16,6 +13,9 @@
 #include "engine/Text.h"
 #include "ui/GiftBoxTimer.h"
 #include "ui/GiftButton.h"
+#include "vocab/RewardDetails.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -11,6 +10,7 @@
 #include "services/BuildSettings.h"
 #include "services/GameAnalytics.h"
 #include "ui/PopupSlide.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

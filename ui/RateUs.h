@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/SceneSingleton.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -11,6 +10,7 @@
 #include "engine/Text.h"
 #include "ui/ButtonWiring.h"
 #include "ui/RatingChoice.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

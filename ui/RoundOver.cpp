@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
@@ -12,6 +11,7 @@
 #include "ui/GetFreeCoins.h"
 #include "ui/PopupSlide.h"
 #include "ui/TheWordWasScrpt.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

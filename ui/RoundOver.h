@@ -3,11 +3,11 @@
 #include <any>
 
 #include "core/RoundOverPanel.h"
-#include "core/SceneSingleton.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/RectTransform.h"
@@ -11,6 +10,7 @@
 #include "engine/UrlOpener.h"
 #include "services/BuildSettings.h"
 #include "ui/PopupSlide.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "engine/Clipboard.h"
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

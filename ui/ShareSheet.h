@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "core/SceneSingleton.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Text.h"
 #include "ui/ShareSocial.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "ui/AdRequests.h"
 #include "ui/GetFreeCoins.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

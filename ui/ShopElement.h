@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/RewardDetails.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "vocab/RewardDetails.h"
 
 namespace lexitro {
 

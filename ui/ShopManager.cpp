@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
@@ -11,6 +10,7 @@
 #include "ui/AdRequests.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/GetFreeCoins.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

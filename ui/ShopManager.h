@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "core/HighlightsWhenTUT.h"
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Handle.h"
@@ -12,6 +10,8 @@
 #include "engine/Math.h"
 #include "engine/RoutineRunner.h"
 #include "ui/ShopElement.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

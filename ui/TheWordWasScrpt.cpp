@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/FirstShareReward.h"
 #include "data/UserData.h"
@@ -17,6 +16,7 @@
 #include "ui/ShareSocial.h"
 #include "ui/StatsPanelView.h"
 #include "ui/UserProfile.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

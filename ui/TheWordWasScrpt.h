@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "core/GuessEvaluation.h"
-#include "core/SceneSingleton.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Handle.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "ui/AnswerDefinitionView.h"
+#include "vocab/SceneSingleton.h"
 
 namespace lexitro {
 

@@ -1,6 +1,5 @@
 #include "ui/UserProfile.h"
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/FirstShareReward.h"
 #include "data/UserData.h"
@@ -12,6 +11,7 @@
 #include "ui/CollectingEffectManager.h"
 #include "ui/ShareSocial.h"
 #include "ui/StatsPanelView.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

@@ -4,14 +4,14 @@
 #include <functional>
 #include <vector>
 
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

@@ -1,4 +1,4 @@
-#include "core/CommonFunctions.h"
+#include "vocab/CommonFunctions.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "core/EventDispatcher.h"
+#include "vocab/EventDispatcher.h"
 
 #include <atomic>
 #include <mutex>

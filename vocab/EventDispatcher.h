@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EventID.h"
+#include "vocab/EventID.h"
 
 namespace lexitro {
 

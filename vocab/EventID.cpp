@@ -1,4 +1,4 @@
-#include "core/EventID.h"
+#include "vocab/EventID.h"
 
 namespace lexitro {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Vocabulary.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

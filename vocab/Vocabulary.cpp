@@ -1,4 +1,4 @@
-#include "core/Vocabulary.h"
+#include "vocab/Vocabulary.h"
 
 #include <array>
 

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/CommonFunctions.h"
 #include "data/UserData.h"
 #include "engine/Assets.h"
 #include "engine/Log.h"
+#include "vocab/CommonFunctions.h"
 #include "words/TextResource.h"
 
 namespace lexitro {

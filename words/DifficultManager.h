@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SceneSingleton.h"
-#include "core/Vocabulary.h"
+#include "vocab/SceneSingleton.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/CommonFunctions.h"
 #include "engine/Random.h"
+#include "vocab/CommonFunctions.h"
 
 namespace lexitro {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/RewardDetails.h"
-#include "core/Vocabulary.h"
+#include "vocab/RewardDetails.h"
+#include "vocab/Vocabulary.h"
 
 namespace engine {
 class Random;

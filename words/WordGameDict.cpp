@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/CommonFunctions.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "vocab/CommonFunctions.h"
 #include "words/TextResource.h"
 
 namespace lexitro {

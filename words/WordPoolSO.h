@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Vocabulary.h"
+#include "vocab/Vocabulary.h"
 #include "words/WordList.h"
 
 namespace lexitro {

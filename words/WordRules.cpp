@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/CommonFunctions.h"
-#include "core/Const.h"
 #include "data/DayText.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 #include "engine/Log.h"
+#include "vocab/CommonFunctions.h"
+#include "vocab/Const.h"
 #include "words/DifficultManager.h"
 #include "words/DifficultyRules.h"
 #include "words/WordPoolSO.h"

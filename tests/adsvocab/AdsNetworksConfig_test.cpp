@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdsNetworksConfig.h"
+#include "adsvocab/AdsNetworksConfig.h"
 
 namespace lexitro {
 namespace {

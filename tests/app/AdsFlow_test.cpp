@@ -5,10 +5,10 @@
 #include <string>
 
 #include "ads/AudienceAdsManager.h"
-#include "ads/InterstitialPositionType.h"
-#include "core/EventDispatcher.h"
-#include "core/EventID.h"
+#include "adsvocab/InterstitialPositionType.h"
 #include "tests/app/DriverFixture.h"
+#include "vocab/EventDispatcher.h"
+#include "vocab/EventID.h"
 
 namespace lexitro {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/Driver.h"
-#include "core/EventDispatcher.h"
-#include "tests/app/DriverFixture.h"
 #include "core/GameManager.h"
-#include "engine/Image.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
+#include "engine/Image.h"
+#include "tests/app/DriverFixture.h"
+#include "vocab/EventDispatcher.h"
 #include "words/AnswerDefinitions.h"
 
 namespace lexitro {

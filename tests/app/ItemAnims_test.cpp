@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "items/ItemAnimController.h"
 #include "tests/app/DriverFixture.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

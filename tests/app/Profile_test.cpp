@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "data/FirstShareReward.h"
 #include "services/BuildSettings.h"
 #include "tests/app/DriverFixture.h"
 #include "ui/ShareSheet.h"
 #include "ui/UserProfile.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
 #include "tests/app/DriverFixture.h"
 #include "ui/BackGroundForPopups.h"
 #include "ui/ShareSocial.h"
 #include "ui/TheWordWasScrpt.h"
+#include "vocab/EventDispatcher.h"
 #include "words/AnswerDefinitions.h"
 
 namespace lexitro {

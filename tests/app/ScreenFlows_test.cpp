@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/Application.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DrawOrder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "tests/app/DriverFixture.h"
-#include "engine/Button.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/MainMenu.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

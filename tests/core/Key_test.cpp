@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "engine/Application.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

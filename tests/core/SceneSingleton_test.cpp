@@ -1,4 +1,4 @@
-#include "core/SceneSingleton.h"
+#include "vocab/SceneSingleton.h"
 
 #include <gtest/gtest.h>
 

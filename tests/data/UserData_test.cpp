@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "DataFixture.h"
-#include "core/EventDispatcher.h"
 #include "data/DayText.h"
 #include "data/UserStats.h"
+#include "vocab/EventDispatcher.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ads/AdsNetworksConfig.h"
+#include "adsvocab/AdsNetworksConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "data/UserData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/prefs/MemoryPrefStore.h"
 #include "items/CoinsText.h"
 #include "items/ScoreText.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

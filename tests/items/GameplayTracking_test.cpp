@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "data/SaveHelper.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
@@ -15,6 +14,7 @@
 #include "engine/Scene.h"
 #include "items/GameplayTracking.h"
 #include "tests/items/ItemsFixture.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/EventDispatcher.h"
 #include "data/TamberPlayerPrefs.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "services/EventLog.h"
 #include "services/GameAnalytics.h"
 #include "services/MemoryEventLog.h"
 #include "services/RemoteConfigManager.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 

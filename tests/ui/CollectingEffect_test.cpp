@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/EventDispatcher.h"
 #include "data/UserData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -18,6 +17,7 @@
 #include "items/CoinsText.h"
 #include "ui/CollectingEffect.h"
 #include "ui/CollectingEffectManager.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {

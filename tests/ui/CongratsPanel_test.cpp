@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "core/EventDispatcher.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -15,6 +14,7 @@
 #include "engine/Text.h"
 #include "ui/CongratulationPanelManager.h"
 #include "ui/CongratulationsWords.h"
+#include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {
