@@ -1,9 +1,12 @@
 # Compile flags shared by every target of the project.
 add_library(lexitro_options INTERFACE)
-target_compile_options(lexitro_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+target_compile_options(lexitro_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
 target_include_directories(lexitro_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(lexitro_options INTERFACE
   LEXITRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LEXITRO_BUILD_ASSET_DIR="${LEXITRO_ASSET_DIR}")
+if(LEXITRO_SHIP)
+  target_compile_definitions(lexitro_options INTERFACE LEXITRO_SHIP)
+endif()
 if(LEXITRO_WERROR)
   target_compile_options(lexitro_options INTERFACE -Werror)
 endif()

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it in a window.
+# Installs what is missing, builds the game as players get it (no test hooks, no tests) in a folder
+# of its own, and starts it in a window. test.sh builds in build/, so neither undoes the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF
-cmake --build build -j"$(nproc)" --target lexitro
-exec ./build/bin/lexitro "$@"
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DLEXITRO_SHIP=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF
+cmake --build build-play -j"$(nproc)" --target lexitro
+exec ./build-play/bin/lexitro "$@"

@@ -13,7 +13,8 @@ RestClientSettings& CurrentSettings() {
 
 void AppendFormEscaped(std::string& out, const std::string& text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
-  for (const unsigned char c : text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                        c == '*' || c == '-' || c == '.' || c == '_';
     if (plain) {

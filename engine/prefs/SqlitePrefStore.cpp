@@ -69,7 +69,8 @@ std::string TimestampForName() {
 std::string UriPath(const std::string& path) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
-  for (const unsigned char c : path) {
+  for (const char ch : path) {
+    const auto c = static_cast<unsigned char>(ch);
     if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
       out += static_cast<char>(c);
     } else {
@@ -116,7 +117,8 @@ void BindValue(sqlite3_stmt* stmt, const PrefValue& value) {
   }
 }
 
-// The test hook: the N-th write of the process is its last.
+#ifndef LEXITRO_SHIP
+// The test hook: the N-th write of the process is its last. A shipped build has none.
 std::atomic<long long>& ProcessWrites() {
   static std::atomic<long long> writes{0};
   return writes;
@@ -129,6 +131,7 @@ long long KillAfterWrites() {
   }();
   return limit;
 }
+#endif
 
 }  // namespace
 
@@ -469,8 +472,10 @@ std::optional<std::string> SqlitePrefStore::TakeNotice() {
 void SqlitePrefStore::Wrote(bool commit) {
   ++stats_.writes;
   if (commit) ++stats_.commits;
+#ifndef LEXITRO_SHIP
   const long long limit = KillAfterWrites();
   if (limit > 0 && ++ProcessWrites() >= limit) std::raise(SIGKILL);
+#endif
 }
 
 void SqlitePrefStore::WriteFailed(const std::string& what, const std::string& key) {

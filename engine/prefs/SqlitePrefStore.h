@@ -35,7 +35,7 @@ class SqliteCheckpointer;
 //
 // For tests of what a kill leaves behind: with LEXITRO_KILL_AFTER_WRITES=N in the environment the
 // process kills itself with SIGKILL right after the N-th write (a statement or a commit) of any
-// store it opened.
+// store it opened. A build configured with LEXITRO_SHIP=ON (what play.sh builds) leaves the hook out.
 class SqlitePrefStore final : public PrefStore {
  public:
   enum class Journal {

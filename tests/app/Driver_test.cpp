@@ -87,7 +87,7 @@ TEST_F(DriverTest, TypeRefusesAWordWithANonLetterBeforeTappingAnyKey) {
   Boot();
   EXPECT_TRUE(Run("type AB1CD").contains("error"));
   Driver::Json state = Run("state");
-  EXPECT_EQ(state["board"][5 * state["row"].get<int>()]["letter"], "") << "a letter was typed before the refusal";
+  EXPECT_EQ(state["board"][5 * state["row"].get<std::size_t>()]["letter"], "") << "a letter was typed before the refusal";
 }
 
 TEST_F(DriverTest, CommandsThatNeedTheGameRefuseBeforeStart) {

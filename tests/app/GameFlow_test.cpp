@@ -23,7 +23,7 @@ class GameFlowTest : public DriverFixture {
   static std::string Marks(const Json& state, int row) {
     std::string marks;
     for (int p = 0; p < 5; ++p) {
-      const std::string m = state["board"][row * 5 + p]["mark"];
+      const std::string m = state["board"][static_cast<std::size_t>(row * 5 + p)]["mark"];
       marks += m == "Correct" ? 'C' : m == "WrongLocation" ? 'W' : m == "Incorrect" ? 'I' : '?';
     }
     return marks;
@@ -95,7 +95,7 @@ TEST_F(GameFlowTest, AFullRowOutsideTheDictionaryShakesOnEnterAndThenClears) {
   EXPECT_EQ(Run("find PlayScreen/Board/Cell_0")["rect"], rest);
   EXPECT_EQ(s["submit"]["text"], "SUBMIT");
   EXPECT_EQ(s["row"], 0);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
   EXPECT_TRUE(s["canType"]);
 
   Run("type CRAN");
@@ -259,10 +259,10 @@ TEST_F(GameFlowTest, ASavedBoardWithTwoWrongRowsComesBackAfterRestart) {
   EXPECT_EQ(s["answer"], "CRANE");
   EXPECT_EQ(s["row"], 2);
   EXPECT_EQ(s["guessNeeded"], 2);
-  for (int i = 0; i < 10; ++i) {
+  for (std::size_t i = 0; i < 10; ++i) {
     EXPECT_EQ(s["board"][i], before["board"][i]) << i;
   }
-  for (int i = 10; i < 30; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
+  for (std::size_t i = 10; i < 30; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
   EXPECT_EQ(s["keys"]["A"], before["keys"]["A"]);
   EXPECT_EQ(s["keys"]["S"]["mark"], "Incorrect");
   EXPECT_TRUE(s["keys"]["S"]["shown"]);

@@ -13,9 +13,9 @@ namespace {
 
 class HardModeTest : public DriverFixture {
  protected:
-  static std::string Row(const Json& state, int row) {
+  static std::string Row(const Json& state, std::size_t row) {
     std::string letters;
-    for (int p = 0; p < 5; ++p) letters += state["board"][row * 5 + p]["letter"].get<std::string>();
+    for (std::size_t p = 0; p < 5; ++p) letters += state["board"][row * 5 + p]["letter"].get<std::string>();
     return letters;
   }
   double CellX(int cell) { return Run("find PlayScreen/Board/Cell_" + std::to_string(cell))["rect"][0]; }
@@ -43,7 +43,7 @@ TEST_F(HardModeTest, AGuessLeavingOutAFoundLetterIsRefusedWithTheRowKept) {
   s = Run("state");
   EXPECT_EQ(CellX(10), rest);
   EXPECT_EQ(Row(s, 2), "TRACK") << "a refused row is not cleared";
-  for (int p = 0; p < 5; ++p) EXPECT_EQ(s["board"][10 + p]["mark"], "Unknown");
+  for (std::size_t p = 0; p < 5; ++p) EXPECT_EQ(s["board"][10 + p]["mark"], "Unknown");
 
   // The kept row can be typed over; the letters come next.
   for (int i = 0; i < 5; ++i) Run("delete");

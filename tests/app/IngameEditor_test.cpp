@@ -59,7 +59,7 @@ TEST_F(IngameEditorTest, AnotherWordIsTheAnswerTheItemsActOn) {
   const Json s = Run("state");
   EXPECT_TRUE(s["congratulating"]);
   std::string row;
-  for (int p = 0; p < 5; ++p) row += s["board"][p]["letter"].get<std::string>();
+  for (std::size_t p = 0; p < 5; ++p) row += s["board"][p]["letter"].get<std::string>();
   EXPECT_EQ(row, answer);
 }
 

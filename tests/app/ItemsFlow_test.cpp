@@ -43,9 +43,9 @@ class ItemsFlowTest : public DriverFixture {
     Relaunch();
   }
   bool Pressable(const char* path) { return Run(std::string("find ") + path)["interactable"]; }
-  static std::string RowText(const Json& state, int row) {
+  static std::string RowText(const Json& state, std::size_t row) {
     std::string text;
-    for (int p = 0; p < 5; ++p) text += state["board"][row * 5 + p]["letter"].get<std::string>();
+    for (std::size_t p = 0; p < 5; ++p) text += state["board"][row * 5 + p]["letter"].get<std::string>();
     return text;
   }
   static std::set<std::string> GreyKeys(const Json& state) {

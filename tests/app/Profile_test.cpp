@@ -132,7 +132,7 @@ TEST_F(ProfileTest, ShowsTheAllTimeStatisticsWithBarsAsSharesOfAllWins) {
     EXPECT_EQ(Text("Profile/WordsGuessed"), c.words);
     EXPECT_EQ(Text("Profile/WinRate"), c.rate);
     const Json bars = Run("state")["profile"]["bars"];
-    for (int i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 6; ++i) {
       EXPECT_EQ(Text("Profile/Count_" + std::to_string(i)), c.counts[i]) << i;
       EXPECT_NEAR(bars[i].get<double>(), c.bars[i], 1e-6) << i;
       const Json track = Run("find Profile/Bar_" + std::to_string(i))["rect"];

@@ -51,6 +51,9 @@ std::string Show(const Progress& p) { return nlohmann::json(p).dump(); }
 class RoundEndKillTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef LEXITRO_SHIP
+    GTEST_SKIP() << "a LEXITRO_SHIP build has no kill-after-writes hook";
+#endif
     base = fs::temp_directory_path() / ("lexitro-kill-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base);

@@ -178,7 +178,7 @@ TEST_F(RoundEndTest, TheAnswerPanelShowsTheRoundThatEnded) {
   EXPECT_EQ(Text("TheWordWas/WinRate"), "66%");  // 2 of 3, truncated
   const char* const counts[] = {"1", "0", "1", "0", "0", "0"};
   const Json roundEnd = RoundEnd();
-  for (int i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     EXPECT_EQ(Text("TheWordWas/Count_" + std::to_string(i)), counts[i]) << i;
     EXPECT_EQ(roundEnd["answerPanel"]["bars"][i], i == 0 || i == 2 ? 0.5 : 0.0) << i;
   }

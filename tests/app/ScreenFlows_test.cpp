@@ -43,7 +43,7 @@ class ScreenFlowsTest : public DriverFixture {
   std::string FirstRow() {
     const Json board = Run("state")["board"];
     std::string row;
-    for (int i = 0; i < 5; ++i) row += board[i]["letter"].get<std::string>();
+    for (std::size_t i = 0; i < 5; ++i) row += board[i]["letter"].get<std::string>();
     return row;
   }
   std::vector<std::string> Sounds() { return Run("state")["sounds"].get<std::vector<std::string>>(); }

@@ -92,12 +92,13 @@ TEST_F(StoredValuesTest, ASavedBoardIsCheckedAgainstItsAnswer) {
     EXPECT_EQ(s["answer"], "CRANE");
     EXPECT_EQ(s["row"], c.row);
     std::string shown;
-    for (int p = 0; p < 5; ++p) {
-      const std::string letter = s["board"][c.row * 5 + p]["letter"];
+    const auto row = static_cast<std::size_t>(c.row);
+    for (std::size_t p = 0; p < 5; ++p) {
+      const std::string letter = s["board"][row * 5 + p]["letter"];
       shown += letter.empty() ? ' ' : letter[0];
     }
     EXPECT_EQ(shown, c.shownInRow);
-    for (int i = (c.row + 1) * 5; i < 30; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
+    for (std::size_t i = (row + 1) * 5; i < 30; ++i) EXPECT_EQ(s["board"][i]["letter"], "") << i;
   }
 }
 

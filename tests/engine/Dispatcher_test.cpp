@@ -35,8 +35,9 @@ TEST(DispatcherTest, WorkFromOtherThreadsRunsOnTheNextDrainInOrder) {
   ASSERT_EQ(ran.size(), static_cast<std::size_t>(kThreads * kPerThread));
   std::vector<int> next(kThreads, 0);  // each thread's work keeps the order it was queued in
   for (int id : ran) {
-    EXPECT_EQ(id % 1000, next[id / 1000]);
-    next[id / 1000] = id % 1000 + 1;
+    const auto thread = static_cast<std::size_t>(id / 1000);
+    EXPECT_EQ(id % 1000, next[thread]);
+    next[thread] = id % 1000 + 1;
   }
   EXPECT_TRUE(onMain);
   EXPECT_TRUE(dispatcher.Empty());
