@@ -4,8 +4,6 @@
 #include <array>
 #include <string>
 
-#include "core/EventDispatcher.h"
-#include "core/Vocabulary.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Image.h"
@@ -13,6 +11,8 @@
 #include "engine/Signal.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "vocab/EventDispatcher.h"
+#include "vocab/Vocabulary.h"
 
 namespace lexitro {
 
