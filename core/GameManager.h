@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "engine/Text.h"
+#include "vocab/Const.h"
 #include "vocab/SceneSingleton.h"
 #include "vocab/Vocabulary.h"
 
@@ -70,7 +71,8 @@ class GameManager : public SceneSingleton<GameManager> {
   int m_currentRow = 0;   // 0..5; 6 after the sixth failed guess
   int guessNeeded = 0;    // failed guesses so far; the winning one is counted at the win
   int _correctLetter = 0;  // Correct marks made in the current row
-  std::array<std::optional<char>, 5> m_guess{};  // the current row's letters by position, upper case
+  // The current row's letters by position, upper case.
+  std::array<std::optional<char>, Const::WORD_LENGTH> m_guess{};
   std::vector<char> letterInCurrentRow;          // the letter at each position, or '-'
   std::map<char, int> answerDictAmount;          // letter -> occurrences in the answer
   std::map<int, char> answerDictPosition;        // position -> the answer's letter there

@@ -23,7 +23,7 @@ void GameManager::SubmitWord() {
     // Level 3's result goes with the row or the win it belongs to.
     engine::PrefTransaction group;
     // 3. Level 3's result chooses the schedule of levels 4 to 20.
-    if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(win);
+    if (UserData::CurrentLevel() == Const::PLACEMENT_LEVEL) UserData::SetIsWinLevel3(win);
     // 4.
     if (win) {
       WinLevel();
@@ -34,7 +34,7 @@ void GameManager::SubmitWord() {
       _correctLetter = 0;
       if (m_currentRow > Const::AMOUNT_OF_ROWS - 1) {
         if (ItemButtons* buttons = items()) buttons->EnableGamePlayButtons(false);
-        ShowPanelRoundOverAfter(letterAnimDuration * 5 + 1);
+        ShowPanelRoundOverAfter(letterAnimDuration * Const::WORD_LENGTH + 1);
       }
       SavePlayerProgress();
     }
@@ -58,7 +58,7 @@ bool GameManager::CompareWordWithAnswer(const std::string& wordInput) {
       default: IncorrectAction(i, wordInput); break;
     }
   }
-  if (evaluation.isWhole) _correctLetter = 5;
+  if (evaluation.isWhole) _correctLetter = Const::WORD_LENGTH;
 
   // 5.
   PostEventSubmit();
@@ -69,20 +69,20 @@ void GameManager::CorrectAction(int i, const std::string& word) {
   answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
   std::erase(checkWordAppears, i);
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::Correct, i == 4, false);
+                   LetterState::Correct, i == Const::LAST_POSITION_IN_ROW, false);
 }
 
 void GameManager::WrongLocationAction(int i, const std::string& word) {
   answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::WrongLocation, i == 4, false);
+                   LetterState::WrongLocation, i == Const::LAST_POSITION_IN_ROW, false);
 }
 
 void GameManager::IncorrectAction(int i, const std::string& word) {
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::Incorrect, i == 4, false);
+                   LetterState::Incorrect, i == Const::LAST_POSITION_IN_ROW, false);
   // The player has found this letter out: the Target item no longer needs to grey it.
-  const int code = word[static_cast<std::size_t>(i)] + 32;
+  const int code = word[static_cast<std::size_t>(i)] - 'A' + 'a';
   auto it = std::find_if(incorrectKeys.begin(), incorrectKeys.end(), [code](Key* k) { return k->KeyCode() == code; });
   if (it != incorrectKeys.end()) incorrectKeys.erase(it);
 }
@@ -149,7 +149,7 @@ engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, Le
 }
 
 void GameManager::PlayKey(float offset, int index, LetterState letterState) {
-  const int code = index + 97;
+  const int code = 'a' + index;
   auto it = std::find_if(m_keys.begin(), m_keys.end(), [code](Key* k) { return k->KeyCode() == code; });
   if (it == m_keys.end()) return;
   (*it)->SetState(letterState);

@@ -219,7 +219,7 @@ engine::Routine ItemManager::TargetMarkingRoutine(std::vector<Key*> chosen) {
   EnableButtonsDuringTarget(true);
   // 5-6.
   if (GameManager* g = game()) {
-    for (Key* key : ordered) g->PlayKey(0, key->KeyCode() - 97, LetterState::Incorrect);
+    for (Key* key : ordered) g->PlayKey(0, key->KeyCode() - 'a', LetterState::Incorrect);
   }
   CheckCanUseItemTarget();
 }
