@@ -123,7 +123,7 @@ void GameManager::LoadLevel() {
   }
 
   // 5-7.
-  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   InitKeysState();
   AnalysisTargetWord();
   SingletonObject::Instance().PostEvent(EventID::LoadLevel, UserData::HasProgress());
@@ -213,7 +213,7 @@ void GameManager::SetWord(bool isSetByEditor) {
   } else {
     engine::Log::Error("No answer pools: the answer stays " + UserData::CurrentWord());
   }
-  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   if (!isSetByEditor) {
     wordShownInDay.push_back(UserData::CurrentWord());
     SaveWordsShownInDay(wordShownInDay);
@@ -445,7 +445,7 @@ void GameManager::UseAnswer(const std::string& word, const std::string& difficul
   skippingLevel = false;
   ResetLevel();
   // The rest of a level load, for the new answer.
-  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   InitKeysState();
   AnalysisTargetWord();
   SingletonObject::Instance().PostEvent(EventID::LoadLevel, false);

@@ -72,6 +72,7 @@ Difficult UserData::CurrentDifficultValue() {
 }
 std::string UserData::CurrentWord() { return P::GetString(kCurrentWord, ""); }
 void UserData::SetCurrentWord(const std::string& value) { P::SetString(kCurrentWord, value); }
+std::string UserData::LoadAWordPayload() { return CurrentWord() + ";" + CurrentDifficult(); }
 int UserData::ScoreNumber() { return P::GetInt(kScoreNumber, 0); }
 void UserData::SetScoreNumber(int value) { P::SetInt(kScoreNumber, value); }
 

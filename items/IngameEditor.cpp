@@ -39,7 +39,7 @@ void IngameEditor::OnDisable() {
 void IngameEditor::Start() {
   Show(false);
   // The first level's answer may have been posted before the panel listened.
-  UpdateDiffAndAnsText(UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  UpdateDiffAndAnsText(UserData::LoadAWordPayload());
 }
 
 void IngameEditor::Show(bool show) {
