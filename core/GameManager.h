@@ -28,6 +28,20 @@ class ItemButtons;
 class TestUser;
 class WordPoolSO;
 
+// How a letter comes onto the board; the defaults are a typed letter.
+struct LetterEntry {
+  int index = -1;           // a row position, a cell of a restored board, or -1: the first empty position
+  bool isBySearch = false;  // an item's letter, which may go over a full row
+  bool isByLoad = false;    // a restored board's letter: `index` names its cell, and it shows at once
+  float delayShow = 0;      // seconds before the letter shows
+};
+
+// How a cell's mark is revealed, beyond its delay, cell and mark.
+struct RevealOptions {
+  bool isLastLetter = false;  // the row's last reveal: typing comes back once it has played
+  bool isBySearch = false;    // Search's reveal: the buttons it holds back come back with it
+};
+
 // What the scene gives the controller before it wakes (its scene data).
 struct GameManagerSetup {
   std::vector<Letter*> letters;  // 30 cells, row by row
@@ -93,7 +107,7 @@ class GameManager : public SceneSingleton<GameManager> {
 
   // --- typing
   void OnKeyPressed(int keyCode);
-  void EnterLetter(char c, int index, bool isBySearch, bool isByLoad, float delayShow);
+  void EnterLetter(char c, LetterEntry entry = {});
   void DeleteLetter();
   int GetSmallestEmptyIndex() const;
   int GetLastLetterIndexToDelete() const;
@@ -122,7 +136,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void PostEventSubmit();
   void AnalysisTargetWord();
   void InitKeysState();
-  void PlayLetterAndKey(float offset, int index, LetterState letterState, bool isLastLetter, bool isBySearch);
+  void PlayLetterAndKey(float offset, int index, LetterState letterState, RevealOptions options = {});
   void PlayKey(float offset, int index, LetterState letterState);
   void PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect letterPos);
 
@@ -205,8 +219,8 @@ class GameManager : public SceneSingleton<GameManager> {
   static ItemButtons* items();
   TestUser* testUser() const;
 
-  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState, bool isLastLetter,
-                                          bool isBySearch);
+  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,
+                                          RevealOptions options);
   engine::Routine CongratulationsRoutine();
   engine::Routine RoundOverRoutine(float delay);
   engine::Routine ResetLevelAfterRoutine(float delay);

@@ -69,18 +69,18 @@ void GameManager::CorrectAction(int i, const std::string& word) {
   answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
   std::erase(checkWordAppears, i);
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::Correct, i == Const::LAST_POSITION_IN_ROW, false);
+                   LetterState::Correct, {.isLastLetter = i == Const::LAST_POSITION_IN_ROW});
 }
 
 void GameManager::WrongLocationAction(int i, const std::string& word) {
   answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::WrongLocation, i == Const::LAST_POSITION_IN_ROW, false);
+                   LetterState::WrongLocation, {.isLastLetter = i == Const::LAST_POSITION_IN_ROW});
 }
 
 void GameManager::IncorrectAction(int i, const std::string& word) {
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::Incorrect, i == Const::LAST_POSITION_IN_ROW, false);
+                   LetterState::Incorrect, {.isLastLetter = i == Const::LAST_POSITION_IN_ROW});
   // The player has found this letter out: the Target item no longer needs to grey it.
   const int code = word[static_cast<std::size_t>(i)] - 'A' + 'a';
   auto it = std::find_if(incorrectKeys.begin(), incorrectKeys.end(), [code](Key* k) { return k->KeyCode() == code; });
@@ -119,8 +119,7 @@ void GameManager::InitKeysState() {
   }
 }
 
-void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterState, bool isLastLetter,
-                                   bool isBySearch) {
+void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterState, RevealOptions options) {
   if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
   // 1. At once: the marks, so that everything is decided before any animation.
   if (letterState == LetterState::Correct) _correctLetter += 1;
@@ -128,22 +127,24 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
   cell->SetState(letterState);
   const std::string shown = cell->ShownText();
   if (!shown.empty()) PlayKey(offset, shown[0] - 'A', letterState);
-  if (ItemButtons* buttons = items(); buttons && isBySearch) buttons->EnableButtonsDuringSearch(false);
+  if (ItemButtons* buttons = items(); buttons && options.isBySearch) {
+    buttons->EnableButtonsDuringSearch(false);
+  }
 
   // 2-3. Later: the cell's animation, then typing again after the last one.
-  StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, isLastLetter, isBySearch));
+  StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, options));
 }
 
 engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,
-                                                     bool isLastLetter, bool isBySearch) {
+                                                     RevealOptions options) {
   co_await engine::Wait(offset);
-  if (ItemButtons* buttons = items(); buttons && isBySearch) {
+  if (ItemButtons* buttons = items(); buttons && options.isBySearch) {
     buttons->EnableButtonsDuringSearch(true);
     buttons->CheckCanUseItemSearch();
   }
   // The mark of the submit: a win has already reset the cell's data by now.
   m_letters[static_cast<std::size_t>(index)]->StartAnim(letterState);
-  if (!isLastLetter) co_return;
+  if (!options.isLastLetter) co_return;
   co_await engine::Wait(letterAnimDuration);
   canType = true;
 }
@@ -167,9 +168,10 @@ void GameManager::PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect 
   // 3.
   const auto letter = answerDictPosition.find(indexInRow);
   if (letter == answerDictPosition.end()) return;
-  EnterLetter(letter->second, indexInRow, true, false, delay);
+  EnterLetter(letter->second, {.index = indexInRow, .isBySearch = true, .delayShow = delay});
   // 4.
-  PlayLetterAndKey(delay, indexInRow + Const::WORD_LENGTH * m_currentRow, LetterState::Correct, false, true);
+  PlayLetterAndKey(delay, indexInRow + Const::WORD_LENGTH * m_currentRow, LetterState::Correct,
+                   {.isBySearch = true});
   // 5.
   if (CheckEntered5LetterCorrect()) SubmitWord();
 }

@@ -57,7 +57,7 @@ void GameManager::LoadPlayerLettersProgress() {
     const SavedCell& saved = cells[i];
     if (saved.letter == '-') continue;
     const int index = static_cast<int>(i);
-    EnterLetter(saved.letter, index, false, true, 0);
+    EnterLetter(saved.letter, {.index = index, .isByLoad = true});
     m_letters[i]->SetState(saved.mark);
     m_letters[i]->StartAnim(saved.mark);
     const int position = index % Const::WORD_LENGTH;

@@ -58,11 +58,12 @@ void GameManager::OnKeyPressed(int keyCode) {
       SubmitWord();
     }
   } else if (keyCode >= 'a' && keyCode <= 'z') {  // 6.
-    EnterLetter(static_cast<char>(keyCode - 'a' + 'A'), -1, false, false, 0);
+    EnterLetter(static_cast<char>(keyCode - 'a' + 'A'));
   }
 }
 
-void GameManager::EnterLetter(char c, int index, bool isBySearch, bool isByLoad, float delayShow) {
+void GameManager::EnterLetter(char c, LetterEntry entry) {
+  const auto [index, isBySearch, isByLoad, delayShow] = entry;
   if (CheckEntered5Letter() && !isBySearch) return;
 
   // 1.
