@@ -3,7 +3,6 @@
 #include "ads/AdsController.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "ads/AdLog.h"
 #include "ads/AppBackChecker.h"
@@ -14,19 +13,9 @@
 #include "engine/Random.h"
 #include "services/RemoteConfigManager.h"
 #include "services/StringConstants.h"
+#include "vocab/CommonFunctions.h"
 
 namespace lexitro {
-namespace {
-
-std::string Trim(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  return text.substr(begin, end - begin);
-}
-
-}  // namespace
 
 std::string AdRequest::PlaceName() const {
   return kind == Kind::Interstitial ? InterstitialPositionName(interPosition) : RewardedPositionName(rewardPosition);

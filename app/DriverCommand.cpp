@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "vocab/CommonFunctions.h"
+
 namespace lexitro {
 
 std::optional<DriverCommand> ParseDriverLine(std::string_view line) {
   if (const auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
   const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  while (!line.empty() && isSpace(line.back())) line.remove_suffix(1);
+  line = Trim(line, TrimEnds::Back);
 
   DriverCommand command;
   command.line = std::string(line);

@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 #include "engine/Signal.h"
 #include "engine/Text.h"
+#include "vocab/Const.h"
 #include "vocab/SceneSingleton.h"
 #include "vocab/Vocabulary.h"
 
@@ -26,6 +27,20 @@ namespace lexitro {
 class ItemButtons;
 class TestUser;
 class WordPoolSO;
+
+// How a letter comes onto the board; the defaults are a typed letter.
+struct LetterEntry {
+  int index = -1;           // a row position, a cell of a restored board, or -1: the first empty position
+  bool isBySearch = false;  // an item's letter, which may go over a full row
+  bool isByLoad = false;    // a restored board's letter: `index` names its cell, and it shows at once
+  float delayShow = 0;      // seconds before the letter shows
+};
+
+// How a cell's mark is revealed, beyond its delay, cell and mark.
+struct RevealOptions {
+  bool isLastLetter = false;  // the row's last reveal: typing comes back once it has played
+  bool isBySearch = false;    // Search's reveal: the buttons it holds back come back with it
+};
 
 // What the scene gives the controller before it wakes (its scene data).
 struct GameManagerSetup {
@@ -70,7 +85,8 @@ class GameManager : public SceneSingleton<GameManager> {
   int m_currentRow = 0;   // 0..5; 6 after the sixth failed guess
   int guessNeeded = 0;    // failed guesses so far; the winning one is counted at the win
   int _correctLetter = 0;  // Correct marks made in the current row
-  std::array<std::optional<char>, 5> m_guess{};  // the current row's letters by position, upper case
+  // The current row's letters by position, upper case.
+  std::array<std::optional<char>, Const::WORD_LENGTH> m_guess{};
   std::vector<char> letterInCurrentRow;          // the letter at each position, or '-'
   std::map<char, int> answerDictAmount;          // letter -> occurrences in the answer
   std::map<int, char> answerDictPosition;        // position -> the answer's letter there
@@ -91,7 +107,7 @@ class GameManager : public SceneSingleton<GameManager> {
 
   // --- typing
   void OnKeyPressed(int keyCode);
-  void EnterLetter(char c, int index, bool isBySearch, bool isByLoad, float delayShow);
+  void EnterLetter(char c, LetterEntry entry = {});
   void DeleteLetter();
   int GetSmallestEmptyIndex() const;
   int GetLastLetterIndexToDelete() const;
@@ -120,7 +136,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void PostEventSubmit();
   void AnalysisTargetWord();
   void InitKeysState();
-  void PlayLetterAndKey(float offset, int index, LetterState letterState, bool isLastLetter, bool isBySearch);
+  void PlayLetterAndKey(float offset, int index, LetterState letterState, RevealOptions options = {});
   void PlayKey(float offset, int index, LetterState letterState);
   void PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect letterPos);
 
@@ -203,8 +219,8 @@ class GameManager : public SceneSingleton<GameManager> {
   static ItemButtons* items();
   TestUser* testUser() const;
 
-  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState, bool isLastLetter,
-                                          bool isBySearch);
+  engine::Routine PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,
+                                          RevealOptions options);
   engine::Routine CongratulationsRoutine();
   engine::Routine RoundOverRoutine(float delay);
   engine::Routine ResetLevelAfterRoutine(float delay);

@@ -31,6 +31,7 @@
 namespace lexitro {
 namespace {
 
+constexpr float kCongratulationsSeconds = 2.0f;  // the panel and the confetti, before the next level
 
 void RequestLevelEndInterstitial() {
   if (LevelEndServices* services = LevelEndServices::Current()) services->RequestLevelEndInterstitial();
@@ -44,7 +45,7 @@ struct TutorialPlan {
 
   Difficult OfLevel(int level, bool isWinLevel3) const {
     const std::vector<Difficult>& list = isWinLevel3 ? win : lose;
-    const int index = level - 4;
+    const int index = level - Const::FIRST_SCHEDULED_LEVEL;
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
                                                                  : Difficult::EASYI;
   }
@@ -85,7 +86,7 @@ void GameManager::LoadLevel() {
   if (saved == SavedLevel::Resumable) {  // 3.
     // A board lost at its last row has been replaced by a fully loaded new level.
     if (LoadPlayerProgress()) return;
-    if (level == 1) {
+    if (level == Const::TYPING_TUTORIAL_LEVEL) {
       for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(m_letters.size()); ++i) {
         m_letters[static_cast<std::size_t>(i)]->HideTutLetter();
       }
@@ -94,17 +95,18 @@ void GameManager::LoadLevel() {
     ResetLevel();
   } else {  // 4. A new answer, by level.
     const TutorialPlan tut = CurrentPlan();
-    if (level == 21) UserStats::SetPlayerElo(34);
-    if (level == 1) {
+    if (level == Const::FIRST_RATED_LEVEL) UserStats::SetPlayerElo(Const::DEFAULT_ELO);
+    if (level == Const::TYPING_TUTORIAL_LEVEL) {
       UserData::SetCurrentWord(tut.word1);
       UserData::SetCurrentDifficult("Tutorial");
       RememberShownToday(wordShownInDay, UserData::CurrentWord());
-    } else if (level == 2) {
+    } else if (level == Const::HOW_TO_PLAY_LEVEL) {
       if (HowToPlayEditor* howToPlay = HowToPlayEditor::instance()) howToPlay->ShowTut();
       UserData::SetCurrentWord(tut.word2);
       UserData::SetCurrentDifficult("Tutorial");
-    } else if (level >= 3 && level <= 20) {
-      const Difficult difficult = level == 3 ? tut.level3 : tut.OfLevel(level, UserData::IsWinLevel3());
+    } else if (level >= Const::PLACEMENT_LEVEL && level <= Const::LAST_SCHEDULED_LEVEL) {
+      const Difficult difficult =
+          level == Const::PLACEMENT_LEVEL ? tut.level3 : tut.OfLevel(level, UserData::IsWinLevel3());
       UserData::SetCurrentDifficult(ToString(difficult));
       const WordList* pool = wordPool ? wordPool->Pool(difficult) : nullptr;
       if (pool) {
@@ -112,7 +114,7 @@ void GameManager::LoadLevel() {
       } else {
         engine::Log::Error(std::string("No answers for ") + ToString(difficult));
       }
-      if (level == 3) UserStats::SetCurrentWinStreak(0);
+      if (level == Const::PLACEMENT_LEVEL) UserStats::SetCurrentWinStreak(0);
     } else {
       SetWord(false);
     }
@@ -121,7 +123,7 @@ void GameManager::LoadLevel() {
   }
 
   // 5-7.
-  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   InitKeysState();
   AnalysisTargetWord();
   SingletonObject::Instance().PostEvent(EventID::LoadLevel, UserData::HasProgress());
@@ -166,7 +168,7 @@ void GameManager::RefreshForNewAnswer() {
 
 void GameManager::LoadTutorial() {
   LevelDesignTutorial* tutorial = LevelDesignTutorial::instance();
-  if (UserData::CurrentLevel() != 1) {
+  if (UserData::CurrentLevel() != Const::TYPING_TUTORIAL_LEVEL) {
     if (tutorial) tutorial->HideTutTyping();
     return;
   }
@@ -211,7 +213,7 @@ void GameManager::SetWord(bool isSetByEditor) {
   } else {
     engine::Log::Error("No answer pools: the answer stays " + UserData::CurrentWord());
   }
-  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   if (!isSetByEditor) {
     wordShownInDay.push_back(UserData::CurrentWord());
     SaveWordsShownInDay(wordShownInDay);
@@ -301,7 +303,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
   congratulating_ = true;
   canType = false;
   ResetDataLevel(false);
-  co_await engine::Wait(letterAnimDuration * 5);
+  co_await engine::Wait(letterAnimDuration * Const::WORD_LENGTH);
 
   // 2. The panel above everything, the confetti, the sound.
   if (engine::GameObject* panel = congratsPanel.Get()) {
@@ -316,7 +318,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
   }
   PlayOneShotASound(winningSound);
   if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
-  co_await engine::Wait(2.0f);
+  co_await engine::Wait(kCongratulationsSeconds);
 
   // 3. The level-end interstitial, then the next level at once.
   if (engine::GameObject* panel = congratsPanel.Get()) {
@@ -404,7 +406,8 @@ void GameManager::EarnCoins(bool isDouble) {
 
 bool GameManager::CheckForStuckGameLose() {
   if (UserData::DataLettersProgress().find("Unknown") != std::string::npos) return false;
-  for (int i = 25; i < 30 && i < static_cast<int>(m_letters.size()); ++i) {
+  const int lastRow = (Const::AMOUNT_OF_ROWS - 1) * Const::WORD_LENGTH;
+  for (int i = lastRow; i < Const::AMOUNT_OF_CELLS && i < static_cast<int>(m_letters.size()); ++i) {
     const LetterState mark = m_letters[static_cast<std::size_t>(i)]->GetState();
     if (mark == LetterState::Incorrect || mark == LetterState::WrongLocation) {
       // Restart loads the new level completely; a later reset would only wipe its keys.
@@ -420,7 +423,7 @@ void GameManager::CheckForStuckGameWin() {
   int run = 0;
   for (int i = 0; i < static_cast<int>(m_letters.size()); ++i) {
     run = m_letters[static_cast<std::size_t>(i)]->GetState() == LetterState::Correct ? run + 1 : 0;
-    if (run >= 5 && i % 5 == 4) {
+    if (run >= Const::WORD_LENGTH && i % Const::WORD_LENGTH == Const::LAST_POSITION_IN_ROW) {
       StartRoutine(CongratulationsRoutine());
       return;
     }
@@ -442,7 +445,7 @@ void GameManager::UseAnswer(const std::string& word, const std::string& difficul
   skippingLevel = false;
   ResetLevel();
   // The rest of a level load, for the new answer.
-  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   InitKeysState();
   AnalysisTargetWord();
   SingletonObject::Instance().PostEvent(EventID::LoadLevel, false);

@@ -23,7 +23,7 @@ void GameManager::SubmitWord() {
     // Level 3's result goes with the row or the win it belongs to.
     engine::PrefTransaction group;
     // 3. Level 3's result chooses the schedule of levels 4 to 20.
-    if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(win);
+    if (UserData::CurrentLevel() == Const::PLACEMENT_LEVEL) UserData::SetIsWinLevel3(win);
     // 4.
     if (win) {
       WinLevel();
@@ -34,7 +34,7 @@ void GameManager::SubmitWord() {
       _correctLetter = 0;
       if (m_currentRow > Const::AMOUNT_OF_ROWS - 1) {
         if (ItemButtons* buttons = items()) buttons->EnableGamePlayButtons(false);
-        ShowPanelRoundOverAfter(letterAnimDuration * 5 + 1);
+        ShowPanelRoundOverAfter(letterAnimDuration * Const::WORD_LENGTH + 1);
       }
       SavePlayerProgress();
     }
@@ -58,7 +58,7 @@ bool GameManager::CompareWordWithAnswer(const std::string& wordInput) {
       default: IncorrectAction(i, wordInput); break;
     }
   }
-  if (evaluation.isWhole) _correctLetter = 5;
+  if (evaluation.isWhole) _correctLetter = Const::WORD_LENGTH;
 
   // 5.
   PostEventSubmit();
@@ -69,20 +69,20 @@ void GameManager::CorrectAction(int i, const std::string& word) {
   answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
   std::erase(checkWordAppears, i);
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::Correct, i == 4, false);
+                   LetterState::Correct, {.isLastLetter = i == Const::LAST_POSITION_IN_ROW});
 }
 
 void GameManager::WrongLocationAction(int i, const std::string& word) {
   answerDictAmount[word[static_cast<std::size_t>(i)]] -= 1;
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::WrongLocation, i == 4, false);
+                   LetterState::WrongLocation, {.isLastLetter = i == Const::LAST_POSITION_IN_ROW});
 }
 
 void GameManager::IncorrectAction(int i, const std::string& word) {
   PlayLetterAndKey(letterAnimDuration * static_cast<float>(i), i + Const::WORD_LENGTH * m_currentRow,
-                   LetterState::Incorrect, i == 4, false);
+                   LetterState::Incorrect, {.isLastLetter = i == Const::LAST_POSITION_IN_ROW});
   // The player has found this letter out: the Target item no longer needs to grey it.
-  const int code = word[static_cast<std::size_t>(i)] + 32;
+  const int code = word[static_cast<std::size_t>(i)] - 'A' + 'a';
   auto it = std::find_if(incorrectKeys.begin(), incorrectKeys.end(), [code](Key* k) { return k->KeyCode() == code; });
   if (it != incorrectKeys.end()) incorrectKeys.erase(it);
 }
@@ -119,8 +119,7 @@ void GameManager::InitKeysState() {
   }
 }
 
-void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterState, bool isLastLetter,
-                                   bool isBySearch) {
+void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterState, RevealOptions options) {
   if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
   // 1. At once: the marks, so that everything is decided before any animation.
   if (letterState == LetterState::Correct) _correctLetter += 1;
@@ -128,28 +127,30 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
   cell->SetState(letterState);
   const std::string shown = cell->ShownText();
   if (!shown.empty()) PlayKey(offset, shown[0] - 'A', letterState);
-  if (ItemButtons* buttons = items(); buttons && isBySearch) buttons->EnableButtonsDuringSearch(false);
+  if (ItemButtons* buttons = items(); buttons && options.isBySearch) {
+    buttons->EnableButtonsDuringSearch(false);
+  }
 
   // 2-3. Later: the cell's animation, then typing again after the last one.
-  StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, isLastLetter, isBySearch));
+  StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, options));
 }
 
 engine::Routine GameManager::PlayLetterAndKeyRoutine(float offset, int index, LetterState letterState,
-                                                     bool isLastLetter, bool isBySearch) {
+                                                     RevealOptions options) {
   co_await engine::Wait(offset);
-  if (ItemButtons* buttons = items(); buttons && isBySearch) {
+  if (ItemButtons* buttons = items(); buttons && options.isBySearch) {
     buttons->EnableButtonsDuringSearch(true);
     buttons->CheckCanUseItemSearch();
   }
   // The mark of the submit: a win has already reset the cell's data by now.
   m_letters[static_cast<std::size_t>(index)]->StartAnim(letterState);
-  if (!isLastLetter) co_return;
+  if (!options.isLastLetter) co_return;
   co_await engine::Wait(letterAnimDuration);
   canType = true;
 }
 
 void GameManager::PlayKey(float offset, int index, LetterState letterState) {
-  const int code = index + 97;
+  const int code = 'a' + index;
   auto it = std::find_if(m_keys.begin(), m_keys.end(), [code](Key* k) { return k->KeyCode() == code; });
   if (it == m_keys.end()) return;
   (*it)->SetState(letterState);
@@ -167,9 +168,10 @@ void GameManager::PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect 
   // 3.
   const auto letter = answerDictPosition.find(indexInRow);
   if (letter == answerDictPosition.end()) return;
-  EnterLetter(letter->second, indexInRow, true, false, delay);
+  EnterLetter(letter->second, {.index = indexInRow, .isBySearch = true, .delayShow = delay});
   // 4.
-  PlayLetterAndKey(delay, indexInRow + Const::WORD_LENGTH * m_currentRow, LetterState::Correct, false, true);
+  PlayLetterAndKey(delay, indexInRow + Const::WORD_LENGTH * m_currentRow, LetterState::Correct,
+                   {.isBySearch = true});
   // 5.
   if (CheckEntered5LetterCorrect()) SubmitWord();
 }

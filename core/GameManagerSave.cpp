@@ -57,11 +57,12 @@ void GameManager::LoadPlayerLettersProgress() {
     const SavedCell& saved = cells[i];
     if (saved.letter == '-') continue;
     const int index = static_cast<int>(i);
-    EnterLetter(saved.letter, index, false, true, 0);
+    EnterLetter(saved.letter, {.index = index, .isByLoad = true});
     m_letters[i]->SetState(saved.mark);
     m_letters[i]->StartAnim(saved.mark);
-    if (saved.mark == LetterState::Correct) std::erase(checkWordAppears, index % 5);
-    if (index % 5 == 4 && CheckEntered5Letter()) {
+    const int position = index % Const::WORD_LENGTH;
+    if (saved.mark == LetterState::Correct) std::erase(checkWordAppears, position);
+    if (position == Const::LAST_POSITION_IN_ROW && CheckEntered5Letter()) {
       ResetLetterRow();
       m_currentRow += 1;
       guessNeeded += 1;

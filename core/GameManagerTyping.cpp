@@ -30,7 +30,7 @@ void GameManager::OnKeyPressed(int keyCode) {
   PlayOneShotASound(typingSound);
 
   // 2.
-  if (UserData::CurrentLevel() == 1) {
+  if (UserData::CurrentLevel() == Const::TYPING_TUTORIAL_LEVEL) {
     if (LevelDesignTutorial* tutorial = LevelDesignTutorial::instance()) tutorial->TutorialKeyDirect(keyCode, m_keys);
   }
 
@@ -58,11 +58,12 @@ void GameManager::OnKeyPressed(int keyCode) {
       SubmitWord();
     }
   } else if (keyCode >= 'a' && keyCode <= 'z') {  // 6.
-    EnterLetter(static_cast<char>(keyCode - 32), -1, false, false, 0);
+    EnterLetter(static_cast<char>(keyCode - 'a' + 'A'));
   }
 }
 
-void GameManager::EnterLetter(char c, int index, bool isBySearch, bool isByLoad, float delayShow) {
+void GameManager::EnterLetter(char c, LetterEntry entry) {
+  const auto [index, isBySearch, isByLoad, delayShow] = entry;
   if (CheckEntered5Letter() && !isBySearch) return;
 
   // 1.
@@ -77,8 +78,8 @@ void GameManager::EnterLetter(char c, int index, bool isBySearch, bool isByLoad,
   if (isByLoad) {  // 3.
     if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
     m_letters[static_cast<std::size_t>(index)]->EnterLetter(letter, 0);
-    m_guess[static_cast<std::size_t>(index % 5)] = letter;
-    letterInCurrentRow[static_cast<std::size_t>(index % 5)] = letter;
+    m_guess[static_cast<std::size_t>(index % Const::WORD_LENGTH)] = letter;
+    letterInCurrentRow[static_cast<std::size_t>(index % Const::WORD_LENGTH)] = letter;
     NormalStateSubmitButton();
   } else {  // 4.
     const int cell = Const::WORD_LENGTH * m_currentRow + position;
@@ -111,7 +112,7 @@ void GameManager::DeleteLetter() {
   letter->DeleteLetter();
   letterInCurrentRow[static_cast<std::size_t>(position)] = '-';
   const std::string answer = UserData::CurrentWord();
-  if (UserData::CurrentLevel() == 1 && m_currentRow == 0 && letter->hasShowTut &&
+  if (UserData::CurrentLevel() == Const::TYPING_TUTORIAL_LEVEL && m_currentRow == 0 && letter->hasShowTut &&
       position < static_cast<int>(answer.size())) {
     letter->ShowTutLetter(answer[static_cast<std::size_t>(position)], true);
   }
@@ -155,7 +156,7 @@ int GameManager::GetSmallestEmptyIndex() const {
 }
 
 int GameManager::GetLastLetterIndexToDelete() const {
-  for (int p = 4; p >= 0; --p) {
+  for (int p = Const::LAST_POSITION_IN_ROW; p >= 0; --p) {
     if (letterInCurrentRow[static_cast<std::size_t>(p)] == '-') continue;
     const int cell = Const::WORD_LENGTH * m_currentRow + p;
     if (cell >= static_cast<int>(m_letters.size())) continue;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vocab/Const.h"
 #include "vocab/Vocabulary.h"
 
 namespace lexitro {
@@ -12,7 +13,7 @@ namespace lexitro {
 // exact places first, left to right, then the rest left to right, each repeated letter marked
 // WrongLocation only while unmatched copies remain in the answer.
 struct GuessEvaluation {
-  std::array<LetterState, 5> marks{};
+  std::array<LetterState, Const::WORD_LENGTH> marks{};
   std::vector<int> order;  // positions in evaluation order
   bool isWhole = false;    // the guess is the answer
 };

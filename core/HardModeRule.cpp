@@ -9,7 +9,7 @@
 namespace lexitro {
 namespace {
 
-constexpr std::array<const char*, 5> kOrdinals = {"1st", "2nd", "3rd", "4th", "5th"};
+constexpr std::array<const char*, Const::WORD_LENGTH> kOrdinals = {"1st", "2nd", "3rd", "4th", "5th"};
 
 bool IsFound(LetterState mark) { return mark == LetterState::Correct || mark == LetterState::WrongLocation; }
 

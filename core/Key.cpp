@@ -10,7 +10,7 @@
 namespace lexitro {
 
 std::string KeyCodeName(int keyCode) {
-  if (keyCode >= 'a' && keyCode <= 'z') return std::string(1, static_cast<char>(keyCode - 32));
+  if (keyCode >= 'a' && keyCode <= 'z') return std::string(1, static_cast<char>(keyCode - 'a' + 'A'));
   switch (keyCode) {
     case kKeyEnter: return "Return";
     case kKeyDelete: return "Delete";

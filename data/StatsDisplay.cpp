@@ -22,10 +22,10 @@ std::string RoundPercentText(float rate, int totalLevel) {
 std::vector<DistributionBar> DistributionBars(const std::vector<int>& counts) {
   const std::vector<int> rows = PadDistribution(counts);
   int sum = 0;
-  for (std::size_t i = 0; i < 6; ++i) sum += rows[i];
+  for (std::size_t i = 0; i < kDistributionSize; ++i) sum += rows[i];
   const int divisor = sum > 1 ? sum : 1;
   std::vector<DistributionBar> bars;
-  for (std::size_t i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < kDistributionSize; ++i) {
     bars.push_back(
         {rows[i], std::to_string(rows[i]), static_cast<float>(rows[i]) / static_cast<float>(divisor)});
   }

@@ -8,12 +8,11 @@
 #include "data/UserStats.h"
 #include "engine/Log.h"
 #include "vocab/CommonFunctions.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 namespace {
 
-constexpr std::size_t kDistributionSize = 6;
-constexpr int kDefaultElo = 34;
 constexpr int kLossEloChange = 6;
 
 float Ratio(int numerator, int denominator) {
@@ -102,7 +101,7 @@ void RecordLoss() {
 }
 
 void RecordSkip() {
-  if (UserData::CurrentLevel() == 3) UserData::SetIsWinLevel3(false);
+  if (UserData::CurrentLevel() == Const::PLACEMENT_LEVEL) UserData::SetIsWinLevel3(false);
   CountLevelFinished();
   StoreWinRate();
   UserStats::SetRoundWinBySkip(SaturatingAdd(UserStats::RoundWinBySkip(), 1));
@@ -118,8 +117,8 @@ void RecordRestart() {
 }
 
 void ApplyLevelLoadStats(int level) {
-  if (level == 3) UserStats::SetCurrentWinStreak(0);
-  if (level == 21) UserStats::SetPlayerElo(kDefaultElo);
+  if (level == Const::PLACEMENT_LEVEL) UserStats::SetCurrentWinStreak(0);
+  if (level == Const::FIRST_RATED_LEVEL) UserStats::SetPlayerElo(Const::DEFAULT_ELO);
 }
 
 void RefreshWinRate() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
+
+#include "vocab/Const.h"
 
 namespace lexitro {
 
@@ -28,6 +31,9 @@ void ApplyLevelLoadStats(int level);
 
 // The profile's recomputation of the win rate; nothing happens while no level is finished.
 void RefreshWinRate();
+
+// A distribution counts the wins by their number of guesses, 1 to 6.
+inline constexpr std::size_t kDistributionSize = Const::AMOUNT_OF_ROWS;
 
 // A stored distribution as the rules use it: at least six elements, missing ones 0.
 std::vector<int> PadDistribution(std::vector<int> counts);

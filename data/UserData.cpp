@@ -6,6 +6,7 @@
 #include "data/DayText.h"
 #include "data/SDKPlayerPrefs.h"
 #include "engine/Log.h"
+#include "vocab/Const.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
@@ -42,13 +43,19 @@ constexpr const char* kKeyboardsProgress = "user_progress_keyboards";
 constexpr const char* kLettersProgress = "user_progress_letters";
 constexpr const char* kWordsShownInDay = "user_words_shown_in_day";
 
+// What a new player starts with.
+constexpr int kStartSearchItems = 2;
+constexpr int kStartTargetItems = 2;
+constexpr int kStartSkipItems = 1;
+constexpr int kStartCoins = 200;
+
 }  // namespace
 
-int UserData::SearchItemNumber() { return P::GetInt(kSearchItemNumber, 2); }
+int UserData::SearchItemNumber() { return P::GetInt(kSearchItemNumber, kStartSearchItems); }
 void UserData::SetSearchItemNumber(int value) { P::SetInt(kSearchItemNumber, value); }
-int UserData::TargetItemNumber() { return P::GetInt(kTargetItemNumber, 2); }
+int UserData::TargetItemNumber() { return P::GetInt(kTargetItemNumber, kStartTargetItems); }
 void UserData::SetTargetItemNumber(int value) { P::SetInt(kTargetItemNumber, value); }
-int UserData::SkipItemNumber() { return P::GetInt(kSkipItemNumber, 1); }
+int UserData::SkipItemNumber() { return P::GetInt(kSkipItemNumber, kStartSkipItems); }
 void UserData::SetSkipItemNumber(int value) { P::SetInt(kSkipItemNumber, value); }
 
 // Levels count from 1; a stored number below that reads as the first level.
@@ -65,11 +72,12 @@ Difficult UserData::CurrentDifficultValue() {
 }
 std::string UserData::CurrentWord() { return P::GetString(kCurrentWord, ""); }
 void UserData::SetCurrentWord(const std::string& value) { P::SetString(kCurrentWord, value); }
+std::string UserData::LoadAWordPayload() { return CurrentWord() + ";" + CurrentDifficult(); }
 int UserData::ScoreNumber() { return P::GetInt(kScoreNumber, 0); }
 void UserData::SetScoreNumber(int value) { P::SetInt(kScoreNumber, value); }
 
 // A balance below 0 reads as none.
-int UserData::CoinNumber() { return std::max(0, P::GetInt(kCoinNumber, 200)); }
+int UserData::CoinNumber() { return std::max(0, P::GetInt(kCoinNumber, kStartCoins)); }
 void UserData::SetCoinNumber(int value) {
   // Listeners run inside the post and still read the old balance from the store.
   const int old = CoinNumber();
@@ -77,7 +85,7 @@ void UserData::SetCoinNumber(int value) {
   P::SetInt(kCoinNumber, value);
 }
 
-int UserData::TotalCoin() { return P::GetInt(kTotalCoin, 200); }
+int UserData::TotalCoin() { return P::GetInt(kTotalCoin, kStartCoins); }
 void UserData::SetTotalCoin(int value) { P::SetInt(kTotalCoin, value); }
 int UserData::TotalLevel() { return P::GetInt(kTotalLevel, 0); }
 void UserData::SetTotalLevel(int value) { P::SetInt(kTotalLevel, value); }

@@ -26,6 +26,8 @@ class UserData {
   static Difficult CurrentDifficultValue();
   static std::string CurrentWord();  // default ""
   static void SetCurrentWord(const std::string& value);
+  // "WORD;DIFFICULTY" of the stored answer: what EventID::LoadAWord carries.
+  static std::string LoadAWordPayload();
   static int ScoreNumber();  // default 0
   static void SetScoreNumber(int value);
   static int CoinNumber();  // default 200

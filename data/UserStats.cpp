@@ -4,6 +4,7 @@
 
 #include "data/SDKPlayerPrefs.h"
 #include "engine/Log.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 namespace {
@@ -52,7 +53,7 @@ void UserStats::SetRoundGuessDistribution(const std::vector<int>& value) {
   P::SetIntArray(kRoundGuessDistribution, value);
 }
 
-int UserStats::PlayerElo() { return P::GetInt(kElo, 34); }
+int UserStats::PlayerElo() { return P::GetInt(kElo, Const::DEFAULT_ELO); }
 void UserStats::SetPlayerElo(int value) {
   engine::Log::Warning("Current elo: " + std::to_string(PlayerElo()));
   P::SetInt(kElo, value);

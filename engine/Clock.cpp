@@ -1,7 +1,9 @@
 #include "engine/Clock.h"
 
 #include <chrono>
-#include <mutex>
+#include <utility>
+
+#include "engine/Injectable.h"
 
 namespace engine {
 namespace {
@@ -54,21 +56,14 @@ bool ManualClock::Advance(double seconds) {
 }
 
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<Clock>& Current() {
-  static std::shared_ptr<Clock> current = std::make_shared<SystemClock>();
-  return current;
+Injectable<Clock, SystemClock>& Slot() {
+  static Injectable<Clock, SystemClock> slot;
+  return slot;
 }
 }  // namespace
 
-Clock& GetClock() {
-  std::lock_guard lock(g_mutex);
-  return *Current();
-}
+Clock& GetClock() { return Slot().Get(); }
 
-void SetClock(std::shared_ptr<Clock> clock) {
-  std::lock_guard lock(g_mutex);
-  Current() = clock ? std::move(clock) : std::make_shared<SystemClock>();
-}
+void SetClock(std::shared_ptr<Clock> clock) { Slot().Set(std::move(clock)); }
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include <mutex>
+#include <utility>
+
+#include "engine/Injectable.h"
 
 namespace engine {
 
@@ -20,21 +22,14 @@ bool SystemDevice::HasNetwork() const {
 }
 
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<Device>& Current() {
-  static std::shared_ptr<Device> current = std::make_shared<SystemDevice>();
-  return current;
+Injectable<Device, SystemDevice>& Slot() {
+  static Injectable<Device, SystemDevice> slot;
+  return slot;
 }
 }  // namespace
 
-Device& GetDevice() {
-  std::lock_guard lock(g_mutex);
-  return *Current();
-}
+Device& GetDevice() { return Slot().Get(); }
 
-void SetDevice(std::shared_ptr<Device> device) {
-  std::lock_guard lock(g_mutex);
-  Current() = device ? std::move(device) : std::make_shared<SystemDevice>();
-}
+void SetDevice(std::shared_ptr<Device> device) { Slot().Set(std::move(device)); }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <mutex>
+#include <utility>
+
+#include "engine/Injectable.h"
 
 namespace engine {
 
@@ -43,21 +45,14 @@ Guid SeededRandom::NewGuid() {
 }
 
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<Random>& Current() {
-  static std::shared_ptr<Random> current = std::make_shared<SeededRandom>();
-  return current;
+Injectable<Random, SeededRandom>& Slot() {
+  static Injectable<Random, SeededRandom> slot;
+  return slot;
 }
 }  // namespace
 
-Random& GetRandom() {
-  std::lock_guard lock(g_mutex);
-  return *Current();
-}
+Random& GetRandom() { return Slot().Get(); }
 
-void SetRandom(std::shared_ptr<Random> random) {
-  std::lock_guard lock(g_mutex);
-  Current() = random ? std::move(random) : std::make_shared<SeededRandom>();
-}
+void SetRandom(std::shared_ptr<Random> random) { Slot().Set(std::move(random)); }
 
 }  // namespace engine

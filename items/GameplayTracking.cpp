@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/GameAnalytics.h"
+#include "vocab/Const.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
@@ -96,7 +97,7 @@ void GameplayTracking::UseSkip(const std::any&) {
 
 void GameplayTracking::SubmitWord(const std::any& param) {
   const auto* values = std::any_cast<std::vector<int>>(&param);
-  if (values == nullptr || values->size() < 2 || (*values)[1] < 0 || (*values)[1] > 5) {
+  if (values == nullptr || values->size() < 2 || (*values)[1] < 0 || (*values)[1] >= Const::AMOUNT_OF_ROWS) {
     engine::Log::Warning("GameplayTracking: SubmitWord carries no [correct, row]");
     return;
   }

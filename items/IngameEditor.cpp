@@ -39,7 +39,7 @@ void IngameEditor::OnDisable() {
 void IngameEditor::Start() {
   Show(false);
   // The first level's answer may have been posted before the panel listened.
-  UpdateDiffAndAnsText(UserData::CurrentWord() + ";" + UserData::CurrentDifficult());
+  UpdateDiffAndAnsText(UserData::LoadAWordPayload());
 }
 
 void IngameEditor::Show(bool show) {
@@ -78,9 +78,9 @@ void IngameEditor::RandomAnotherWord() {
 void IngameEditor::IncreaseItems() {
   ItemManager* items = ItemManager::instance();
   if (!items) return;
-  items->IncreaseItemAmount(ItemType::Skip, 1);
-  items->IncreaseItemAmount(ItemType::Search, 3);
-  items->IncreaseItemAmount(ItemType::Target, 3);
+  items->IncreaseItemAmount(ItemType::Skip, kMoreSkips);
+  items->IncreaseItemAmount(ItemType::Search, kMoreSearches);
+  items->IncreaseItemAmount(ItemType::Target, kMoreTargets);
 }
 
 void IngameEditor::IncreaseCoins() {

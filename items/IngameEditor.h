@@ -16,6 +16,9 @@ namespace lexitro {
 class IngameEditor : public engine::Component {
  public:
   static constexpr int kMoreCoins = 2000;
+  static constexpr int kMoreSkips = 1;
+  static constexpr int kMoreSearches = 3;
+  static constexpr int kMoreTargets = 3;
 
   // --- scene data
   engine::Handle<engine::Text> answerText, diffText;

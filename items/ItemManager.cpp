@@ -52,24 +52,27 @@ void ItemManager::OnDisable() {
   clickIds_.clear();
 }
 
-void ItemManager::Init(std::vector<Key*>& keyboardList, std::vector<Key*>& incorrectKey,
-                       std::vector<Letter*>& letterList, std::map<char, int>& answerDictAmount,
-                       std::map<int, char>& answerDictPosition, std::vector<int>& checkWordAppears,
-                       engine::Button* backButton, engine::Button* submitButton) {
-  _keyboardList = &keyboardList;
-  _incorrectKeyList = &incorrectKey;
-  _letterList = &letterList;
-  _answerDictAmount = &answerDictAmount;
-  _answerDictPosition = &answerDictPosition;
-  _checkWordAppears = &checkWordAppears;
-  _backMenuFromPlayScreenButton = backButton;
-  _submitButton = submitButton;
+void ItemManager::Init(const HandedOver& board) {
+  _keyboardList = &board.keyboardList;
+  _incorrectKeyList = &board.incorrectKey;
+  _letterList = &board.letterList;
+  _answerDictAmount = &board.answerDictAmount;
+  _answerDictPosition = &board.answerDictPosition;
+  _checkWordAppears = &board.checkWordAppears;
+  _backMenuFromPlayScreenButton = board.backButton;
+  _submitButton = board.submitButton;
 }
 
 void ItemManager::HandOver(GameManager& game) {
   game_ = &game;
-  Init(game.m_keys, game.incorrectKeys, game.m_letters, game.answerDictAmount, game.answerDictPosition,
-       game.checkWordAppears, game.backButtonOfPlayScreen.Get(), game.submitButton.Get());
+  Init({.keyboardList = game.m_keys,
+        .incorrectKey = game.incorrectKeys,
+        .letterList = game.m_letters,
+        .answerDictAmount = game.answerDictAmount,
+        .answerDictPosition = game.answerDictPosition,
+        .checkWordAppears = game.checkWordAppears,
+        .backButton = game.backButtonOfPlayScreen.Get(),
+        .submitButton = game.submitButton.Get()});
 }
 
 ItemManager::ItemView& ItemManager::ViewOf(ItemType type) {
@@ -104,8 +107,8 @@ void ItemManager::UpdateAllItemUI() {
 
 LevelMoment ItemManager::Moment() const {
   const GameManager* g = game();
-  if (!g) return LevelMoment{true, false, 0};
-  return LevelMoment{g->congratulating(), g->skippingLevel, g->m_currentRow};
+  if (!g) return LevelMoment{.won = true};
+  return LevelMoment{.won = g->congratulating(), .skipping = g->skippingLevel, .row = g->m_currentRow};
 }
 
 bool ItemManager::CanUseItemTarget() const {
@@ -219,7 +222,7 @@ engine::Routine ItemManager::TargetMarkingRoutine(std::vector<Key*> chosen) {
   EnableButtonsDuringTarget(true);
   // 5-6.
   if (GameManager* g = game()) {
-    for (Key* key : ordered) g->PlayKey(0, key->KeyCode() - 97, LetterState::Incorrect);
+    for (Key* key : ordered) g->PlayKey(0, key->KeyCode() - 'a', LetterState::Incorrect);
   }
   CheckCanUseItemTarget();
 }
@@ -268,8 +271,8 @@ void ItemManager::UseItemSkip() {
   const std::string answer = UserData::CurrentWord();
   for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(answer.size()); ++i) {
     const float delay = g->letterAnimDuration * static_cast<float>(i);
-    g->EnterLetter(answer[static_cast<std::size_t>(i)], i, true, false, delay);
-    g->PlayLetterAndKey(delay, i + Const::WORD_LENGTH * g->m_currentRow, LetterState::Correct, false, false);
+    g->EnterLetter(answer[static_cast<std::size_t>(i)], {.index = i, .isBySearch = true, .delayShow = delay});
+    g->PlayLetterAndKey(delay, i + Const::WORD_LENGTH * g->m_currentRow, LetterState::Correct);
   }
   // Entering a letter over a full row that is no word gives typing back; a Skip takes it away for good.
   g->EnableTyping(false);

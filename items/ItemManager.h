@@ -40,10 +40,17 @@ class ItemManager : public ItemButtons {
   std::shared_ptr<const engine::AudioClip> _targetSound, _searchSound, _skipSound;
 
   // --- handed over by the controller (Init); its own objects, shared
-  void Init(std::vector<Key*>& keyboardList, std::vector<Key*>& incorrectKey,
-            std::vector<Letter*>& letterList, std::map<char, int>& answerDictAmount,
-            std::map<int, char>& answerDictPosition, std::vector<int>& checkWordAppears,
-            engine::Button* backButton, engine::Button* submitButton);
+  struct HandedOver {
+    std::vector<Key*>& keyboardList;
+    std::vector<Key*>& incorrectKey;
+    std::vector<Letter*>& letterList;
+    std::map<char, int>& answerDictAmount;
+    std::map<int, char>& answerDictPosition;
+    std::vector<int>& checkWordAppears;
+    engine::Button* backButton = nullptr;
+    engine::Button* submitButton = nullptr;
+  };
+  void Init(const HandedOver& board);
 
   void IncreaseItemAmount(ItemType itemType, int amount);
   void UseItemTarget();

@@ -42,11 +42,13 @@ inline bool CanUseItemTarget(std::size_t incorrectKeys, std::size_t distinctLett
          static_cast<long>(Const::WORD_LENGTH) - static_cast<long>(distinctLetters);
 }
 
+inline constexpr int kTargetKeys = 3;  // one dart each
+
 // Up to three keys taken at random out of `incorrect`, never taking it below what Target may leave.
 template <class K>
 std::vector<K> PickTargetKeys(std::vector<K>& incorrect, std::size_t distinctLetters) {
   std::vector<K> chosen;
-  for (int round = 0; round < 3 && CanUseItemTarget(incorrect.size(), distinctLetters); ++round) {
+  for (int round = 0; round < kTargetKeys && CanUseItemTarget(incorrect.size(), distinctLetters); ++round) {
     const K key = PickRandom(incorrect);
     incorrect.erase(std::find(incorrect.begin(), incorrect.end(), key));
     chosen.push_back(key);

@@ -4,13 +4,18 @@
 
 namespace lexitro {
 
-std::string TrimLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string_view Trim(std::string_view text, TrimEnds ends) {
   const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  const auto first = std::find_if_not(lower.begin(), lower.end(), isSpace);
-  const auto last = std::find_if_not(lower.rbegin(), lower.rend(), isSpace).base();
-  return first < last ? std::string(first, last) : std::string();
+  while (ends == TrimEnds::Both && !text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string TrimLower(std::string_view text) {
+  // Lowering in the C locale turns no character into white space or out of it: trimming first is the same.
+  std::string lower(Trim(text));
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
 std::vector<int> CountSubString(std::string_view subString, std::string_view dataString) {

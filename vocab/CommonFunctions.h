@@ -53,7 +53,14 @@ constexpr int SaturatingMul(int a, int b) {
                                      static_cast<long long>(INT_MAX)));
 }
 
-// Lower case, then white space removed at both ends.
+// The ends Trim strips.
+enum class TrimEnds { Both, Back };
+
+// The text without the white space at its ends: the characters std::isspace finds in the C locale
+// (space, \t, \n, \v, \f, \r). The view points into `text`.
+std::string_view Trim(std::string_view text, TrimEnds ends = TrimEnds::Both);
+
+// Lower case, then white space removed at both ends, as Trim removes it.
 std::string TrimLower(std::string_view text);
 
 // Start positions of the non-overlapping occurrences of subString, searched from the left.

@@ -10,12 +10,11 @@
 namespace lexitro {
 
 void DifficultManager::SetDifficultOfNextLevel() {
-  const DifficultPercentages p = PercentagesForRating(UserStats::PlayerElo());
-  SetCurrentDifficult(p[0], p[1], p[2], p[3], p[4], p[5], p[6], p[7]);
+  SetCurrentDifficult(PercentagesForRating(UserStats::PlayerElo()));
 }
 
-void DifficultManager::SetCurrentDifficult(int a, int b, int c, int d, int e, int f, int g, int h) {
-  const std::optional<Difficult> drawn = DrawDifficult({a, b, c, d, e, f, g, h}, engine::GetRandom());
+void DifficultManager::SetCurrentDifficult(const DifficultPercentages& percentages) {
+  const std::optional<Difficult> drawn = DrawDifficult(percentages, engine::GetRandom());
   if (drawn) UserData::SetCurrentDifficult(ToString(*drawn));
 }
 

@@ -2,6 +2,7 @@
 
 #include "vocab/SceneSingleton.h"
 #include "vocab/Vocabulary.h"
+#include "words/DifficultyRules.h"
 
 namespace lexitro {
 
@@ -14,7 +15,7 @@ class DifficultManager : public SceneSingleton<DifficultManager> {
   static void SetDifficultOfNextLevel();
   // The eight percentages, EASYI to HARDVIII; stores the drawn name, or leaves the stored
   // difficulty as it is when the draw ends without a choice.
-  static void SetCurrentDifficult(int a, int b, int c, int d, int e, int f, int g, int h);
+  static void SetCurrentDifficult(const DifficultPercentages& percentages);
   // The stored name as a difficulty; "Tutorial", "" or any other text gives EASYI.
   static Difficult GetCurrentDifficult();
 };

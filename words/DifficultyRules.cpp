@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "vocab/CommonFunctions.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 namespace {
@@ -26,7 +27,7 @@ constexpr std::array<const char*, kDifficultCount> kDetailNames = {
     "Easy1", "Easy2", "Easy3", "Medium1", "Medium2", "Medium3", "Hard1", "Hard2"};
 
 // Rating change by difficulty (rows) and guesses 1–6 (columns).
-constexpr std::array<std::array<int, 6>, kDifficultCount> kWinChange = {{
+constexpr std::array<std::array<int, Const::AMOUNT_OF_ROWS>, kDifficultCount> kWinChange = {{
     {6, 6, 6, 4, 2, -2},     // EASYI
     {6, 6, 6, 4, 2, -2},     // EASYII
     {6, 6, 6, 4, -2, -4},    // EASYIII: harsher at 5 and 6 than both neighbours, as designed
@@ -40,7 +41,7 @@ constexpr std::array<std::array<int, 6>, kDifficultCount> kWinChange = {{
 }  // namespace
 
 DifficultPercentages PercentagesForRating(int rating) {
-  if (rating < 0 || rating > 100) return kBands[kOutsideBand];
+  if (rating < 0 || rating > Const::MAX_ELO) return kBands[kOutsideBand];
   if (rating <= 10) return kBands[0];
   return kBands[static_cast<std::size_t>((rating - 1) / 10)];
 }
@@ -75,12 +76,12 @@ std::optional<Difficult> DrawDifficult(const DifficultPercentages& percentages, 
 
 int EloChangeOnWin(Difficult diff, int guessNeeded) {
   const auto row = static_cast<std::size_t>(diff);
-  if (row >= kWinChange.size() || guessNeeded < 1 || guessNeeded > 6) return 0;
+  if (row >= kWinChange.size() || guessNeeded < 1 || guessNeeded > Const::AMOUNT_OF_ROWS) return 0;
   return kWinChange[row][static_cast<std::size_t>(guessNeeded - 1)];
 }
 
 int EloAfterWin(int elo, Difficult diff, int guessNeeded) {
-  return std::clamp(SaturatingAdd(elo, EloChangeOnWin(diff, guessNeeded)), 0, 100);
+  return std::clamp(SaturatingAdd(elo, EloChangeOnWin(diff, guessNeeded)), 0, Const::MAX_ELO);
 }
 
 }  // namespace lexitro

@@ -1,6 +1,7 @@
 #include "words/TestUser.h"
 
 #include "engine/Log.h"
+#include "vocab/Const.h"
 
 namespace lexitro {
 
@@ -8,7 +9,9 @@ void TestUser::LoadDictionary() { wordDict = std::make_unique<WordGameDict>(kDic
 
 void TestUser::CheckWord() const {
   if (!wordDict) return;
-  const auto result = [this](const char* sample) { return wordDict->CheckWord(sample, 5) ? "True" : "False"; };
+  const auto result = [this](const char* sample) {
+    return wordDict->CheckWord(sample, Const::WORD_LENGTH) ? "True" : "False";
+  };
   engine::Log::Debug(std::string("check aalst ") + result("aalst"));
   engine::Log::Debug(std::string("check aalst ") + result("aalst"));
   engine::Log::Debug(std::string("check MODEL ") + result("MODEL"));

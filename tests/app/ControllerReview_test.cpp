@@ -71,7 +71,7 @@ TEST_F(ControllerReviewTest, TheKeyOfARepeatedLetterColoursAtItsFirstReveal) {
   Boot();
   GameManager& game = *GameManager::instance();
   Run("answer ABCDE");
-  for (char c : std::string("EXXXE")) game.EnterLetter(c, -1, false, false, 0);
+  for (char c : std::string("EXXXE")) game.EnterLetter(c);
   game.CompareWordWithAnswer("EXXXE");
   Run("advance 0.4");  // the first reveal (0 s) and its 0.3 s of colour are over
   const lexitro::Key* keyE = nullptr;

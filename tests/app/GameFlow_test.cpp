@@ -63,7 +63,7 @@ TEST_F(GameFlowTest, KeyMarksKeepTheBestMarkWhateverTheOrder) {
   for (const Case& c : cases) {
     Run(std::string("answer ") + c.answer);
     // Not dictionary words: typed into the row, then evaluated directly instead of submitted.
-    for (int p = 0; p < 5; ++p) game.EnterLetter(c.guess[p], -1, false, false, 0);
+    for (int p = 0; p < 5; ++p) game.EnterLetter(c.guess[p]);
     game.CompareWordWithAnswer(c.guess);
     Run("advance 1.6");
     Json s = Run("state");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace lexitro {
 namespace {
@@ -49,6 +51,30 @@ TEST_F(CommonFunctionsTest, PickRandomCount) {
   ASSERT_EQ(two.size(), 2u);
   EXPECT_NE(two[0], two[1]);
   EXPECT_TRUE(PickRandom(four, 0).empty());
+}
+
+// Every caller strips the same six characters; the driver's lines keep their leading white space,
+// where the argument offsets are counted from.
+TEST(TrimTest, StripsTheSixWhiteSpaceCharactersAtTheChosenEnds) {
+  struct Case {
+    std::string_view in;
+    std::string_view both;
+    std::string_view back;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {" \t\n\v\f\r", "", ""},
+      {"word", "word", "word"},
+      {" \t\n\v\f\rx y\r\f\v\n\t ", "x y", " \t\n\v\f\rx y"},
+      {"  a  b  ", "a  b", "  a  b"},
+      // Neither a NUL nor a byte of a UTF-8 no-break space is white space in the C locale.
+      {std::string_view("\0x\0", 3), std::string_view("\0x\0", 3), std::string_view("\0x\0", 3)},
+      {"\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0", "\xC2\xA0x\xC2\xA0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Trim(c.in), c.both) << testing::PrintToString(std::string(c.in));
+    EXPECT_EQ(Trim(c.in, TrimEnds::Back), c.back) << testing::PrintToString(std::string(c.in));
+  }
 }
 
 TEST(TrimLowerTest, LowersThenTrims) {

@@ -132,7 +132,7 @@ TEST_F(DifficultManagerTest, StoresTheDrawnNameAndReadsOtherTextsAsEasy) {
   EXPECT_EQ(lexitro::UserData::CurrentDifficult(), "HARDVIII");
   EXPECT_EQ(lexitro::DifficultManager::GetCurrentDifficult(), Difficult::HARDVIII);
 
-  lexitro::DifficultManager::SetCurrentDifficult(0, 0, 0, 0, 0, 0, 0, 0);
+  lexitro::DifficultManager::SetCurrentDifficult(lexitro::DifficultPercentages{});
   EXPECT_EQ(lexitro::UserData::CurrentDifficult(), "HARDVIII");  // unchanged
 
   for (const char* text : {"Tutorial", "", "hardviii"}) {
