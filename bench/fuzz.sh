@@ -8,7 +8,8 @@ seconds="${1:-600}"
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(saved_board_fuzz int_array_fuzz date_time_fuzz saved_record_fuzz remote_value_fuzz ads_config_fuzz)
+  # Every target there is: one per source file of tests/fuzz.
+  for src in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
 fi
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DLEXITRO_FUZZ=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF >/dev/null
