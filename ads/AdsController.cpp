@@ -47,12 +47,12 @@ void AdsController::OnDisable() {
 // --- start-up
 
 void AdsController::InitAllAdsNetwork() {
-  // 1.
+  // The SDK keys, on every call.
   dataSettingId.ParseData();
-  // 2.
+  // The networks are made once.
   if (hasCallsdkInitialized) return;
   hasCallsdkInitialized = true;
-  // 3.
+  // The network codes: from the remote configuration, or drawn from the audience's mediations.
   std::vector<std::string> codes;
   if (loadConfigMode == GettingConfigMethod::REMOTE_CONFIG) {
     const std::string text = adsConfigOverride ? *adsConfigOverride
@@ -63,7 +63,7 @@ void AdsController::InitAllAdsNetwork() {
   } else {
     codes = InitMediation(AudienceAdsManager::Shared(), engine::GetRandom());
   }
-  // 4.
+  // Make the networks in order.
   GenerateAdsNetWorkOrders(codes);
   engine::Log::Debug("InitAllAdsNetwork " + std::to_string(adsNetworkslList.size()));
 }
@@ -84,7 +84,7 @@ AdsNetworksConfig AdsController::ParseNetworkConfig(const std::string& text) {
 }
 
 void AdsController::GenerateAdsNetWorkOrders(const std::vector<std::string>& codes) {
-  // 1-2. Candidate order decides the active order, not the order of the codes.
+  // Candidate order decides the active order, not the order of the codes.
   std::vector<engine::Handle<BaseAds>> left;
   bool anyValidated = false;
   for (const engine::Handle<BaseAds>& candidate : baseadsList) {
@@ -101,7 +101,7 @@ void AdsController::GenerateAdsNetWorkOrders(const std::vector<std::string>& cod
     }
   }
   baseadsList = left;
-  // 3.
+  // A backup after them: the first candidate left, or a placeholder when there is none at all.
   if (!anyValidated && baseadsList.empty()) {
     engine::GameObject* empty = gameObject().CreateChild("emptyads");
     auto* placeholder = empty->AddComponent<BaseAds>();
@@ -114,14 +114,14 @@ void AdsController::GenerateAdsNetWorkOrders(const std::vector<std::string>& cod
     adsNetworkslList.push_back(backup);
     backup_ = backup;
   }
-  // 4.
+  // Start each active network in order.
   for (std::size_t i = 0; i < adsNetworkslList.size(); ++i) {
     if (BaseAds* network = adsNetworkslList[i].Get()) {
       network->InitAdsNetWork(this);
       AdLog::ActivateAdList(network->GetSource(), static_cast<int>(i));
     }
   }
-  // 5.
+  // A lone network knows it is the only one.
   if (adsNetworkslList.size() == 1) {
     if (BaseAds* only = adsNetworkslList.front().Get()) only->SetUniqueAds(true);
   }

@@ -67,21 +67,21 @@ void AdsController::ShowRewardedVideo(RewardAction rewardedClosedAction, Rewarde
 
 void AdsController::ShowRewardedVideo(Action rewardedShowFailedAction, RewardAction rewardedClosedAction,
                                       RewardedPositionType rewardedPositionType) {
-  // 1.
+  // An ad is in progress from here: coming back from the video is no return to the game.
   SetAdsInProgress();
-  // 2.
+  // Log the place and remember it.
   engine::Log::Debug(std::string("Show reward at ") + RewardedPositionName(rewardedPositionType) +
                      " adsList: " + std::to_string(NetworkCount()));
   currentRewardPosition = rewardedPositionType;
-  // 3.
+  // The request, holding both outcomes.
   auto request = std::make_shared<AdRequest>();
   request->kind = AdRequest::Kind::Rewarded;
   request->rewardPosition = rewardedPositionType;
   request->onRewaredShowFailed = std::move(rewardedShowFailedAction);
   request->onRewardedClosed = std::move(rewardedClosedAction);
-  // 4.
+  // Report the request.
   GameAnalytics::LogAdEvent(AdType::videorewarded, AdRequestType::request, SOURCE);
-  // 5.
+  // Fail at once when offline, without networks, or while another ad shows.
   if (!Online()) {
     engine::Log::Error("Check internet connection!");
     FailRewarded(request, "AdsController_Check internet connection!");
@@ -96,25 +96,25 @@ void AdsController::ShowRewardedVideo(Action rewardedShowFailedAction, RewardAct
     FailRewarded(request, "AdsController_Another ad is showing");
     return;
   }
-  // 6.
+  // The first network, if it has a video.
   BaseAds* first = Network(0);
   if (first && TryShow(*first, request)) {
     SetAdsNetworkIndex(0);
     return;
   }
-  // 7.
+  // Otherwise it loads one; with no second network the request fails.
   if (first) first->LoadRewadedVideo();
   if (NetworkCount() == 1) {
     FailRewarded(request, "AdsController_First Network No Ad");
     return;
   }
-  // 8.
+  // Then the second network.
   BaseAds* second = Network(1);
   if (second && TryShow(*second, request)) {
     SetAdsNetworkIndex(1);
     return;
   }
-  // 9.
+  // Nor that one: it loads one, and the request fails.
   if (second) second->LoadRewadedVideo();
   FailRewarded(request, "AdsController_Second Network No Ad");
 }
@@ -129,7 +129,7 @@ void AdsController::ShowInterstitial(Action interstitialClosedAction, Interstiti
 void AdsController::ShowInterstitial(Action interstitialShowFailedAction, Action interstitialClosedAction,
                                      InterstitialPositionType positionType) {
   const std::string place = InterstitialPositionName(positionType);
-  // 1. While an ad is in progress these places are dropped, with no action at all.
+  // While an ad is in progress these places are dropped, with no action at all.
   const bool droppable = positionType == InterstitialPositionType::ReturnHome ||
                          positionType == InterstitialPositionType::InGame ||
                          positionType == InterstitialPositionType::AppBack;
@@ -137,16 +137,16 @@ void AdsController::ShowInterstitial(Action interstitialShowFailedAction, Action
     engine::Log::Debug("Show inter at " + place + " but " + AppBackgroundStateName(AppBackChecker::State));
     return;
   }
-  // 2.
+  // Log the place and remember it.
   engine::Log::Debug("Show Inter at " + place + " adsList: " + std::to_string(NetworkCount()));
   currentInterPosition = positionType;
-  // 3.
+  // The request, holding both outcomes.
   auto request = std::make_shared<AdRequest>();
   request->kind = AdRequest::Kind::Interstitial;
   request->interPosition = positionType;
   request->onInterstitialShowFailed = std::move(interstitialShowFailedAction);
   request->onInterstitialClosed = std::move(interstitialClosedAction);
-  // 4.
+  // Capping: the configuration's rules or the audience's.
   CappingInput input;
   input.mode = loadConfigMode;
   input.position = positionType;
@@ -156,7 +156,7 @@ void AdsController::ShowInterstitial(Action interstitialShowFailedAction, Action
     FailInterstitial(request, "AdsController Not met audience requirement " + place);
     return;
   }
-  // 5.
+  // Report the request; fail at once without networks or while another ad shows.
   GameAnalytics::LogAdEvent(AdType::inter, AdRequestType::request, SOURCE);
   if (NetworkCount() == 0) {
     FailInterstitial(request, "AdsController No ads networks yet");
@@ -166,27 +166,27 @@ void AdsController::ShowInterstitial(Action interstitialShowFailedAction, Action
     FailInterstitial(request, "AdsController Another ad is showing");
     return;
   }
-  // 6.
+  // The first network, if it has an interstitial.
   BaseAds* first = Network(0);
   if (first && TryShow(*first, request)) {
     SetAdsNetworkIndex(0);
     return;
   }
-  // 7.
+  // Otherwise an ad counts as in progress from here, and it loads one.
   SetAdsInProgress();
   if (first) first->LoadInterstitial();
-  // 8.
+  // With no second network the request fails.
   if (NetworkCount() == 1) {
     FailInterstitial(request, "AdsController Has only one ads networks and it is not available");
     return;
   }
-  // 9.
+  // Then the second network.
   BaseAds* second = Network(1);
   if (second && TryShow(*second, request)) {
     SetAdsNetworkIndex(1);
     return;
   }
-  // 10.
+  // Nor that one: it loads one, and the request fails.
   if (second) second->LoadInterstitial();
   FailInterstitial(request, "AdsController Seconds Ads not available");
 }

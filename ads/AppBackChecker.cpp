@@ -68,7 +68,7 @@ void AppBackChecker::OnApplicationPause(bool paused, engine::PauseCause cause) {
 }
 
 void AppBackChecker::GoingToBackground() {
-  // 1-2.
+  // Note when the game left.
   engine::Log::Debug("On app pause True");
   _timeCheckOut = engine::Time::Current().realtimeSinceStartup;
   _timeCheckIn = 0;
@@ -76,16 +76,16 @@ void AppBackChecker::GoingToBackground() {
 }
 
 void AppBackChecker::Returning(bool fromOverlay) {
-  // 1.
+  // Log a real return, not an overlay closing.
   if (!fromOverlay) engine::Log::Debug("On app pause False");
-  // 2. Back from an ad: its state clears a little later, and play counts again at once.
+  // Back from an ad: its state clears a little later, and play counts again at once.
   if (State != AppBackgroundState::None) {
     ClearStateLater();
     StartInGameCounter();
     return;
   }
   if (fromOverlay) return;
-  // 3.
+  // Note when the game came back, and check how long it was away.
   _timeCheckIn = engine::Time::Current().realtimeSinceStartup;
   CheckTime();
 }
@@ -101,22 +101,22 @@ void AppBackChecker::ClearStateLater() {
 }
 
 void AppBackChecker::CheckTime() {
-  // 1.
+  // How long the game was away.
   const double away = _timeCheckIn - _timeCheckOut;
   engine::Log::Debug("app resume " + Seconds(away));
-  // 2.
+  // A short absence shows nothing.
   if (away + kAbsenceSlack < AudienceAdsManager::Shared().timeInterval) return;
-  // 3-4.
+  // The in-game counter stops and the game freezes for the interstitial.
   StopInGameCounter();
   engine::Time::Current().timeScale = 0;
-  // 5. Capped or not, the game is unfrozen when the request ends.
+  // Capped or not, the game is unfrozen when the request ends.
   const auto unfreeze = [] { engine::Time::Current().timeScale = 1; };
   if (AdsController* ads = AdsController::instance()) {
     ads->ShowInterstitial(unfreeze, InterstitialPositionType::AppBack);
   } else {
     unfreeze();
   }
-  // 6. Game time: the wait starts counting once the game is unfrozen.
+  // Game time: the wait starts counting once the game is unfrozen.
   StartRoutine(RestartInGameCounterAfter(kInGameRestartSeconds));
 }
 

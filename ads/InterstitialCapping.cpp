@@ -29,29 +29,29 @@ double UnixMilliseconds(const engine::DateTime& time) { return AsUtc(time).ToUni
 
 bool CanShowInterstitial(const CappingInput& input, const AdsNetworksConfig& config, CappingMarks& marks,
                          AudienceAdsManager& audience) {
-  // 1.
+  // Never offline.
   if (!input.online) {
     engine::Log::Error("Check internet connection!");
     return false;
   }
-  // 2. The interval check (which may use up the marks) runs only once the first-run delay is over.
+  // The interval check (which may use up the marks) runs only once the first-run delay is over.
   if (input.mode == GettingConfigMethod::REMOTE_CONFIG) {
     return CanShowInterFromFirstOpen(config, input.now) &&
            ShouldShowInterstitial(config, marks, CheckCanShowPauseAds(audience), input.now);
   }
-  // 3.
+  // Otherwise the audience's rules.
   return CheckShowInterstitial(audience, input.position, UnixMilliseconds(input.now));
 }
 
 bool CanShowInterFromFirstOpen(const AdsNetworksConfig& config, const engine::DateTime& now) {
-  // 1.
+  // Once passed, the first-run delay stays passed.
   if (SDKPlayerPrefs::GetBoolean(StringConstants::INTERSTITIAL_CAN_SHOW_FROM_INSTALL, false)) return true;
-  // 2. With no first run on record the game counts as installed now; a default of a day ago would
+  // With no first run on record the game counts as installed now; a default of a day ago would
   // let an interstitial through on the very first check.
   if (!SDKPlayerPrefs::HasKey("first_open_time")) SDKLogsPrefs::SetFirstOpenTime(now);
   double seconds = SecondsBetween(SDKLogsPrefs::FirstOpenTime(), now);
   if (seconds < 0) seconds = config.delayToFirstInter + 1;
-  // 3.
+  // Strictly past the delay; the answer is remembered.
   const bool passed = seconds > config.delayToFirstInter;
   SDKPlayerPrefs::SetBoolean(StringConstants::INTERSTITIAL_CAN_SHOW_FROM_INSTALL, passed);
   return passed;
@@ -61,22 +61,22 @@ bool ShouldShowInterstitial(const AdsNetworksConfig& config, CappingMarks& marks
                             const engine::DateTime& now) {
   const char* key = StringConstants::INTERSTITIAL_LAST_SHOWN;
   int threshold = config.interInterval;
-  if (marks.lastAdsShowingWasRewarded) {  // 1.
+  if (marks.lastAdsShowingWasRewarded) {  // after a rewarded video, its own delay
     marks.lastAdsShowingWasRewarded = false;
     key = StringConstants::REWARDED_LAST_SHOWN;
     threshold = config.interDelayAfterRewarded;
-  } else if (pauseRule && marks.returnFromPauseGame) {  // 2.
+  } else if (pauseRule && marks.returnFromPauseGame) {  // back from a pause: shown at once
     marks.returnFromPauseGame = false;
     return true;
   }
-  // 3-4. A time in the future means the clock went back: it is replaced and counts as long past.
+  // A time in the future means the clock went back: it is replaced and counts as long past.
   const engine::DateTime dayAgo = now.AddDays(-1);
   double elapsed = SecondsBetween(SDKPlayerPrefs::GetDateTime(key, dayAgo), now);
   if (elapsed < 0) {
     SDKPlayerPrefs::SetDateTime(key, dayAgo);
     elapsed = threshold + 1;
   }
-  // 5.
+  // Strictly past the threshold.
   return elapsed > threshold;
 }
 
@@ -85,18 +85,18 @@ bool CheckCanShowPauseAds(const AudienceAdsManager& audience) {
 }
 
 bool CheckShowInterstitial(AudienceAdsManager& audience, InterstitialPositionType position, double nowMs) {
-  // 1.
+  // No place, no interstitial.
   if (position == InterstitialPositionType::None) return false;
-  // 2. Without an interstitial yet, the interval counts from the first check of the run.
+  // Without an interstitial yet, the interval counts from the first check of the run.
   if (audience.lastTimeWatchInterstitial < 0) audience.lastTimeWatchInterstitial = nowMs;
   if (audience.timeInit < 0) audience.timeInit = nowMs;
-  // 3.
+  // The place must be allowed.
   const bool positionAllowed = Contains(audience.AllowedPositions(), position);
-  // 4.
+  // The interval since the last interstitial; in game, its own interval.
   const bool inGame = position == InterstitialPositionType::InGame;
   const double sinceInterstitial = (nowMs - audience.lastTimeWatchInterstitial) / 1000.0;
   const bool intervalPassed = sinceInterstitial >= (inGame ? audience.timeIntervalInGame : audience.timeInterval);
-  // 5.
+  // A recent rewarded video blocks it; an old one is forgotten.
   bool blocked = false;
   if (audience.lastTimeWatchReward >= 0) {
     const double sinceReward = (nowMs - audience.lastTimeWatchReward) / 1000.0;
@@ -106,7 +106,7 @@ bool CheckShowInterstitial(AudienceAdsManager& audience, InterstitialPositionTyp
       audience.lastTimeWatchReward = -1;
     }
   }
-  // 6.
+  // All of them, and the run's first delay over.
   const bool allowed = positionAllowed && intervalPassed && (nowMs - audience.timeInit) / 1000.0 > audience.firstDelay &&
                        !blocked;
   engine::Log::Debug(allowed ? "Check Audience: true" : "Check Audience: false");
@@ -114,9 +114,9 @@ bool CheckShowInterstitial(AudienceAdsManager& audience, InterstitialPositionTyp
 }
 
 std::vector<std::string> InitMediation(const AudienceAdsManager& audience, engine::Random& random) {
-  // 1.
+  // The audience's default.
   std::string chosen = audience.defaultMediation;
-  // 2.
+  // Or a draw weighted by the audience's mediation shares.
   if (audience.loadInterstialDataDone && audience.mediations.is_object()) {
     static const char* const kCandidates[] = {"ironsource", "mopub", "maxapplovin"};
     long long totals[3] = {};
@@ -138,7 +138,7 @@ std::vector<std::string> InitMediation(const AudienceAdsManager& audience, engin
       }
     }
   }
-  // 3.
+  // The one chosen, for the log.
   engine::Log::Debug("InitMediation netw " + chosen);
   return {chosen};
 }

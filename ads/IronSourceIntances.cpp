@@ -74,7 +74,7 @@ void IronSourceIntances::OnApplicationPause(bool paused, engine::PauseCause caus
 // --- starting
 
 void IronSourceIntances::InitAdsNetWork(IAdsListener* listener) {
-  // 1-2.
+  // Take the listener and the SDK.
   BaseAds::InitAdsNetWork(listener);
   sdk_ = mediation::SharedMediationSdk();
   mediation::MediationSdk* sdk = Sdk();
@@ -83,16 +83,16 @@ void IronSourceIntances::InitAdsNetWork(IAdsListener* listener) {
     return;
   }
   sdkInitialized = true;
-  // 3.
+  // Paid impressions, subscribed once; the SDK watches the network.
   if (!impressionsSubscribed_) {
     impressionsSubscribed_ = true;
     Listen<mediation::ImpressionData>(&MediationEvents::impression,
                                       [this](mediation::ImpressionData data) { OnImpression(data); });
   }
   sdk->ShouldTrackNetworkState(true);
-  // 4. The rewarded format starts at once, the interstitial one 0.2 s later.
+  // The rewarded format starts at once, the interstitial one 0.2 s later.
   StartRoutine(StartFormats());
-  // 5.
+  // Tell the controller this network is started.
   if (adsListener) adsListener->OnAllSdkInitalized(SOURCE);
 }
 
@@ -203,12 +203,12 @@ void IronSourceIntances::InitInterstitial() {
 }
 
 void IronSourceIntances::LoadInterstitial() {
-  // 1.
+  // Not started yet: start, which loads.
   if (!isInterstitialInitialized) {
     InitInterstitial();
     return;
   }
-  // 2-4.
+  // Not while one shows, is loading or is ready.
   if (isShowInterstitial) {
     engine::Log::Debug("LoadInterstitial Fail isShowInterstitial");
     return;
@@ -221,7 +221,7 @@ void IronSourceIntances::LoadInterstitial() {
     engine::Log::Debug("LoadInterstitial Fail IsInterstitialAvailable");
     return;
   }
-  // 5.
+  // Load, and report the request.
   mediation::MediationSdk* sdk = Sdk();
   if (!sdk) return;
   engine::Log::Debug("LoadInterstitial ironsource");
@@ -331,9 +331,9 @@ engine::Routine IronSourceIntances::ReloadBannerAfter(float seconds) {
 // --- paid impressions
 
 void IronSourceIntances::OnImpression(const mediation::ImpressionData& data) {
-  // 1.
+  // The impression, for the log.
   engine::Log::Debug("ad_network " + data.ToString());
-  // 2. A banner unit counts as a banner even when its name also says rewarded.
+  // A banner unit counts as a banner even when its name also says rewarded.
   const std::string unit = Lower(data.adUnit);
   AdType type = AdType::inter;
   if (unit.find("banner") != std::string::npos) {
@@ -341,7 +341,7 @@ void IronSourceIntances::OnImpression(const mediation::ImpressionData& data) {
   } else if (unit.find("rewarded") != std::string::npos) {
     type = AdType::videorewarded;
   }
-  // 3-4.
+  // Report the revenue (none given counts as 0), in dollars.
   const double revenue = data.revenue.value_or(0.0);
   GameAnalytics::LogAdRevenue(data.instanceId, SOURCE, data.adNetwork, type,
                               AdRequestTypeName(AdRequestType::impression), revenue, data.placement, data.country,

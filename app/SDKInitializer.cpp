@@ -80,9 +80,9 @@ void SDKInitializer::OnDestroy() {
 }
 
 void SDKInitializer::Start() {
-  // 1. The desktop has no dependencies to check or repair: the components are set up at once.
+  // The desktop has no dependencies to check or repair: the components are set up at once.
   InitFirebase();
-  // 2.
+  // The start-up steps in their order; a test may replace any of them.
   sdkInitDic_ = {{ThirdPartySDK::APPSFLYER, [this] { InitAppsFlyer(); }},
                  {ThirdPartySDK::CVX_SERVICES, [] { GameServices::Instance().Initialize(); }},
                  {ThirdPartySDK::TAMBER_ADS_SERVICES, [] {
@@ -91,7 +91,7 @@ void SDKInitializer::Start() {
   for (auto& [step, action] : sdkInitDic_) {
     if (const auto found = replaced_.find(step); found != replaced_.end()) action = found->second;
   }
-  // 3.
+  // They run one at a time, after a first wait.
   StartRoutine(RunSteps());
 }
 
@@ -128,19 +128,19 @@ void SDKInitializer::InitAppsFlyer() {
 
 void SDKInitializer::onConversionDataSuccess(const AttributionData& conversionData) {
   AttributionSdk().LogEvent("didReceiveConversionData", {});
-  // 1. and 2.
+  // The conversion data go to analytics.
   const Parameters parameters = TextParams(conversionData, "conversionData ");
   engine::Log::Debug("Send appsflyer_conversion_data");
   GameAnalytics::LogEventFirebase("appsflyer_conversion_data", parameters);
-  // 3.
+  // The campaign source is recorded once, and only when there is one.
   if (checkGetSourceDone()) return;
   const std::string* campaign = Find(conversionData, CAMPAIGN_SOURCE);
   if (!campaign) return;
-  // 4.
+  // Record it for good, also as a user property.
   SDKPlayerPrefs::SetInt(kHasSentConversionData, 1);
   TamberPlayerPrefs::SetFromCampaignSource(*campaign);
   GameAnalytics::LogFirebaseUserProperty("trafic_source", *campaign);
-  // 5.
+  // The media source too, when there is one.
   if (const std::string* media = Find(conversionData, MEDIA_SOURCE)) {
     TamberPlayerPrefs::SetFromNetworkSource(*media);
     GameAnalytics::LogFirebaseUserProperty("network_source", *media);
@@ -172,11 +172,11 @@ void SDKInitializer::OnTokenReceived(const std::string& token) {
 }
 
 void SDKInitializer::CountLaunch() {
-  // 1.
+  // A new session id; the first session is 0.
   const int session = SDKPlayerPrefs::GetInt("session_id", -1) + 1;
   SDKPlayerPrefs::SetInt("session_id", session);
   const engine::DateTime now = engine::GetClock().UnbiasedNow();
-  // 2.
+  // The first run registers; later runs log in.
   if (SDKPlayerPrefs::GetBoolean("first_run", true)) {
     SDKPlayerPrefs::SetBoolean("first_run", false);
     SDKPlayerPrefs::SetDateTime("first_open_time", now);
@@ -184,7 +184,7 @@ void SDKInitializer::CountLaunch() {
   } else {
     GameAnalytics::LogEventAppsFlyer("af_login", {{"session_id", std::to_string(session)}});
   }
-  // 3.
+  // A changed day count since install is a new day of play.
   const engine::DateTime first = SDKPlayerPrefs::GetDateTime("first_open_time", now);
   const int days = static_cast<int>(std::trunc((now.ToUnixSeconds() - first.ToUnixSeconds()) / 86'400.0));
   int engageDay = SDKPlayerPrefs::GetInt("engage_day", -1);
@@ -193,7 +193,7 @@ void SDKInitializer::CountLaunch() {
     SDKPlayerPrefs::SetInt("engage_day", engageDay);
   }
   SDKPlayerPrefs::SetInt("day_from_install", days);
-  // 4.
+  // All three as one user property.
   GameAnalytics::LogFirebaseUserProperty(
       "session_id",
       "ss" + std::to_string(session) + ":dfi" + std::to_string(days) + ":d" + std::to_string(engageDay));

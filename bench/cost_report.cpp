@@ -461,7 +461,7 @@ int ParentMain(int argc, char** argv) {
   fs::create_directories(dir);
   const std::string self = fs::canonical("/proc/self/exe").string();
 
-  // 1. The scenes, in process, under callgrind.
+  // The scenes, in process, under callgrind.
   Callgrind(dir, "scenes", {self, "--child", dir.string()}, false);
   Json result;
   for (const auto& [label, total] : ReadDumps(dir, "scenes.")) {
@@ -485,7 +485,7 @@ int ParentMain(int argc, char** argv) {
   if (result.contains("tap") && result.contains("idle_frame"))
     result["tap_per_idle_frame"] = result["tap"].get<double>() / result["idle_frame"].get<double>();
 
-  // 2. Start-up as whole processes of the driver, each on a data folder of its own.
+  // Start-up as whole processes of the driver, each on a data folder of its own.
   const fs::path quitScript = dir / "quit.txt", startScript = dir / "start.txt";
   std::ofstream(quitScript) << "quit\n";
   std::ofstream(startScript) << "pref set user_current_level int 5\nstart\nframes " << frames << "\nquit\n";
@@ -507,7 +507,7 @@ int ParentMain(int argc, char** argv) {
   if (!quitDumps.empty() && !startDumps.empty())
     result["start_instr"] = static_cast<double>(startDumps.begin()->second - quitDumps.begin()->second);
 
-  // 3. Peak memory of the game in a window.
+  // Peak memory of the game in a window.
   if (window) {
     const Json memory = WindowedMemory(dir);
     if (memory.contains("software")) result["window_software_kb"] = memory["software"];

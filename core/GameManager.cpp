@@ -36,7 +36,7 @@ GameManager::GameManager(GameManagerSetup setup)
 GameManager::~GameManager() = default;
 
 void GameManager::OnAwake() {
-  // 2. Colours, the sound source and the dictionary's holder next to the controller.
+  // Colours, the sound source and the dictionary's holder next to the controller.
   stateColor = {engine::Color{47, 221, 146, 255}, engine::Color{103, 103, 103, 255},
                 engine::Color{255, 195, 13, 255}};
   for (Key* key : m_keys) {
@@ -49,7 +49,7 @@ void GameManager::OnAwake() {
   EnableSound(UserData::SoundSetting());
   testUserScript = GetComponent<TestUser>();
 
-  // 3-7.
+  // The day's shown words, the row data, the first screen and a first launch's set-up.
   CheckAndSetNewDay(wordShownInDay);
   InitRowDict();
   _currentScreen = GameScreen::MainScreen;
@@ -59,7 +59,7 @@ void GameManager::OnAwake() {
     SaveWordsShownInDay(wordShownInDay);
   }
 
-  // 8. The submit button's looks.
+  // The submit button's looks.
   if (engine::Button* button = submitButton.Get()) {
     submitImg = button->GetComponent<engine::Image>();
     submitText = button->gameObject().GetComponentInChildren<engine::Text>(true);
@@ -72,32 +72,32 @@ void GameManager::InitDataFirstTimeOpenGame() {
 }
 
 void GameManager::Start() {
-  // 1.
+  // The game's frame rate.
   engine::Time::Current().targetFrameRate = Const::FPS;
 
   // The dictionary must be there before a restored row is checked.
   if (TestUser* user = testUser(); user && !user->wordDict) user->LoadDictionary();
 
-  // 2.
+  // The words shown today, the answer's letters, and the items' view of the board.
   LoadWordsShownInDay(wordShownInDay);
   AnalysisTargetWord();
   if (ItemButtons* buttons = items()) buttons->HandOver(*this);
 
-  // 3.
+  // The level, restored or new.
   LoadLevel();
 
-  // 4.
+  // The congratulations start hidden.
   for (auto* object : {congratsPanel.Get(), confetti1.Get(), confetti2.Get()}) {
     if (object) object->SetActive(false);
   }
 
-  // 5.
+  // Typing on, and the keys report their presses.
   canType = true;
   for (Key* key : m_keys) {
     keyListenerIds_.push_back(key->Pressed.AddListener([this](int code) { OnKeyPressed(code); }));
   }
 
-  // 6.
+  // The submit button in its normal looks.
   NormalStateSubmitButton();
 }
 

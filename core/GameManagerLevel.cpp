@@ -71,7 +71,7 @@ void RememberShownToday(std::vector<std::string>& shown, const std::string& word
 void GameManager::LoadLevel() {
   // A kill halfway must not leave a new answer beside the old board.
   engine::PrefTransaction group;
-  // 1-2.
+  // Typing on, no skip under way, and every place open to Search again.
   canType = true;
   skippingLevel = false;
   for (int p = 0; p < Const::WORD_LENGTH; ++p) {
@@ -83,7 +83,7 @@ void GameManager::LoadLevel() {
   const int level = UserData::CurrentLevel();
   const SavedLevel saved = UserData::HasProgress() ? CheckSavedLevel() : SavedLevel::None;
   boardHardMode_ = saved == SavedLevel::None ? UserData::HardModeSetting() : UserData::DataHardModeProgress();
-  if (saved == SavedLevel::Resumable) {  // 3.
+  if (saved == SavedLevel::Resumable) {  // The saved board.
     // A board lost at its last row has been replaced by a fully loaded new level.
     if (LoadPlayerProgress()) return;
     if (level == Const::TYPING_TUTORIAL_LEVEL) {
@@ -93,7 +93,7 @@ void GameManager::LoadLevel() {
     }
   } else if (saved == SavedLevel::AnswerOnly) {
     ResetLevel();
-  } else {  // 4. A new answer, by level.
+  } else {  // A new answer, by level.
     const TutorialPlan tut = CurrentPlan();
     if (level == Const::FIRST_RATED_LEVEL) UserStats::SetPlayerElo(Const::DEFAULT_ELO);
     if (level == Const::TYPING_TUTORIAL_LEVEL) {
@@ -122,17 +122,17 @@ void GameManager::LoadLevel() {
     onNewLevelSetUp.Invoke(level);
   }
 
-  // 5-7.
+  // Announce the answer and the level; the keys and the letter counts start afresh.
   SingletonObject::Instance().PostEvent(EventID::LoadAWord, UserData::LoadAWordPayload());
   InitKeysState();
   AnalysisTargetWord();
   SingletonObject::Instance().PostEvent(EventID::LoadLevel, UserData::HasProgress());
 
-  // 8-9.
+  // Remember the answer as shown today, and save.
   RememberShownToday(wordShownInDay, UserData::CurrentWord());
   SavePlayerProgress();
 
-  // 10-12.
+  // The tutorial, the submit button, the level text and the items.
   LoadTutorial();
   NormalStateSubmitButton();
   RefreshLevelText();
@@ -281,14 +281,14 @@ void GameManager::WinLevel() {
   // The win's statistics and the cleared board (the routine's first step) are stored together: a
   // relaunch must neither count the win again nor resume a board whose win is already counted.
   engine::PrefTransaction group;
-  // 1-2.
+  // The rating change for this many guesses.
   guessNeeded += 1;
   SumaryElo(guessNeeded);
-  // 3.
+  // No more items on this board.
   if (ItemButtons* buttons = items()) buttons->EnableGamePlayButtons(false);
-  // 4-10.
+  // The statistics.
   RecordWin(guessNeeded);
-  // 11-13.
+  // Announce the win, score it, then the congratulations.
   SingletonObject::Instance().PostEvent(EventID::WinLevel);
   IncreaseScore(false);
   StartRoutine(CongratulationsRoutine());
@@ -299,13 +299,13 @@ void GameManager::IncreaseScore(bool winBySkip) {
 }
 
 engine::Routine GameManager::CongratulationsRoutine() {
-  // 1. The board's data are reset at once; the last row's reveal plays on.
+  // The board's data are reset at once; the last row's reveal plays on.
   congratulating_ = true;
   canType = false;
   ResetDataLevel(false);
   co_await engine::Wait(letterAnimDuration * Const::WORD_LENGTH);
 
-  // 2. The panel above everything, the confetti, the sound.
+  // The panel above everything, the confetti, the sound.
   if (engine::GameObject* panel = congratsPanel.Get()) {
     panel->SetActive(true);
     auto* highlight = panel->GetComponent<HighlightsWhenTUT>();
@@ -320,7 +320,7 @@ engine::Routine GameManager::CongratulationsRoutine() {
   if (UserData::VibrationSetting()) Vibrate(Const::STRONG_VIBRATE_INTENSITY);
   co_await engine::Wait(kCongratulationsSeconds);
 
-  // 3. The level-end interstitial, then the next level at once.
+  // The level-end interstitial, then the next level at once.
   if (engine::GameObject* panel = congratsPanel.Get()) {
     panel->SetActive(false);
     if (auto* highlight = panel->GetComponent<HighlightsWhenTUT>()) highlight->EndHighlights();
@@ -381,9 +381,9 @@ void GameManager::Restart(bool isDouble) {
 }
 
 void GameManager::EarnCoins(bool isDouble) {
-  // 1.
+  // The round's payment.
   const int amount = RoundPayment(UserData::ScoreNumber(), isDouble, kMinimumCoinEarnEachLevel);
-  // 2. The flight counts the counter up and plays the coin sound; the balance follows at once, well
+  // The flight counts the counter up and plays the coin sound; the balance follows at once, well
   // before the second coin lands.
   CoinFlights* flights = CoinFlights::Current();
   if (amount > 0) {
@@ -392,7 +392,7 @@ void GameManager::EarnCoins(bool isDouble) {
     if (flights && toPlayScreen) flights->EmitCoinPlayScene(amount);
     if (flights && !toPlayScreen) flights->EmitCoinMenu(amount);
   }
-  // 3.
+  // The balance and the total earned.
   UserData::SetCoinNumber(SaturatingAdd(UserData::CoinNumber(), amount));
   UserData::SetTotalCoin(SaturatingAdd(UserData::TotalCoin(), amount));
   if (amount > 0 && !flights) {
@@ -400,7 +400,7 @@ void GameManager::EarnCoins(bool isDouble) {
     PlayCoinsCollectSound();
     SingletonObject::Instance().PostEvent(EventID::UpdateCoin, UserData::CoinNumber());
   }
-  // 4.
+  // Report the coins earned at the level's end.
   if (LevelEndServices* services = LevelEndServices::Current()) services->ReportLevelEndCoins(amount, UserData::CurrentLevel());
 }
 

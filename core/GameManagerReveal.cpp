@@ -14,17 +14,17 @@
 namespace lexitro {
 
 void GameManager::SubmitWord() {
-  // 1.
+  // Only a word in the dictionary is checked.
   const std::string word = GuessText();
   TestUser* user = testUser();
   if (user && user->wordDict && user->wordDict->CheckWord(word, Const::WORD_LENGTH)) {
-    // 2.
+    // Mark the row against the answer.
     const bool win = CompareWordWithAnswer(word);
     // Level 3's result goes with the row or the win it belongs to.
     engine::PrefTransaction group;
-    // 3. Level 3's result chooses the schedule of levels 4 to 20.
+    // Level 3's result chooses the schedule of levels 4 to 20.
     if (UserData::CurrentLevel() == Const::PLACEMENT_LEVEL) UserData::SetIsWinLevel3(win);
-    // 4.
+    // A win ends the level; otherwise the next row, or the round is over after the last.
     if (win) {
       WinLevel();
     } else {
@@ -39,18 +39,18 @@ void GameManager::SubmitWord() {
       SavePlayerProgress();
     }
   }
-  // 5.
+  // Either way, the submit button returns to normal.
   NormalStateSubmitButton();
 }
 
 bool GameManager::CompareWordWithAnswer(const std::string& wordInput) {
-  // 1. The counts start afresh for every guess, and so does the row's count of letters in place:
+  // The counts start afresh for every guess, and so does the row's count of letters in place:
   // a letter revealed by Search was counted at its reveal and is counted again here.
   AnalysisTargetWord();
   _correctLetter = 0;
   const GuessEvaluation evaluation = EvaluateGuess(wordInput, UserData::CurrentWord());
 
-  // 2-4. The actions in evaluation order; the evaluation has already used the counts up the same way.
+  // The actions in evaluation order; the evaluation has already used the counts up the same way.
   for (int i : evaluation.order) {
     switch (evaluation.marks[static_cast<std::size_t>(i)]) {
       case LetterState::Correct: CorrectAction(i, wordInput); break;
@@ -60,7 +60,7 @@ bool GameManager::CompareWordWithAnswer(const std::string& wordInput) {
   }
   if (evaluation.isWhole) _correctLetter = Const::WORD_LENGTH;
 
-  // 5.
+  // Report the row: its letters in place and its number.
   PostEventSubmit();
   return evaluation.isWhole;
 }
@@ -121,7 +121,7 @@ void GameManager::InitKeysState() {
 
 void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterState, RevealOptions options) {
   if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
-  // 1. At once: the marks, so that everything is decided before any animation.
+  // At once: the marks, so that everything is decided before any animation.
   if (letterState == LetterState::Correct) _correctLetter += 1;
   Letter* cell = m_letters[static_cast<std::size_t>(index)];
   cell->SetState(letterState);
@@ -131,7 +131,7 @@ void GameManager::PlayLetterAndKey(float offset, int index, LetterState letterSt
     buttons->EnableButtonsDuringSearch(false);
   }
 
-  // 2-3. Later: the cell's animation, then typing again after the last one.
+  // Later: the cell's animation, then typing again after the last one.
   StartLevelRoutine(PlayLetterAndKeyRoutine(offset, index, letterState, options));
 }
 
@@ -159,20 +159,20 @@ void GameManager::PlayKey(float offset, int index, LetterState letterState) {
 }
 
 void GameManager::PlayLetterAnimAfter(float delay, int indexInRow, engine::Rect letterPos) {
-  // 1. A row the reveal completes is submitted at once as a win: nothing may be pressed from now.
+  // A row the reveal completes is submitted at once as a win: nothing may be pressed from now.
   // Decided from the row's cells (the item has marked this one already), not from the guess, which
   // still holds letters typed and deleted.
   if (ItemButtons* buttons = items(); buttons && CheckEntered5LetterCorrect()) buttons->EnableGamePlayButtons(false);
-  // 2.
+  // Tell the screens where the revealed letter is.
   SingletonObject::Instance().PostEvent(EventID::SearchButton, letterPos);
-  // 3.
+  // Enter the answer's letter at that place.
   const auto letter = answerDictPosition.find(indexInRow);
   if (letter == answerDictPosition.end()) return;
   EnterLetter(letter->second, {.index = indexInRow, .isBySearch = true, .delayShow = delay});
-  // 4.
+  // Mark it and its key, after the delay.
   PlayLetterAndKey(delay, indexInRow + Const::WORD_LENGTH * m_currentRow, LetterState::Correct,
                    {.isBySearch = true});
-  // 5.
+  // Then submit the completed row.
   if (CheckEntered5LetterCorrect()) SubmitWord();
 }
 

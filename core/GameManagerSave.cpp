@@ -50,9 +50,9 @@ bool GameManager::LoadPlayerProgress() {
 }
 
 void GameManager::LoadPlayerLettersProgress() {
-  // 1.
+  // The saved cells.
   const std::vector<SavedCell> cells = ParseSavedCells(UserData::DataLettersProgress(), m_letters.size());
-  // 2-3.
+  // Fill them in again, moving down a row after each full one.
   for (std::size_t i = 0; i < m_letters.size(); ++i) {
     const SavedCell& saved = cells[i];
     if (saved.letter == '-') continue;

@@ -25,23 +25,23 @@ bool IsInDictionary(TestUser* user, const std::string& word) {
 }  // namespace
 
 void GameManager::OnKeyPressed(int keyCode) {
-  // 1. Feedback on every press.
+  // Feedback on every press.
   if (UserData::VibrationSetting()) Vibrate(Const::WEAK_VIBRATE_INTENSITY);
   PlayOneShotASound(typingSound);
 
-  // 2.
+  // The first level's tutorial follows the keys.
   if (UserData::CurrentLevel() == Const::TYPING_TUTORIAL_LEVEL) {
     if (LevelDesignTutorial* tutorial = LevelDesignTutorial::instance()) tutorial->TutorialKeyDirect(keyCode, m_keys);
   }
 
-  // 3. The congratulations follow a won level whose answer is still stored: no guess may reach it.
+  // The congratulations follow a won level whose answer is still stored: no guess may reach it.
   // A refused row being cleared takes no keys until it is gone.
   if (keyCode == kKeyEscape || !canType || congratulating_ || skippingLevel) return;
   if (engine::RoutineRunner::Current().IsRunning(rowClear_)) return;
 
-  if (keyCode == kKeyBackspace || keyCode == kKeyDelete) {  // 4.
+  if (keyCode == kKeyBackspace || keyCode == kKeyDelete) {  // take a letter back
     DeleteLetter();
-  } else if (keyCode == kKeyEnter) {  // 5.
+  } else if (keyCode == kKeyEnter) {  // submit, or refuse the row and say why
     if (m_currentRow >= Const::AMOUNT_OF_ROWS) return;  // the board is used up
     if (!CheckEntered5Letter()) {
       RefuseRow(kNotEnoughLetters);
@@ -66,22 +66,22 @@ void GameManager::EnterLetter(char c, LetterEntry entry) {
   const auto [index, isBySearch, isByLoad, delayShow] = entry;
   if (CheckEntered5Letter() && !isBySearch) return;
 
-  // 1.
+  // The letter in capitals, and the place it goes to.
   const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const int position = index == -1 ? GetSmallestEmptyIndex() : index;
   if (position < 0) return;
 
-  // 2. A row position names a first-row cell, where tutorial letters are shown; a restored
+  // A row position names a first-row cell, where tutorial letters are shown; a restored
   // index names the cell itself.
   if (position < static_cast<int>(m_letters.size())) m_letters[static_cast<std::size_t>(position)]->HideTutLetter();
 
-  if (isByLoad) {  // 3.
+  if (isByLoad) {  // restoring a saved board
     if (index < 0 || index >= static_cast<int>(m_letters.size())) return;
     m_letters[static_cast<std::size_t>(index)]->EnterLetter(letter, 0);
     m_guess[static_cast<std::size_t>(index % Const::WORD_LENGTH)] = letter;
     letterInCurrentRow[static_cast<std::size_t>(index % Const::WORD_LENGTH)] = letter;
     NormalStateSubmitButton();
-  } else {  // 4.
+  } else {  // typing into the current row
     const int cell = Const::WORD_LENGTH * m_currentRow + position;
     if (position >= Const::WORD_LENGTH || cell >= static_cast<int>(m_letters.size())) return;  // row 6: over
     m_letters[static_cast<std::size_t>(cell)]->EnterLetter(letter, delayShow);
@@ -89,7 +89,7 @@ void GameManager::EnterLetter(char c, LetterEntry entry) {
     letterInCurrentRow[static_cast<std::size_t>(position)] = letter;
   }
 
-  // 5.
+  // A full row shows whether it can be submitted.
   if (CheckEntered5Letter()) {
     if (IsInDictionary(testUser(), GuessText())) {
       NormalStateSubmitButton();

@@ -39,18 +39,18 @@ int WholeDaysBetween(const engine::DateTime& from, const engine::DateTime& to) {
 
 SessionCount CountSession(const engine::DateTime& now) {
   SessionCount count;
-  // 1. The session id grows by 1, so the first session is 0.
+  // The session id grows by 1, so the first session is 0.
   count.sessionId = SDKLogsPrefs::SessionId() + 1;
   SDKLogsPrefs::SetSessionId(count.sessionId);
 
-  // 2. The first run records the first-open time.
+  // The first run records the first-open time.
   if (SDKLogsPrefs::FirstRun()) {
     count.firstRun = true;
     SDKLogsPrefs::SetFirstRun(false);
     SDKLogsPrefs::SetFirstOpenTime(now);
   }
 
-  // 3. A changed day count is a new day of play.
+  // A changed day count is a new day of play.
   const int days = WholeDaysBetween(SDKLogsPrefs::FirstOpenTime(), now);
   count.engageDay = SDKLogsPrefs::EngageDay();
   if (days != SDKLogsPrefs::DayFromInstall()) {

@@ -55,22 +55,22 @@ void RecordFirstRun() {
 }
 
 void RecordWin(int guesses) {
-  // 1. The rating change is the caller's, made just before.
-  // 2-3. Streaks.
+  // The rating change is the caller's, made just before.
+  // Streaks.
   const int streak = SaturatingAdd(UserStats::CurrentWinStreak(), 1);
   UserStats::SetCurrentWinStreak(streak);
   if (UserStats::BestStreak() < streak) UserStats::SetBestStreak(streak);
   UserStats::SetCurrentLoseStreak(0);
 
-  // 4. The old average and count.
+  // The old average and count.
   const float average = UserStats::AverageGuess();
   const int words = UserStats::WordsGuessed();
 
-  // 5. Counts.
+  // Counts.
   UserStats::SetWordsGuessed(SaturatingAdd(words, 1));
   UserStats::SetRoundWordsGuessed(SaturatingAdd(UserStats::RoundWordsGuessed(), 1));
 
-  // 6. Distributions; a guess count outside 1..6 has no row to count in.
+  // Distributions; a guess count outside 1..6 has no row to count in.
   if (guesses >= 1 && guesses <= static_cast<int>(kDistributionSize)) {
     UserStats::SetGuessDistribution(WithOneMore(UserStats::GuessDistribution(), guesses));
     UserStats::SetRoundGuessDistribution(WithOneMore(UserStats::RoundGuessDistribution(), guesses));
@@ -79,14 +79,14 @@ void RecordWin(int guesses) {
                          " guesses is not counted in the distribution");
   }
 
-  // 7. Round rate.
+  // Round rate.
   UserStats::SetRoundWinRate(Ratio(UserStats::RoundWordsGuessed(), RoundDenominator()));
 
-  // 8-9. Level counts and the all-time rate.
+  // Level counts and the all-time rate.
   CountLevelFinished();
   StoreWinRate();
 
-  // 10. Running mean of the guesses.
+  // Running mean of the guesses.
   UserStats::SetAverageGuess((average * static_cast<float>(words) + static_cast<float>(guesses)) /
                              (static_cast<float>(words) + 1.0f));
 }

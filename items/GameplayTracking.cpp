@@ -47,29 +47,29 @@ void GameplayTracking::OnDisable() {
 }
 
 void GameplayTracking::InitParam(const std::any& param) {
-  // 1.
+  // Whether the level is a restored one.
   const bool* flag = std::any_cast<bool>(&param);
   const bool restored = flag != nullptr && *flag;
-  // 3.
+  // Log it and begin the record.
   engine::Log::Debug(std::string("load user tracking ") + (restored ? "True" : "False"));
   Begin(restored);
 }
 
 void GameplayTracking::Begin(bool restored) {
-  // 2, 4.
+  // A fresh record, or the saved one.
   _userParam = UserAnalyticParam{};
   if (restored) _userParam.Load();
-  // 5.
+  // The level as it is now: number, answer, difficulty, rating.
   UserParam& p = _userParam.structParam;
   p.currentLevel = UserData::CurrentLevel();
   p.keyWord = UserData::CurrentWord();
   p.difficult = UserData::CurrentDifficult();
   p.elo = UserStats::PlayerElo();
-  // 6.
+  // The play timer; a restored level goes on from its stored time.
   timePlay = Now();
   timeBuffer = restored ? p.timePlay : 0.0f;
   begun_ = true;
-  // 7.
+  // Store the record.
   SetUserParam();
 }
 
@@ -105,12 +105,12 @@ void GameplayTracking::SubmitWord(const std::any& param) {
   const int correct = (*values)[0];
   const int row = (*values)[1];
   UserParam& p = _userParam.structParam;
-  // 1-2.
+  // This row's number and its letters in place.
   p.guessLine = row + 1;
   int* const lines[] = {&p.guessRightLine1, &p.guessRightLine2, &p.guessRightLine3,
                         &p.guessRightLine4, &p.guessRightLine5, &p.guessRightLine6};
   *lines[row] = correct;
-  // 3.
+  // Store the record.
   SetUserParam();
 }
 

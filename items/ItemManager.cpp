@@ -192,22 +192,22 @@ void ItemManager::UseItemTarget() {
   if (!g || !CanUseItemTarget()) return;
   if (!Pay(ItemType::Target)) return;
 
-  // 1-2.
+  // The sound, and the wrong keys to mark.
   g->PlayOneShotASound(_targetSound);
   std::vector<Key*> chosen = PickTargetKeys(*_incorrectKeyList, _answerDictAmount->size());
   CheckCanUseItemTarget();
-  // 3.
+  // Tell the screens where the marked keys are.
   std::vector<engine::Rect> rects;
   for (Key* key : chosen) rects.push_back(key->transform().ScreenRect());
   SingletonObject::Instance().PostEvent(EventID::TargetButton, rects);
   SingletonObject::Instance().PostEvent(EventID::UseItem);
-  // 4-5.
+  // Mark them, and save.
   StartRoutine(TargetMarkingRoutine(std::move(chosen)));
   g->SavePlayerProgress();
 }
 
 engine::Routine ItemManager::TargetMarkingRoutine(std::vector<Key*> chosen) {
-  // 1. In keyboard order.
+  // In keyboard order.
   std::vector<Key*> ordered;
   for (Key* key : *_keyboardList) {
     if (std::find(chosen.begin(), chosen.end(), key) != chosen.end()) ordered.push_back(key);
@@ -216,11 +216,11 @@ engine::Routine ItemManager::TargetMarkingRoutine(std::vector<Key*> chosen) {
     key->SaveFirstThenShow();
     key->SetState(LetterState::Incorrect);
   }
-  // 2-4.
+  // The item buttons rest while the marks show.
   EnableButtonsDuringTarget(false);
   co_await engine::Wait(TargetDelay());
   EnableButtonsDuringTarget(true);
-  // 5-6.
+  // Then the keys show their marks, and the item is checked again.
   if (GameManager* g = game()) {
     for (Key* key : ordered) g->PlayKey(0, key->KeyCode() - 'a', LetterState::Incorrect);
   }
@@ -235,7 +235,7 @@ void ItemManager::UseItemSearch() {
   if (!g || !CanUseItemSearch()) return;
   if (!Pay(ItemType::Search)) return;
 
-  // 1-3.
+  // Reveal one letter in place in the current row.
   g->PlayOneShotASound(_searchSound);
   SetInteractable(search.button, false);
   const int position = PickSearchPosition(*_checkWordAppears);
@@ -245,12 +245,12 @@ void ItemManager::UseItemSearch() {
   if (letter != _answerDictPosition->end()) cell->charToEnter = letter->second;
   cell->SetState(LetterState::Correct);
   std::erase(*_checkWordAppears, position);
-  // 4.
+  // Its animation, after the delay.
   g->PlayLetterAnimAfter(SearchDelay(), position, cell->transform().ScreenRect());
-  // 5. A reveal that won the level has already cleared the board for the next one: saving now would
+  // A reveal that won the level has already cleared the board for the next one: saving now would
   // bring the old answer back after a kill during the congratulations.
   if (!g->congratulating()) g->SavePlayerProgress();
-  // 6.
+  // Tell the screens an item was used.
   SingletonObject::Instance().PostEvent(EventID::UseItem);
 }
 
@@ -263,11 +263,11 @@ void ItemManager::UseItemSkip() {
   if (!g || !MayPressGameplayButtons(Moment())) return;
   if (!Pay(ItemType::Skip)) return;
 
-  // 1.
+  // Hold the board: no typing, and the level counts as being skipped.
   g->PlayItemSound();
   g->EnableTyping(false);
   g->skippingLevel = true;
-  // 2. Over whatever is typed, a full row included; typing stays off (no last-letter flag).
+  // Over whatever is typed, a full row included; typing stays off (no last-letter flag).
   const std::string answer = UserData::CurrentWord();
   for (int i = 0; i < Const::WORD_LENGTH && i < static_cast<int>(answer.size()); ++i) {
     const float delay = g->letterAnimDuration * static_cast<float>(i);
@@ -276,14 +276,14 @@ void ItemManager::UseItemSkip() {
   }
   // Entering a letter over a full row that is no word gives typing back; a Skip takes it away for good.
   g->EnableTyping(false);
-  // 3-5.
+  // Count the skip, score it like a win, and close the item buttons.
   RecordSkip();
   g->IncreaseScore(true);
   EnableGamePlayButtons(false);
-  // 6.
+  // Clear the board's data; the next level follows the letters' animation.
   g->ResetDataLevel(true);
   StartRoutine(NextLevelBySkipRoutine(g->letterAnimDuration * Const::WORD_LENGTH + 1));
-  // 7.
+  // Tell the screens of the skip and of its submitted row.
   SingletonObject::Instance().PostEvent(EventID::SkipButton);
   g->PostEventSubmit();
   SingletonObject::Instance().PostEvent(EventID::SkipLevel);

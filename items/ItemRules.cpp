@@ -39,19 +39,19 @@ Payment PayForItem(ItemType type) {
   const ItemPricing& pricing = PricingOf(type);
   Payment payment;
   payment.coinsBefore = payment.coinsAfter = UserData::CoinNumber();
-  // 1.
+  // An item in stock is used first.
   if (ItemCount(type) > 0) {
     AddItemCount(type, -1);
     payment.result = PayResult::FromCount;
     return payment;
   }
-  // 2.
+  // Short of coins: the shop is asked for.
   if (payment.coinsBefore < pricing.cost) {
     engine::Log::Debug(pricing.shortOfCoinsLine);
     payment.result = PayResult::ShopRequested;
     return payment;
   }
-  // 3.
+  // Otherwise coins pay, and the spend is reported.
   payment.coinsAfter = payment.coinsBefore - pricing.cost;
   UserData::SetCoinNumber(payment.coinsAfter);
   GameAnalytics::LogSpendVirtualCurrency("coin", pricing.cost, UserData::CurrentLevel(), pricing.spendCategory);

@@ -14,9 +14,9 @@ namespace {
 AudienceManager::Applier g_applier;
 
 void OnAnswer(std::int64_t statusCode, const std::string& message, const std::string& data) {
-  // 1.
+  // The answer as it came, for the log.
   engine::Log::Debug("----Load Audience " + std::to_string(statusCode) + " " + message + " " + data);
-  // 2.
+  // A successful answer is read and applied.
   if (statusCode != 200) return;
   const AudienceAnswer answer = ParseAudienceAnswer(data);
   for (const std::string& problem : answer.problems) engine::Log::Warning(problem);

@@ -47,21 +47,21 @@ auto GameServices::WhileCurrent(Fn fn) {
 }
 
 void GameServices::Initialize() {
-  // 1.
+  // Once only, and not while a start is under way.
   if (g_initialized || initializing_) return;
-  // 2.
+  // The first launch records its first-open time.
   if (TamberPlayerPrefs::FirstOpen() == engine::DateTime{}) {
     isFirstOpen_ = true;
     TamberPlayerPrefs::SetFirstOpen(engine::GetClock().UnbiasedNow());
   }
-  // 3.
+  // A second call while this one runs does nothing.
   initializing_ = true;
-  // 4.
+  // A player without an id is reported first; the report's answer finishes the start.
   if (TamberPlayerPrefs::PlayerId() == -1) {
     ReportNewPlayer();
     return;
   }
-  // 5.
+  // A known player: the audience data, and the services are ready.
   AudienceManager::LoadAudienceDataFromServer();
   ServerAnalytics::isGameServicesInitialized = true;
   initializing_ = false;
@@ -96,9 +96,9 @@ void GameServices::SendReport() {
 
 void GameServices::OnReportFinished(bool success, int playerId, const std::optional<std::string>& deviceId,
                                     const std::optional<std::string>& name) {
-  // 1.
+  // The outcome, for the log.
   engine::Log::Debug(std::string("success ") + (success ? "True" : "False") + "name " + name.value_or(""));
-  // 2.
+  // A success stores the player's identity and marks the services ready.
   if (success) {
     engine::Log::Debug("PlayerID " + std::to_string(playerId));
     TamberPlayerPrefs::SetPlayerId(playerId);
@@ -109,7 +109,7 @@ void GameServices::OnReportFinished(bool success, int playerId, const std::optio
     if (TamberPlayerPrefs::PlayerId() != -1)
       GameAnalytics::SetUserID(std::to_string(TamberPlayerPrefs::PlayerId()));
   }
-  // 3.
+  // Either way the report is over; after a failure the next start tries again.
   initializing_ = false;
   isReportingPlayer_ = false;
 }

@@ -53,26 +53,26 @@ void RestClient::SendRequest(const std::string& method, const std::string& path,
   engine::HttpRequest request;
   request.method = method;
 
-  // 1. The address.
+  // The address.
   request.url = settings.baseUrl + path;
   if (queryParams && !queryParams->empty()) {
     request.url += '?';
     request.url += FormUrlEncode(*queryParams);
   }
 
-  // 2. A JSON body for the methods that carry one.
+  // A JSON body for the methods that carry one.
   if ((method == "POST" || method == "PUT") && sJson && !sJson->empty()) {
     request.headers.emplace_back("Content-Type", "application/json");
     request.body = *sJson;
   }
 
-  // 3. The two headers of every request.
+  // The two headers of every request.
   request.headers.emplace_back("pn", settings.packageName);
   request.headers.emplace_back("p", "1");
   engine::Log::Debug("Request Header " + settings.packageName);
   engine::Log::Debug("Request Header 1");
 
-  // 4. The answer, on the main thread.
+  // The answer, on the main thread.
   engine::HttpSend(std::move(request),
                    [done = std::move(onRequestFinished)](const engine::HttpResponse& response) {
                      if (done) done(response.status, response.error, response.body);

@@ -229,7 +229,7 @@ void GameAnalytics::LogRoasAd(double ad_revenue, const std::string& currency) {
     return;
   }
   engine::PrefStore& prefs = engine::GetPrefs();
-  // 1. The carried total plus this impression. A total that cannot be read would block every later
+  // The carried total plus this impression. A total that cannot be read would block every later
   // report, so it starts again from 0.
   const std::string stored = prefs.GetString(kRoasTotalKey, "0");
   std::optional<double> carried = ParseDecimal(stored);
@@ -238,25 +238,25 @@ void GameAnalytics::LogRoasAd(double ad_revenue, const std::string& currency) {
     carried = 0.0;
   }
   double total = *carried + ad_revenue;
-  // 2-3. The threshold, and the diagnostic line.
+  // The threshold, and the diagnostic line.
   const double threshold = RemoteConfigManager::GetDouble(StringConstants::KPI_THRESHOLD);
   engine::Log::Debug("Total Revenue " + DecimalText(total) + " kpi " + DecimalText(threshold));
-  // 4. Past the threshold (strictly): report the total to both services and start again.
+  // Past the threshold (strictly): report the total to both services and start again.
   if (threshold < total) {
     LogEventFirebase("ad_impression_lexitro", {{"value", total}, {"currency", currency}});
     LogEventAppsFlyer("ad_impression_lexitro",
                       {{"ad_revenue", DecimalText(total)}, {"ad_currency", currency}});
     total = 0.0;
   }
-  // 5. Carry the rest over, across launches too.
+  // Carry the rest over, across launches too.
   prefs.SetString(kRoasTotalKey, DecimalText(total));
 }
 
 void GameAnalytics::LogGamePlayData(int level, GAMEPLAY_STATE gameState, const UserAnalyticParam* param,
                                     const std::string& timeProgress) {
-  // 1. Levels below the checking amount get first-start and first-pass events.
+  // Levels below the checking amount get first-start and first-pass events.
   const bool belowAmount = level < CheckingLevelAmount();
-  // 2. By state.
+  // By state.
   switch (gameState) {
     case GAMEPLAY_STATE::START_LEVEL: {
       const std::string key = StageKey(level, "first_start");

@@ -92,11 +92,11 @@ void RemoteConfigManager::InitializeRemoteConfig() {
   State& state = GetState();
   if (state.fetchStarted) return;
   state.fetchStarted = true;
-  // 1. and 2. The service answers from the table for every key it has no active value of.
+  // The service answers from the table for every key it has no active value of.
   AddRemoteConfigParamsToDefaults();
-  // 3. Every launch asks the server.
+  // Every launch asks the server.
   RemoteConfigService::Fetch(state.options.address, [](bool) {
-    // 4. A failed fetch leaves the fetched values as they were, so activating changes nothing.
+    // A failed fetch leaves the fetched values as they were, so activating changes nothing.
     State& current = GetState();
     RemoteConfigService::Activate();
     current.fetchComplete = true;

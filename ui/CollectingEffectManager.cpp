@@ -52,7 +52,7 @@ void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::fun
     StartRoutine(CountWithoutFlight(coin, std::move(callback)));
     return;
   }
-  // 1-2.
+  // Aim at the counter, and keep its resting place while any flight uses it.
   effect->TargetPosition = target->transform().position();
   Rest& rest = rests_[target];
   if (rest.users == 0 || !rest.target) {
@@ -61,10 +61,10 @@ void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::fun
     rest.world = target->transform().position();
   }
   ++rest.users;
-  // 3-4.
+  // Feedback as the coins set off.
   if (vibrate && UserData::VibrationSetting()) Vibration::Pop();
   PlayCoinSound.Invoke();
-  // 5.
+  // The flight: landings make the counter jump and count up; the last one calls back.
   const engine::GameObject* key = target;
   auto done = std::make_shared<std::function<void()>>(std::move(callback));
   effect->Straight(effect->transform().position(), kCoinsPerFlight, CollectingEffectType::Coin, engine::Ease::InBack,
@@ -125,10 +125,10 @@ void CollectingEffectManager::CoinsRun(int increaseAmount, float totalDelay) {
 }
 
 engine::Routine CollectingEffectManager::CoinsRunRoutine(int increaseAmount, float totalDelay) {
-  // 1.
+  // Count up from the balance before this amount.
   const int base = UserData::CoinNumber() - increaseAmount;
   float elapsed = 0;
-  // 2.
+  // A share of the amount each frame, spread over the delay.
   while (elapsed < totalDelay) {
     const float share = totalDelay > 0 ? elapsed / totalDelay : 1.0f;
     SingletonObject::Instance().PostEvent(EventID::UpdateCoin,
@@ -136,7 +136,7 @@ engine::Routine CollectingEffectManager::CoinsRunRoutine(int increaseAmount, flo
     elapsed += engine::Time::Current().deltaTime;
     co_await engine::EndOfFrame();
   }
-  // 3.
+  // End on the true balance.
   SingletonObject::Instance().PostEvent(EventID::UpdateCoin, UserData::CoinNumber());
 }
 

@@ -55,7 +55,7 @@ void MainMenu::ShowHome(bool show) {
 void MainMenu::ShowMainScreen() {
   GameManager* game = Game();
   if (!game) return;
-  // 1-4.
+  // Remember the screen to return to, then show home with its sound and glide.
   previousScreen = game->currentScreen();
   game->PlayItemSound();
   game->SetCurrentScreen(GameScreen::MainScreen);
@@ -63,7 +63,7 @@ void MainMenu::ShowMainScreen() {
   if (engine::GameObject* home = MainScreen.Get()) {
     if (auto* glide = home->GetComponentInChildren<MoveAheadThenBack>()) glide->Move();
   }
-  // 5.
+  // Then whatever waits for the return home.
   onReturnHome.Invoke();
 }
 

@@ -174,27 +174,27 @@ void QuickSuggest::ClaimReward() {
     return;
   }
   claimed_ = true;
-  // 1.
+  // Draw a reward and show it.
   reward = PickRandom(rewardList);
   if (engine::Image* icon = rewardImage.Get()) icon->SetPicture(reward.icon);
   if (engine::Text* amount = rewardAmount.Get()) amount->SetText("+ " + std::to_string(reward.amount));
-  // 2.
+  // The reward takes the gift box's place.
   ShowObject(watchAdsButton, false);
   ShowAll(giftBoxContainer, false);
   ShowObject(closeButton, false);
   ShowAll(rewardContainer, true);
-  // 3 and 6 together: a relaunch must not find the reward given and the day's claim not yet made.
+  // Given and claimed together: a relaunch must not find the reward given and the day's claim not yet made.
   {
     engine::PrefTransaction group;
     GiveReward();
     timer_.Claim();
   }
-  // 4. The panel lets presses through at once; only the claim-now control above it takes them.
+  // The panel lets presses through at once; only the claim-now control above it takes them.
   ShowObject(claimRewardNow, true);
   FadePanel(1, 0, false);
   rewardShowing_ = true;
   display_ = StartRoutine(RewardDisplay());
-  // 5.
+  // The button that opened the box goes away.
   if (engine::Button* open = openPanelButton.Get()) open->gameObject().SetActive(false);
 }
 

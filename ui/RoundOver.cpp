@@ -64,13 +64,13 @@ void RoundOver::Slide(float y, float alpha) {
 }
 
 void RoundOver::ShowPanel() {
-  // 1-4.
+  // Slide the panel in; it takes presses.
   engine::Log::Warning("Round over: ShowPanel");
   Slide(kShownY, 1);
   if (engine::CanvasGroup* group = roundOverCanvasGroup.Get()) group->SetBlocksRaycasts(true);
   shown_ = true;
   adPending_ = false;
-  // 5-6.
+  // The no-thanks text comes later; the other panels hear of the popup.
   NoThankTextAppearAfter(kNoThanksDelay);
   SingletonObject::Instance().PostEvent(EventID::ShowPopup);
 }

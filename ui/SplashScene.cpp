@@ -24,11 +24,11 @@ void SplashScene::SetFraction(float fraction, float fullWidth) {
 }
 
 engine::Routine SplashScene::LoadRoutine() {
-  // 1-2. The bar's full width is its width as laid out.
+  // The bar's full width is its width as laid out.
   sceneLoading = true;
   const float fullWidth = slideBar ? slideBar->transform().sizeDelta().x : 0.0f;
 
-  // 3-4. Fill in steps to just over 70 %, whatever the loader is doing.
+  // Fill in steps to just over 70 %, whatever the loader is doing.
   float fraction = 0.05f;
   SetFraction(fraction, fullWidth);
   while (fraction < 0.7f) {
@@ -37,7 +37,7 @@ engine::Routine SplashScene::LoadRoutine() {
     co_await engine::Wait(0.05f);
   }
 
-  // 5-6. Load with activation held back; the bar shows full while the loader works.
+  // Load with activation held back; the bar shows full while the loader works.
   engine::SceneLoad load = engine::SceneManager::LoadSceneAsync(sceneMain);
   char progress[16];
   std::snprintf(progress, sizeof progress, "%g", static_cast<double>(load.Progress()));
@@ -47,7 +47,7 @@ engine::Routine SplashScene::LoadRoutine() {
     co_await engine::NextFrame();
   }
 
-  // 7-8.
+  // Activate the loaded scene; the splash counts as loading a second longer.
   load.AllowSceneActivation();
   StartRoutine(DelayLoadCanvas());
 }

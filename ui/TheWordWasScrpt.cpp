@@ -30,19 +30,19 @@ void SetText(const engine::Handle<engine::Text>& text, const std::string& value)
 }
 
 void FirstShareCallback() {
-  // 1.
+  // A trace that the share came back.
   engine::Log::Debug("Share callback");
-  // 2 and 4 in one stored group. Each screen hands out its own callback: only the first to run pays.
+  // Reward and flag in one stored group. Each screen hands out its own callback: only the first to run pays.
   if (!PayFirstShareReward()) return;
-  // 3.
+  // Tell the screens the first share is paid.
   SingletonObject::Instance().PostEvent(EventID::FirstShare);
-  // 5.
+  // The profile no longer offers a reward for sharing.
   if (UserProfile* profile = UserProfile::instance()) profile->DisableRewardTextAfterShare();
-  // 6.
+  // Coins fly to the counter.
   if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) {
     coins->EmitCoinWordWas(TheWordWasScrpt::kFirstShareCoins);
   }
-  // 7.
+  // Report the coins earned.
   GameAnalytics::LogEarnVirtualCurrency(TheWordWasScrpt::kFirstShareCoins, "first_share", "coin",
                                         UserData::CurrentLevel());
 }
@@ -97,14 +97,14 @@ void TheWordWasScrpt::ShowPanel() {
 }
 
 void TheWordWasScrpt::ShowUserStats(const std::any&) {
-  // 1-5.
+  // The answer and the coins on offer, single and doubled.
   const AnswerPanelAmounts amounts = AnswerPanelAmountsFor(UserData::ScoreNumber());
   coinAmount = amounts.single;
   if (engine::CanvasGroup* badge = x2CanvasGroup.Get()) badge->SetAlpha(amounts.x2Badge ? 1.0f : 0.0f);
   SetText(Ans, UserData::CurrentWord());
   SetText(RoundCoins, std::to_string(amounts.single));
   SetText(DoubleRoundCoinsText, std::to_string(amounts.offered));
-  // 6-8.
+  // The round's statistics: words guessed, the guess bars and the win rate.
   const StatsPanelView view = RoundStatsView();
   SetText(RoundWordGuess, view.wordsGuessed);
   for (std::size_t i = 0; i < view.bars.size(); ++i) {
@@ -167,11 +167,11 @@ void TheWordWasScrpt::EarnDoubleCoins() {
 
 void TheWordWasScrpt::DoubleCoinRewarded() {
   if (!TakesPresses()) return;
-  // 1. The analytics figure is this floor-raised single amount, while the payment doubles the score.
+  // The analytics figure is this floor-raised single amount, while the payment doubles the score.
   coinAmount = std::max(coinAmount, minimumCoinEarnEachLevel);
-  // 2.
+  // Pay double and start the next round.
   PlayAgainAfterDouble();
-  // 3.
+  // Report the coins earned.
   GameAnalytics::LogEarnVirtualCurrency(coinAmount, "earn_double", "coin", UserData::CurrentLevel());
 }
 

@@ -57,19 +57,19 @@ std::vector<DifficultDetails> BuildDifficultDetails(const DifficultPercentages& 
 }
 
 std::optional<Difficult> DrawDifficult(const DifficultPercentages& percentages, engine::Random& random) {
-  // 1–2.
+  // The difficulties, rarest first.
   std::vector<DifficultDetails> details = BuildDifficultDetails(percentages);
   std::stable_sort(details.begin(), details.end(),
                    [](const DifficultDetails& a, const DifficultDetails& b) { return a.Percentage < b.Percentage; });
   int u = 0;
   do {
-    // 3.
+    // A number from 0 to 100.
     u = random.Range(0, 101);
-    // 4.
+    // The rarest difficulty whose share reaches it.
     for (const DifficultDetails& d : details) {
       if (d.Percentage >= u && d.Percentage >= 1) return d.currentDifficult;
     }
-    // 5.
+    // None does: draw again, unless the number was 0 or 1.
   } while (u > 1);
   return std::nullopt;
 }

@@ -17,15 +17,15 @@ WordGameDict::WordGameDict(const std::string& resourceName, const WordPoolSO* po
 }
 
 void WordGameDict::InitializeDictionary(const std::string& filename, const WordPoolSO* /*pool*/) {
-  // 1. The unbiased clock is the real-time one; the frame clock would not move during a load.
+  // The unbiased clock is the real-time one; the frame clock would not move during a load.
   const engine::DateTime start = engine::GetClock().UnbiasedNow();
 
-  // 2. A fresh set from the resource. A missing resource leaves it empty: no guess is accepted.
+  // A fresh set from the resource. A missing resource leaves it empty: no guess is accepted.
   dictText = filename;
   words.clear();
   if (const std::optional<std::string> text = LoadTextResource(filename)) InitializeFromText(*text);
 
-  // 3.
+  // How long the load took, for the log.
   const double seconds = static_cast<double>(engine::GetClock().UnbiasedNow().ticks - start.ticks) /
                          static_cast<double>(engine::DateTime::kTicksPerSecond);
   char line[64];

@@ -31,13 +31,13 @@ std::string GetRandomWordFromPool(const WordList& pool, std::vector<std::string>
   const bool anyFresh = std::any_of(words.begin(), words.end(),
                                     [&](const std::string& w) { return !w.empty() && !Holds(wordShownInDay, w); });
   while (true) {
-    // 1.
+    // Draw a word.
     std::string w = PickRandom(words);
-    // 2.
+    // One not shown today is taken.
     if (!w.empty() && !Holds(wordShownInDay, w)) return w;
-    // 3.
+    // While fewer than half the pool has been shown today, draw again.
     if (anyFresh && wordShownInDay.size() < words.size() / 2) continue;
-    // 4.
+    // Otherwise the day's record starts afresh with this one.
     wordShownInDay.clear();
     return w;
   }

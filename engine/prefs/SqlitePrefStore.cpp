@@ -142,12 +142,12 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
   // Made here, so SQLite's files beside it (-wal, -shm) take its private mode.
   if (std::filesystem::is_directory(file_.parent_path(), ec)) MakePrivateFile(file_);
 
-  // 1. The file as it is.
+  // The file as it is.
   int rc = OpenAt(file_.string());
   if (rc == SQLITE_OK) {
     persistent_ = true;
   } else if (existed && FileIsDamaged(rc) && MoveAside()) {
-    // 2. A damaged file is kept aside for inspection and a fresh store starts.
+    // A damaged file is kept aside for inspection and a fresh store starts.
     Log::Error("Preferences file " + file_.string() + " is damaged (" + sqlite3_errstr(rc) + "); kept as " +
                movedAside_->string() + ", starting a fresh store");
     MakePrivateFile(file_);
@@ -155,7 +155,7 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
     persistent_ = rc == SQLITE_OK;
   }
   if (!persistent_) {
-    // 3. Anything else leaves the file alone.
+    // Anything else leaves the file alone.
     OpenInMemoryCopy(sqlite3_errstr(rc));
     return;
   }
