@@ -190,6 +190,8 @@ TEST_F(DevServerTest, RecordsEveryRequestButItsOwnControlOnes) {
   EXPECT_EQ(post["body"], R"({"name":null})");
   EXPECT_EQ(post["query"], Json::object());
   EXPECT_EQ(get["rawQuery"], "playerId=42&name=Ann+Lee&x=%26");
+  EXPECT_EQ(post["bodySize"], 13);
+  EXPECT_EQ(client.Get("/_dev/requests")->get_header_value("Lexitro-Dropped-Requests"), "0");
 }
 
 }  // namespace

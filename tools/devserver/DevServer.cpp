@@ -13,7 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::size_t kLoggedBodyBytes = 64 * 1024;
+// The log keeps the newest requests; at this much of each body, 10,000 of them stay within some 50 MB
+// whatever the clients send.
+constexpr std::size_t kLoggedRequests = 10000;
+constexpr std::size_t kLoggedBodyBytes = 4 * 1024;
 
 void SendJson(httplib::Response& response, int status, const Json& body) {
   response.status = status;
@@ -74,6 +77,16 @@ bool IsAddedByTheLibrary(const std::string& name) {
   return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
 }
 
+// The control interface acts for whoever can reach it, so it answers only requests addressed to this
+// server by its own address (no other name a page could resolve here) and, from a browser, only from
+// its own pages.
+bool IsOwnControlRequest(const httplib::Request& request) {
+  const std::string self = request.local_addr + ":" + std::to_string(request.local_port);
+  if (request.get_header_value_count("Host") != 1 || request.get_header_value("Host") != self) return false;
+  const std::size_t origins = request.get_header_value_count("Origin");
+  return origins == 0 || (origins == 1 && request.get_header_value("Origin") == "http://" + self);
+}
+
 }  // namespace
 
 DevServer::DevServer(DevServerConfig config, PlayerDatabase& players)
@@ -93,7 +106,10 @@ void DevServer::Install(httplib::Server& server) {
 }
 
 void DevServer::Handle(const httplib::Request& request, httplib::Response& response) {
-  const bool control = request.path.rfind("/_dev/", 0) == 0;
+  const bool control = request.path == "/_dev" || request.path.rfind("/_dev/", 0) == 0;
+  if (control && !IsOwnControlRequest(request)) {
+    return SendError(response, 403, "the control interface answers only its own address and origin");
+  }
   if (!control) {
     Record(request);
     if (const auto answer = scripted_.Take(request.method, request.path)) {
@@ -114,9 +130,15 @@ void DevServer::Record(const httplib::Request& request) {
   }
   Json entry = {{"method", request.method},       {"path", request.path},
                 {"query", QueryObject(rawQuery)}, {"rawQuery", rawQuery},
-                {"headers", std::move(headers)},  {"body", request.body.substr(0, kLoggedBodyBytes)}};
+                {"headers", std::move(headers)},  {"body", request.body.substr(0, kLoggedBodyBytes)},
+                {"bodySize", request.body.size()}};
+  std::string text = entry.dump(-1, ' ', false, Json::error_handler_t::replace);
   std::lock_guard lock(mutex_);
-  requests_.push_back(std::move(entry));
+  requests_.push_back(std::move(text));
+  if (requests_.size() > kLoggedRequests) {
+    requests_.pop_front();
+    ++dropped_;
+  }
 }
 
 void DevServer::Answer(const ScriptedAnswer& answer, httplib::Response& response) {
@@ -156,12 +178,26 @@ void DevServer::Route(const httplib::Request& request, httplib::Response& respon
     response.set_content(config_.remoteConfig, "application/json");
     return;
   }
-  if (method == "GET" && path == "/_dev/requests") {
-    std::lock_guard lock(mutex_);
-    return SendJson(response, 200, requests_);
-  }
+  if (method == "GET" && path == "/_dev/requests") return Requests(response);
   if (method == "POST" && path == "/_dev/respond") return Respond(request, response);
   SendError(response, 404, "no such endpoint: " + method + " " + path);
+}
+
+void DevServer::Requests(httplib::Response& response) {
+  std::string body = "[";
+  std::uint64_t dropped = 0;
+  {
+    std::lock_guard lock(mutex_);
+    for (const std::string& entry : requests_) {
+      if (body.size() > 1) body += ',';
+      body += entry;
+    }
+    dropped = dropped_;
+  }
+  body += ']';
+  // The answer stays the array its readers know; the count rides in a header field.
+  response.set_header("Lexitro-Dropped-Requests", std::to_string(dropped));
+  response.set_content(body, "application/json");
 }
 
 void DevServer::Register(const httplib::Request& request, httplib::Response& response) {

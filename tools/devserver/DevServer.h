@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 
@@ -33,15 +35,17 @@ class DevServer {
   void Handle(const httplib::Request& request, httplib::Response& response);
   void Record(const httplib::Request& request);
   void Route(const httplib::Request& request, httplib::Response& response);
+  void Requests(httplib::Response& response);
   void Register(const httplib::Request& request, httplib::Response& response);
   void Audience(const httplib::Request& request, httplib::Response& response);
   void Respond(const httplib::Request& request, httplib::Response& response);
   static void Answer(const ScriptedAnswer& answer, httplib::Response& response);
 
   DevServerConfig config_;
-  std::mutex mutex_;  // guards players_ and requests_
+  std::mutex mutex_;  // guards players_, requests_ and dropped_
   PlayerDatabase& players_;
-  nlohmann::ordered_json requests_ = nlohmann::ordered_json::array();
+  std::deque<std::string> requests_;  // each one's JSON text, oldest first
+  std::uint64_t dropped_ = 0;         // older requests no longer kept
   ScriptedAnswers scripted_;
 };
 

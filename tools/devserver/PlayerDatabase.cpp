@@ -60,11 +60,13 @@ void Execute(sqlite3* db, const char* sql) {
 }  // namespace
 
 PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) {
+  // SQLite takes "" and ":memory:" for databases that vanish with the process.
+  if (file.empty() || file == ":memory:") throw std::runtime_error("not a file name");
   if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
     db_ = nullptr;
-    throw std::runtime_error("cannot open " + file.string() + ": " + message);
+    throw std::runtime_error(message);
   }
   sqlite3_busy_timeout(db_, 2000);
   try {
@@ -76,6 +78,8 @@ PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) {
             " name TEXT NOT NULL,"
             " registration TEXT NOT NULL,"
             " created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)");
+    // A file we may only read opens without a word and would fail at the first registration.
+    if (sqlite3_db_readonly(db_, "main") != 0) throw std::runtime_error("the file is read-only");
   } catch (...) {
     sqlite3_close(db_);
     throw;

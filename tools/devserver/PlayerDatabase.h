@@ -19,7 +19,7 @@ struct Player {
 // are never given twice. Not thread-safe: the server calls it under its own lock.
 class PlayerDatabase {
  public:
-  // Throws std::runtime_error when the file cannot be opened or set up.
+  // Throws std::runtime_error when the file cannot be opened, set up or written, or is no file at all.
   explicit PlayerDatabase(const std::filesystem::path& file);
   ~PlayerDatabase();
   PlayerDatabase(const PlayerDatabase&) = delete;

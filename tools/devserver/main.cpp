@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "DevServer.h"
+#include "HeadFirstServer.h"
 #include "engine/OutsideJson.h"
 
 namespace {
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
         return Usage();
       }
     } else if (arg == "--data") {
+      if (value.empty()) {
+        std::fprintf(stderr, "lexitro-devserver: --data needs a file name (an empty one keeps no player)\n");
+        return 1;
+      }
       dataFile = value;
     } else if (arg == "--config") {
       config.remoteConfig = ReadJsonFile(value, true);
@@ -73,14 +79,20 @@ int main(int argc, char** argv) {
     }
   }
 
+  std::unique_ptr<devserver::PlayerDatabase> players;
   try {
-    devserver::PlayerDatabase players(dataFile);
-    devserver::DevServer routes(config, players);
-    httplib::Server server;
+    players = std::make_unique<devserver::PlayerDatabase>(dataFile);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lexitro-devserver: --data %s cannot keep the players: %s\n", dataFile.c_str(),
+                 e.what());
+    return 1;
+  }
+  try {
+    devserver::DevServer routes(config, *players);
+    devserver::HeadFirstServer server;
     routes.Install(server);
     const std::string host = "127.0.0.1";
-    const int bound =
-        port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    const int bound = server.Bind(host, port);
     if (bound <= 0) {
       std::fprintf(stderr, "lexitro-devserver: cannot listen on %s:%d\n", host.c_str(), port);
       return 1;
