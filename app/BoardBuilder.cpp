@@ -30,7 +30,6 @@ constexpr float kKeyMaxHeight = 1.42f;
 constexpr float kKeyRadius = 0.16f;
 constexpr float kKeyLetter = 0.5f;
 constexpr float kKeyWideLabel = 0.3f;
-constexpr engine::Color kKeyColor{211, 214, 222, 255};
 
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, float size, engine::Color color) {
   engine::GameObject* object = parent->CreateChild(name);
@@ -72,7 +71,7 @@ Key* BuildKey(engine::GameObject* keyboard, const std::string& name, int keyCode
               engine::Vec2 position, float radius, float labelSize, const std::string& sceneLabel) {
   engine::GameObject* object = MakeObject(keyboard, name, {0.5f, 0.5f}, size, position);
   auto* image = object->AddComponent<engine::Image>();
-  image->SetColor(kKeyColor);
+  image->SetColor(Palette::KeyFace);
   image->SetCornerRadius(radius);
   object->AddComponent<engine::Button>();
   object->AddComponent<ButtonAnimation>();

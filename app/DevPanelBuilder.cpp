@@ -16,12 +16,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kDev{120, 72, 200, 255};
-constexpr Color kCard{255, 255, 255, 255};
 
 engine::Button* PanelButton(GameObject* root, const std::string& name, const std::string& label, float y,
                             IngameEditor& editor) {
-  engine::Button* button = MakeButton(root, name, kDev, {0.5f, 0.5f}, {600, 120}, {0, y}, 60);
+  engine::Button* button = MakeButton(root, name, Palette::DevViolet, {0.5f, 0.5f}, {600, 120}, {0, y}, 60);
   MakeLabel(&button->gameObject(), "Text", label, 48, true, Color::White(), {0.5f, 0.5f}, {600, 120})
       ->SetRaycastTarget(false);
   editor.panelPartGroups.emplace_back(button->gameObject().AddComponent<engine::CanvasGroup>());
@@ -38,14 +36,14 @@ void BuildIngameEditor(engine::Scene& scene) {
   root->AddComponent<engine::Canvas>()->SetSortingLayer(SortingLayerID("Tutorial"));
   auto* editor = root->AddComponent<IngameEditor>();
 
-  editor->openButton = MakeButton(root, "OpenButton", kDev, {1, 1}, {100, 64}, {-12, -206}, 32);
+  editor->openButton = MakeButton(root, "OpenButton", Palette::DevViolet, {1, 1}, {100, 64}, {-12, -206}, 32);
   MakeLabel(&editor->openButton->gameObject(), "Text", "DEV", 32, true, Color::White(), {0.5f, 0.5f},
             {100, 64})
       ->SetRaycastTarget(false);
 
-  engine::Image* panel = MakePanel(root, "Panel", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* panel = MakePanel(root, "Panel", Palette::Dim, {0.5f, 0.5f}, Measure::Screen);
   editor->bgCanvasGroup = panel->gameObject().AddComponent<engine::CanvasGroup>();
-  MakePanel(&panel->gameObject(), "Card", kCard, {0.5f, 0.5f}, {800, 1000}, {0, 0}, 48)
+  MakePanel(&panel->gameObject(), "Card", Palette::Card, {0.5f, 0.5f}, {800, 1000}, {0, 0}, Measure::CardRadius)
       ->SetRaycastTarget(false);
   MakeLabel(&panel->gameObject(), "Title", "DEVELOPER", 56, true, Palette::Ink, {0.5f, 0.5f}, {700, 90},
             {0, 400})

@@ -19,9 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCard{900, 1080};
+constexpr Vec2 kPanel{Measure::PopupWidth, 1080};
 constexpr Vec2 kPill{600, 130};
 constexpr float kPillY = -365;
 
@@ -47,24 +45,24 @@ GameObject* Part(QuickSuggest& box, GameObject* object) {
 
 engine::Text* Line(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
                    Color color, Vec2 box, Vec2 position) {
-  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kCentre, box, position);
+  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, Anchor::Centre, box, position);
   label->SetRaycastTarget(false);
   return label;
 }
 
 engine::Button* Pill(GameObject* root, const std::string& name, const std::string& text) {
-  engine::Button* pill = MakeButton(root, name, Palette::Green, kCentre, kPill, {0, kPillY}, kPill.y / 2);
+  engine::Button* pill = MakeButton(root, name, Palette::Green, Anchor::Centre, kPill, {0, kPillY}, kPill.y / 2);
   Line(&pill->gameObject(), "Text", text, 54, true, Color::White(), kPill, {});
   return pill;
 }
 
 void BuildOpenButton(GameObject* root, QuickSuggest& box) {
   // At the play screen's left edge, beside the board's upper rows.
-  engine::Button* open = MakeButton(root, "OpenButton", Color::White(), {0, 0.5f}, {116, 116}, {8, 300}, 58);
+  engine::Button* open = MakeButton(root, "OpenButton", Color::White(), {0, 0.5f}, Measure::RoundButton, {8, 300}, 58);
   open->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 3);
   GameObject* face = &open->gameObject();
   face->AddComponent<engine::CanvasGroup>();
-  engine::Image* picture = MakePicture(face, "Icon", "icon_gift_1", kCentre, {84, 84}, {0, 2});
+  engine::Image* picture = MakePicture(face, "Icon", "icon_gift_1", Anchor::Centre, {84, 84}, {0, 2});
   CentrePivot(&picture->gameObject());
   picture->gameObject().AddComponent<ScalingSometimes>()->endScaleValue = 1.12f;
   box.durationProgressBgr = MakePanel(face, "BarBack", Palette::Mist, {0.5f, 0}, {100, 18}, {0, -30}, 9);
@@ -74,13 +72,13 @@ void BuildOpenButton(GameObject* root, QuickSuggest& box) {
 }
 
 void BuildCard(GameObject* root, QuickSuggest& box) {
-  GameObject* panel = MakeObject(root, "Panel", kCentre, kCard);
+  GameObject* panel = MakeObject(root, "Panel", Anchor::Centre, kPanel);
   auto* card = panel->AddComponent<engine::Image>();
   card->SetColor(Color::White());
-  card->SetCornerRadius(48);
+  card->SetCornerRadius(Measure::CardRadius);
   box.canvasGroup = panel->AddComponent<engine::CanvasGroup>();
-  MakeLabel(panel, "Title", "GIFT BOX", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})->SetRaycastTarget(false);
-  MakePanel(panel, "Rule", Palette::ChipLine, kTop, {760, 3}, {0, -175})->SetRaycastTarget(false);
+  MakeLabel(panel, "Title", "GIFT BOX", 68, true, Palette::Ink, Anchor::Top, {800, 110}, {0, -50})->SetRaycastTarget(false);
+  MakePanel(panel, "Rule", Palette::ChipLine, Anchor::Top, {760, 3}, {0, -175})->SetRaycastTarget(false);
 }
 
 void BuildGifts(GameObject* root, QuickSuggest& box) {
@@ -92,7 +90,7 @@ void BuildGifts(GameObject* root, QuickSuggest& box) {
     const std::string name = "Gift_" + std::to_string(i);
     const Vec2 at{static_cast<float>(i - 1) * 270, 70};
     // The gift picture is the button's own image, which the choice tints.
-    engine::Button* gift = MakeButton(root, name, box.normalColor, kCentre, {230, 230}, at, 0);
+    engine::Button* gift = MakeButton(root, name, box.normalColor, Anchor::Centre, {230, 230}, at, 0);
     gift->GetComponent<engine::Image>()->SetPicture(pictures[i]);
     GameObject* object = Part(box, &gift->gameObject());
     box.giftButtonList.emplace_back(object->AddComponent<GiftButton>());
@@ -111,7 +109,7 @@ void BuildGifts(GameObject* root, QuickSuggest& box) {
 
 void BuildRewardDisplay(GameObject* root, QuickSuggest& box) {
   engine::Text* title = Line(root, "RewardTitle", "YOU GOT", 46, true, Palette::Muted, {800, 70}, {0, 300});
-  engine::Image* image = MakePicture(root, "RewardImage", "icon_coin", kCentre, {250, 250}, {0, 90});
+  engine::Image* image = MakePicture(root, "RewardImage", "icon_coin", Anchor::Centre, {250, 250}, {0, 90});
   engine::Text* amount = Line(root, "RewardAmount", "+ 0", 100, true, Palette::Ink, {800, 130}, {0, -130});
   for (GameObject* part : {&title->gameObject(), &image->gameObject(), &amount->gameObject()}) {
     box.rewardContainer.emplace_back(Part(box, part));
@@ -136,9 +134,9 @@ QuickSuggest* BuildGiftBox(engine::Scene& scene) {
   BuildCard(root, *box);
   BuildGifts(root, *box);
   BuildRewardDisplay(root, *box);
-  engine::Button* close = MakeButton(root, "CloseButton", Palette::Paper, kCentre, {96, 96},
-                                     {kCard.x / 2 - 78, kCard.y / 2 - 78}, 48);
-  Line(&close->gameObject(), "Text", "X", 44, true, Palette::Ink, {96, 96}, {});
+  engine::Button* close = MakeButton(root, "CloseButton", Palette::Paper, Anchor::Centre, Measure::CloseButton,
+                                     {kPanel.x / 2 - 78, kPanel.y / 2 - 78}, 48);
+  Line(&close->gameObject(), "Text", "X", 44, true, Palette::Ink, Measure::CloseButton, {});
   Part(*box, &close->gameObject());
   box->closeButton = close;
   // Above the panel, which takes no presses while the reward shows.

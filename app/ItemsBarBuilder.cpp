@@ -21,12 +21,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kSide = 120;  // the row of the submit button
-constexpr Color kFace{255, 255, 255, 255};
-constexpr Color kLine{222, 226, 234, 255};
-constexpr Color kBadge{66, 110, 240, 255};
-constexpr Color kDartHead{226, 62, 72, 255};
-constexpr Color kFeather{255, 176, 59, 255};
-constexpr Color kFound = Palette::Green;
 
 engine::Image* Part(GameObject* parent, const std::string& name, Color color, Vec2 size, Vec2 position,
                     float radius) {
@@ -63,15 +57,15 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
   ItemManager::ItemView view;
   GameObject* object = MakeObject(bar, name, anchor, {kSide, kSide}, position);
   auto* face = object->AddComponent<engine::Image>();
-  face->SetColor(kFace);
+  face->SetColor(Palette::Card);
   face->SetCornerRadius(30);
-  face->SetOutline(kLine, 3);
+  face->SetOutline(Palette::ChipLine, 3);
   view.button = object->AddComponent<engine::Button>();
   object->AddComponent<ButtonAnimation>();
   icon(MakeObject(object, "Icon", {0.5f, 0.5f}, {80, 80}, {0, 8}));
 
   // The count badge over the top right corner.
-  engine::Image* badge = MakePanel(object, "Count", kBadge, {1, 1}, {50, 50}, {12, 12}, 25);
+  engine::Image* badge = MakePanel(object, "Count", Palette::CountBadge, {1, 1}, {50, 50}, {12, 12}, 25);
   badge->SetOutline(Color::White(), 3);
   badge->SetRaycastTarget(false);
   view.amountContainer = badge;
@@ -92,17 +86,17 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, 
 GameObject* BuildDart(GameObject* layer, int index) {
   GameObject* dart = MakeObject(layer, "Dart_" + std::to_string(index), {0.5f, 0.5f}, {96, 96});
   Part(dart, "Shaft", Palette::Ink, {96, 9}, {-2, -2}, 4)->transform().SetRotation(45);
-  Part(dart, "Head", kDartHead, {26, 26}, {32, 32}, 4)->transform().SetRotation(45);
+  Part(dart, "Head", Palette::DartHead, {26, 26}, {32, 32}, 4)->transform().SetRotation(45);
   // Fletching beside the shaft's tail, parallel to it.
-  Part(dart, "Feather1", kFeather, {30, 8}, {-37, -25}, 4)->transform().SetRotation(45);
-  Part(dart, "Feather2", kFeather, {30, 8}, {-25, -37}, 4)->transform().SetRotation(45);
+  Part(dart, "Feather1", Palette::DartFeather, {30, 8}, {-37, -25}, 4)->transform().SetRotation(45);
+  Part(dart, "Feather2", Palette::DartFeather, {30, 8}, {-25, -37}, 4)->transform().SetRotation(45);
   dart->SetActive(false);
   return dart;
 }
 
 // The flying key: a key of the keyboard in the found colour, with the lens of the Search item.
 GameObject* BuildKeyFire(GameObject* layer) {
-  engine::Image* key = MakePanel(layer, "KeyFire", kFound, {0.5f, 0.5f}, {92, 110}, {}, 14);
+  engine::Image* key = MakePanel(layer, "KeyFire", Palette::Green, {0.5f, 0.5f}, {92, 110}, {}, 14);
   key->SetRaycastTarget(false);
   key->SetOutline(Color::White(), 4);
   GameObject* icon = MakeObject(&key->gameObject(), "Icon", {0.5f, 0.5f}, {80, 80}, {0, 0});
@@ -114,7 +108,7 @@ GameObject* BuildKeyFire(GameObject* layer) {
 
 // Above the keyboard and the board, so that what flies is seen over both.
 void BuildItemAnims(GameObject* playScreen, const ItemManager& items) {
-  GameObject* layer = MakeObject(playScreen, "ItemAnims", {0.5f, 0.5f}, {1080, 1920});
+  GameObject* layer = MakeObject(playScreen, "ItemAnims", {0.5f, 0.5f}, Measure::Screen);
   layer->SetActive(false);
   auto* anims = layer->AddComponent<ItemAnimController>();
   for (int i = 0; i < 3; ++i) anims->darts.emplace_back(BuildDart(layer, i));

@@ -22,7 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
 
 engine::CanvasGroup* HiddenGroup(GameObject* object) {
   auto* group = object->AddComponent<engine::CanvasGroup>();
@@ -36,7 +35,7 @@ engine::CanvasGroup* HiddenGroup(GameObject* object) {
 void ExampleRow(GameObject* card, int index, const std::string& word, int marked, LetterState mark,
                 const std::string& caption, float top, float cellAnimDuration) {
   constexpr float kSide = 112, kStep = 126;
-  GameObject* row = MakeObject(card, "Example" + std::to_string(index), kTop, {5 * kStep, kSide}, {0, -top});
+  GameObject* row = MakeObject(card, "Example" + std::to_string(index), Anchor::Top, {5 * kStep, kSide}, {0, -top});
   for (int p = 0; p < 5; ++p) {
     Letter* cell = BoardBuilder::BuildCell(row, "Cell_" + std::to_string(p), kSide,
                                            {(static_cast<float>(p) - 2) * kStep, 0}, cellAnimDuration);
@@ -46,7 +45,7 @@ void ExampleRow(GameObject* card, int index, const std::string& word, int marked
       cell->StartAnim(mark);
     }
   }
-  engine::Text* text = MakeLabel(card, "Caption" + std::to_string(index), caption, 36, false, Palette::Muted, kTop,
+  engine::Text* text = MakeLabel(card, "Caption" + std::to_string(index), caption, 36, false, Palette::Muted, Anchor::Top,
                                  {820, 56}, {0, -(top + kSide + 18)});
   text->SetRaycastTarget(false);
 }
@@ -55,19 +54,19 @@ GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup&
   GameObject* panel = root->CreateChild("Panel");
   panel->transform().Stretch();
   setup.panelCanvasGroup = HiddenGroup(panel);
-  MakePanel(panel, "Dim", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});  // takes the taps meant for the screen below
+  MakePanel(panel, "Dim", Palette::Dim, {0.5f, 0.5f}, Measure::Screen);  // takes the taps meant for the screen below
 
-  MakePanel(panel, "CardShadow", {0, 0, 0, 50}, {0.5f, 0.5f}, {944, 1316}, {0, -12}, 52)->SetRaycastTarget(false);
-  engine::Image* cardImage = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {940, 1300}, {}, 48);
+  MakePanel(panel, "CardShadow", Palette::Shadow, {0.5f, 0.5f}, {944, 1316}, {0, -12}, 52)->SetRaycastTarget(false);
+  engine::Image* cardImage = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {940, 1300}, {}, Measure::CardRadius);
   GameObject* card = &cardImage->gameObject();
-  MakeLabel(card, "Title", "HOW TO PLAY", 66, true, Palette::Ink, kTop, {860, 90}, {0, -70})->SetRaycastTarget(false);
-  MakeLabel(card, "Goal", "Guess the hidden word in six tries.", 42, true, Palette::Ink, kTop, {860, 60},
+  MakeLabel(card, "Title", "HOW TO PLAY", 66, true, Palette::Ink, Anchor::Top, {860, 90}, {0, -70})->SetRaycastTarget(false);
+  MakeLabel(card, "Goal", "Guess the hidden word in six tries.", 42, true, Palette::Ink, Anchor::Top, {860, 60},
             {0, -178})
       ->SetRaycastTarget(false);
   engine::Text* rules = MakeLabel(card, "Rules",
                                   "Type any real word and press ENTER. The tiles then change colour to show how "
                                   "close your guess was.",
-                                  36, false, Palette::Muted, kTop, {820, 110}, {0, -248});
+                                  36, false, Palette::Muted, Anchor::Top, {820, 110}, {0, -248});
   rules->SetWrap(true);
   rules->SetRaycastTarget(false);
 
@@ -96,7 +95,7 @@ GameObject* BuildBackground(engine::Scene& scene) {
 }
 
 GameObject* BuildTutorialBackground(GameObject* playScreen) {
-  engine::Image* dim = MakePanel(playScreen, "TutorialBg", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* dim = MakePanel(playScreen, "TutorialBg", Palette::Dim, {0.5f, 0.5f}, Measure::Screen);
   // Over everything else at rest too (the how-to-play button on the top bar included), under what the
   // tutorial lifts.
   dim->gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(1);
@@ -109,7 +108,7 @@ LevelDesignTutorial::HandPointerFactory KeyHandPointer() {
     // Over the key's top edge, fingertip just inside it: the rows above matter less than the key.
     constexpr Vec2 kSize{96, 120};
     constexpr Vec2 kRest{-9, 40};
-    GameObject* hand = MakeObject(key, "HandPointer", kTop, kSize, kRest);
+    GameObject* hand = MakeObject(key, "HandPointer", Anchor::Top, kSize, kRest);
     hand->transform().SetPivot({0.5f, 0.5f});
     hand->transform().SetAnchoredPosition(kRest);
     hand->transform().SetRotation(180);
@@ -128,7 +127,7 @@ HowToPlaySetup BuildHowToPlay(engine::Scene& scene, float cellAnimDuration, Game
   root->AddComponent<SafeAreaCustom>();
 
   // The level-2 hint: a dim over the play screen, under the open button, with a hand pointing at it.
-  engine::Image* hint = MakePanel(root, "HintBg", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* hint = MakePanel(root, "HintBg", Palette::Dim, {0.5f, 0.5f}, Measure::Screen);
   setup.bgCanvasGroup = HiddenGroup(&hint->gameObject());
 
   // "?" on the play screen's top bar, beside the back button.
@@ -144,11 +143,11 @@ HowToPlaySetup BuildHowToPlay(engine::Scene& scene, float cellAnimDuration, Game
 
   BuildPanel(root, cellAnimDuration, setup);
   // The card's two ways out, beside the panel so their paths stay short; they show with it.
-  setup.closeButton = MakeButton(root, "CloseButton", Palette::Paper, {0.5f, 0.5f}, {96, 96}, {402, 582}, 48);
-  MakeLabel(&setup.closeButton->gameObject(), "Text", "X", 44, true, Palette::Ink, {0.5f, 0.5f}, {96, 96})
+  setup.closeButton = MakeButton(root, "CloseButton", Palette::Paper, {0.5f, 0.5f}, Measure::CloseButton, {402, 582}, 48);
+  MakeLabel(&setup.closeButton->gameObject(), "Text", "X", 44, true, Palette::Ink, {0.5f, 0.5f}, Measure::CloseButton)
       ->SetRaycastTarget(false);
-  setup.continueButton = MakeButton(root, "ContinueButton", Palette::Green, {0.5f, 0.5f}, {560, 130}, {0, -520}, 65);
-  MakeLabel(&setup.continueButton->gameObject(), "Text", "GOT IT", 56, true, Color::White(), {0.5f, 0.5f}, {560, 130})
+  setup.continueButton = MakeButton(root, "ContinueButton", Palette::Green, {0.5f, 0.5f}, Measure::MainPill, {0, -520}, 65);
+  MakeLabel(&setup.continueButton->gameObject(), "Text", "GOT IT", 56, true, Color::White(), {0.5f, 0.5f}, Measure::MainPill)
       ->SetRaycastTarget(false);
   setup.panelPartGroups = {HiddenGroup(&setup.closeButton->gameObject()), HiddenGroup(&setup.continueButton->gameObject())};
   return setup;
@@ -181,9 +180,9 @@ CollectingEffect* BuildCoinFlights(engine::Scene& scene) {
 
 engine::Text* BuildToast(engine::Scene& scene) {
   GameObject* toast = scene.CreateObject("Toast");
-  toast->transform().Place(kTop, {760, 104}, {0, -236});
+  toast->transform().Place(Anchor::Top, {760, 104}, {0, -236});
   auto* pill = toast->AddComponent<engine::Image>();
-  pill->SetColor({27, 34, 51, 235});
+  pill->SetColor(Palette::Toast);
   pill->SetCornerRadius(52);
   pill->SetRaycastTarget(false);
   toast->AddComponent<engine::Canvas>()->SetSortingLayer(SortingLayerID("Overlay"));

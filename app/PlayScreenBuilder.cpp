@@ -23,20 +23,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The screen's own colours; the marks and the button looks belong to the level flow.
-constexpr Color kBar{255, 255, 255, 255};
-constexpr Color kBarShadow{27, 34, 51, 14};
-constexpr Color kMuted{120, 128, 146, 255};
-constexpr Color kGoldShine{255, 226, 120, 255};
-constexpr Color kSubmitRest{172, 172, 172, 255};
-constexpr Color kCardShadow{27, 34, 51, 22};
-constexpr Color kCongratsWord{20, 170, 112, 255};
-
-constexpr Vec2 kTop{0.5f, 1};  // anchor: top centre of the parent, y up from there
-
 // A child whose top edge sits `top` units below the parent's top edge, centred horizontally.
 GameObject* Below(GameObject* parent, const std::string& name, float top, Vec2 size) {
-  return MakeObject(parent, name, kTop, size, {0, -top});
+  return MakeObject(parent, name, Anchor::Top, size, {0, -top});
 }
 
 engine::Text* Label(GameObject* object, const std::string& text, float size, bool bold, Color color) {
@@ -83,15 +72,15 @@ void CoinIcon(GameObject* chip) {
   // An embossed inner ring and a glint read as a coin even at this size.
   engine::Image* ring = MakePanel(&face->gameObject(), "Ring", Color::Clear(), {0.5f, 0.5f}, {26, 26}, {0, 0}, 13);
   ring->SetOutline(Palette::GoldRim, 3);
-  engine::Image* shine = MakePanel(&face->gameObject(), "Shine", kGoldShine, {0.5f, 0.5f}, {8, 8}, {-9, 9}, 4);
+  engine::Image* shine = MakePanel(&face->gameObject(), "Shine", Palette::GoldShine, {0.5f, 0.5f}, {8, 8}, {-9, 9}, 4);
   for (engine::Image* part : {rim, face, ring, shine}) part->SetRaycastTarget(false);
 }
 
 void BuildTopBar(GameObject* play, PlayScreenView& view) {
   // A soft shadow under the white bar lifts it off the page.
-  MakePanel(play, "TopBarShadow", kBarShadow, kTop, {1080, 186}, {0, 0})->SetRaycastTarget(false);
-  MakePanel(play, "TopBarShadowNear", kBarShadow, kTop, {1080, 183}, {0, 0})->SetRaycastTarget(false);
-  engine::Image* barImage = MakePanel(play, "TopBar", kBar, kTop, {1080, 180}, {0, 0});
+  MakePanel(play, "TopBarShadow", Palette::BarShadow, Anchor::Top, {1080, 186}, {0, 0})->SetRaycastTarget(false);
+  MakePanel(play, "TopBarShadowNear", Palette::BarShadow, Anchor::Top, {1080, 183}, {0, 0})->SetRaycastTarget(false);
+  engine::Image* barImage = MakePanel(play, "TopBar", Palette::Card, Anchor::Top, {1080, 180}, {0, 0});
   GameObject* bar = &barImage->gameObject();
   view.topBar = bar;
 
@@ -111,7 +100,7 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
 
   GameObject* scoreChip = Chip(bar, "ScoreChip", {kRight, -38});
   GameObject* caption = MakeObject(scoreChip, "Caption", {0, 0.5f}, {100, 66}, {16, 0});
-  Label(caption, "SCORE", 26, true, kMuted)->SetAlignment(engine::TextAlign::Left);
+  Label(caption, "SCORE", 26, true, Palette::MutedPale)->SetAlignment(engine::TextAlign::Left);
   GameObject* score = MakeObject(bar, "ScoreText", {1, 0.5f}, {96, 66}, {kRight - 12, -38});
   Label(score, "0", 40, true, Palette::Ink)->SetAlignment(engine::TextAlign::Center);
   view.scoreText = score->AddComponent<ScoreText>();
@@ -120,11 +109,11 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
 void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   // Between the hint items: Search and Target on its left, Skip on its right (x 290..920).
   constexpr float kTopY = 1215, kHeight = 120, kWidth = 630, kCentreX = 65;
-  MakePanel(play, "SubmitShadow", {27, 34, 51, 28}, kTop, {kWidth, kHeight}, {kCentreX, -(kTopY + 7)}, 34)
+  MakePanel(play, "SubmitShadow", Palette::ButtonShadow, Anchor::Top, {kWidth, kHeight}, {kCentreX, -(kTopY + 7)}, 34)
       ->SetRaycastTarget(false);
-  GameObject* submit = MakeObject(play, "SubmitButton", kTop, {kWidth, kHeight}, {kCentreX, -kTopY});
+  GameObject* submit = MakeObject(play, "SubmitButton", Anchor::Top, {kWidth, kHeight}, {kCentreX, -kTopY});
   view.submitImage = submit->AddComponent<engine::Image>();
-  view.submitImage->SetColor(kSubmitRest);
+  view.submitImage->SetColor(Palette::SubmitRest);
   view.submitImage->SetCornerRadius(34);
   GameObject* label = submit->CreateChild("Text");
   label->transform().Stretch();
@@ -140,17 +129,17 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   view.congratsPanel = panel;
 
   // A soft two-step shadow under the card.
-  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 716}, {0, -14}, 56)->SetRaycastTarget(false);
-  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 706}, {0, -6}, 50)->SetRaycastTarget(false);
-  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 700}, {0, 0}, 48);
+  MakePanel(panel, "Shadow", Palette::CardShadow, {0.5f, 0.5f}, {916, 716}, {0, -14}, 56)->SetRaycastTarget(false);
+  MakePanel(panel, "ShadowNear", Palette::CardShadow, {0.5f, 0.5f}, {904, 706}, {0, -6}, 50)->SetRaycastTarget(false);
+  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 700}, {0, 0}, Measure::CardRadius);
   GameObject* body = &card->gameObject();
 
-  engine::Image* picture = MakePanel(body, "Picture", Color::White(), kTop, {640, 320}, {0, -40});
+  engine::Image* picture = MakePanel(body, "Picture", Color::White(), Anchor::Top, {640, 320}, {0, -40});
   picture->SetRaycastTarget(false);
   picture->SetPicture(CongratsPictureNames().front());
 
-  GameObject* word = MakeObject(body, "Word", kTop, {860, 140}, {0, -370});
-  engine::Text* wordText = Label(word, "GREAT", 86, true, kCongratsWord);
+  GameObject* word = MakeObject(body, "Word", Anchor::Top, {860, 140}, {0, -370});
+  engine::Text* wordText = Label(word, "GREAT", 86, true, Palette::GreenDeep);
   wordText->SetRaycastTarget(false);
   // The answer's meaning under the congratulation.
   BuildAnswerDefinition(panel, 515);

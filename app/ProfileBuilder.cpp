@@ -19,18 +19,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kHeader{155, 100, 255, 255};  // the home screen's profile button
-constexpr Color kGlass{255, 255, 255, 60};
-constexpr Color kNote{255, 246, 214, 255};
-constexpr Color kNoteLine{250, 214, 120, 255};
 constexpr int kRows = 6;
 constexpr float kRowTop = -790;
 constexpr float kRowStep = 92;
 
 engine::Image* Card(GameObject* parent, const std::string& name, Vec2 size, float top) {
-  engine::Image* card = MakePanel(parent, name, kCard, kTop, size, {0, top}, 40);
+  engine::Image* card = MakePanel(parent, name, Palette::Card, Anchor::Top, size, {0, top}, 40);
   card->SetOutline(Palette::ChipLine, 3);
   card->SetRaycastTarget(false);
   return card;
@@ -38,7 +32,7 @@ engine::Image* Card(GameObject* parent, const std::string& name, Vec2 size, floa
 
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
                     Color color, Vec2 box, Vec2 position) {
-  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kTop, box, position);
+  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, Anchor::Top, box, position);
   label->SetRaycastTarget(false);
   return label;
 }
@@ -46,14 +40,14 @@ engine::Text* Label(GameObject* parent, const std::string& name, const std::stri
 // The header: close button, title and a coin counter where the home screen has its own, so that the
 // first share's coins land on a counter the player sees.
 engine::Button* Header(GameObject* root) {
-  MakePanel(root, "Header", kHeader, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
+  MakePanel(root, "Header", Palette::ProfileViolet, Anchor::Top, Measure::Header, {0, 0})->SetRaycastTarget(false);
   Label(root, "Title", "PROFILE", 72, true, Color::White(), {560, 120}, {0, -50});
-  engine::Button* close = MakeButton(root, "CloseButton", kGlass, {0, 1}, {116, 116}, {40, -52}, 58);
-  MakeLabel(&close->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})
+  engine::Button* close = MakeButton(root, "CloseButton", Palette::Glass, {0, 1}, Measure::RoundButton, {40, -52}, 58);
+  MakeLabel(&close->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, Measure::RoundButton)
       ->SetRaycastTarget(false);
-  engine::Image* chip = MakePanel(root, "CoinChip", kGlass, {1, 1}, {300, 100}, {-44, -60}, 50);
+  engine::Image* chip = MakePanel(root, "CoinChip", Palette::Glass, {1, 1}, Measure::CoinChip, {-44, -60}, 50);
   chip->SetRaycastTarget(false);
-  MakePicture(&chip->gameObject(), "CoinIcon", "icon_coin", {0, 0.5f}, {76, 76}, {14, 0});
+  MakePicture(&chip->gameObject(), "CoinIcon", "icon_coin", {0, 0.5f}, Measure::CoinIcon, {14, 0});
   engine::Text* coins = MakeLabel(root, "CoinText", "0", 50, true, Color::White(), {1, 1}, {190, 100}, {-62, -60});
   coins->SetRaycastTarget(false);
   CentrePivot(&coins->gameObject());
@@ -74,7 +68,7 @@ void DistributionRow(GameObject* root, UserProfile& profile, int i) {
   const std::string n = std::to_string(i);
   Label(root, "Row_" + n, std::to_string(i + 1), 46, true, Palette::Ink, {60, 70}, {-400, y});
   engine::Slider* bar =
-      MakeBar(root, "Bar_" + n, Palette::Paper, Palette::Green, kTop, {640, 46}, {-10, y - 12});
+      MakeBar(root, "Bar_" + n, Palette::Paper, Palette::Green, Anchor::Top, {640, 46}, {-10, y - 12});
   engine::Text* count = Label(root, "Count_" + n, "0", 44, true, Palette::Ink, {120, 70}, {395, y});
   count->SetAlignment(engine::TextAlign::Right);
   profile.wordGuess.emplace_back(count);
@@ -82,8 +76,8 @@ void DistributionRow(GameObject* root, UserProfile& profile, int i) {
 }
 
 GameObject* RewardNote(GameObject* root) {
-  engine::Image* note = MakePanel(root, "RewardNote", kNote, kTop, {960, 170}, {0, -1390}, 40);
-  note->SetOutline(kNoteLine, 3);
+  engine::Image* note = MakePanel(root, "RewardNote", Palette::NoteFill, Anchor::Top, {960, 170}, {0, -1390}, 40);
+  note->SetOutline(Palette::NoteLine, 3);
   note->SetRaycastTarget(false);
   GameObject* face = &note->gameObject();
   MakePicture(face, "Icon", "icon_coin", {0, 0.5f}, {110, 110}, {36, 0});
@@ -115,7 +109,7 @@ UserProfile* BuildProfile(engine::Scene& scene, engine::Button* openButton) {
 
   engine::Button* close = Header(root);
   Card(root, "StatsCard", {960, 300}, -270);
-  MakePanel(root, "StatsDivider", Palette::ChipLine, kTop, {3, 200}, {0, -320})->SetRaycastTarget(false);
+  MakePanel(root, "StatsDivider", Palette::ChipLine, Anchor::Top, {3, 200}, {0, -320})->SetRaycastTarget(false);
   engine::Text* words = Figure(root, "WordsGuessed", "Words guessed", -240);
   engine::Text* rate = Figure(root, "WinRate", "Win rate", 240);
 
@@ -126,7 +120,7 @@ UserProfile* BuildProfile(engine::Scene& scene, engine::Button* openButton) {
 
   GameObject* note = RewardNote(root);
   engine::Button* share =
-      Pill(root, "ShareButton", "SHARE", Palette::Green, Color::White(), kTop, {640, 150}, {0, -1610});
+      Pill(root, "ShareButton", "SHARE", Palette::Green, Color::White(), Anchor::Top, {640, 150}, {0, -1610});
 
   profile->openUserProfileBtn = openButton;
   profile->closeUserProfileBtn = close;
@@ -146,10 +140,10 @@ ShareSheet* BuildShareSheet(engine::Scene& scene) {
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
   constexpr Vec2 kBottom{0.5f, 0};
-  engine::Image* card = MakePanel(root, "Card", kCard, kBottom, {1080, 980}, {0, -40}, 56);
+  engine::Image* card = MakePanel(root, "Card", Palette::Card, kBottom, {1080, 980}, {0, -40}, 56);
   card->SetRaycastTarget(false);
   GameObject* face = &card->gameObject();
-  MakePanel(face, "Grip", Palette::Mist, kTop, {140, 12}, {0, -28}, 6)->SetRaycastTarget(false);
+  MakePanel(face, "Grip", Palette::Mist, Anchor::Top, {140, 12}, {0, -28}, 6)->SetRaycastTarget(false);
 
   // Direct children of the root keep the paths short; placed over the card by its bottom edge.
   engine::Text* title = MakeLabel(root, "Title", kShareTitle, 54, true, Palette::Ink, kBottom, {960, 80}, {0, 760});

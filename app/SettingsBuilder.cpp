@@ -20,10 +20,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kCard{255, 255, 255, 255};
-constexpr float kCardWidth = 900;
 
 // Every graphic under `face` but its own lets the press through to it.
 void PressesGoTo(GameObject* face) {
@@ -37,17 +33,17 @@ void PressesGoTo(GameObject* face) {
 GameObject* PopupCard(engine::Scene& scene, const std::string& name, const std::string& title, float height,
                       float restY) {
   GameObject* card = scene.CreateObject(name);
-  card->transform().Place(kCentre, {kCardWidth, height}, {0, restY});
+  card->transform().Place(Anchor::Centre, {Measure::PopupWidth, height}, {0, restY});
   card->SetActive(false);  // wired when its manager knows its parts
   auto* body = card->AddComponent<engine::Image>();
-  body->SetColor(kCard);
-  body->SetCornerRadius(48);
+  body->SetColor(Palette::Card);
+  body->SetCornerRadius(Measure::CardRadius);
   auto* group = card->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0);
   group->SetBlocksRaycasts(false);
-  MakeLabel(card, "Title", title, 68, true, Palette::Ink, kTop, {640, 110}, {0, -50})->SetRaycastTarget(false);
-  engine::Button* close = MakeButton(card, "CloseButton", Palette::Paper, {1, 1}, {96, 96}, {-36, -42}, 48);
-  MakeLabel(&close->gameObject(), "Text", "X", 44, true, Palette::Muted, kCentre, {96, 96});
+  MakeLabel(card, "Title", title, 68, true, Palette::Ink, Anchor::Top, {640, 110}, {0, -50})->SetRaycastTarget(false);
+  engine::Button* close = MakeButton(card, "CloseButton", Palette::Paper, {1, 1}, Measure::CloseButton, {-36, -42}, 48);
+  MakeLabel(&close->gameObject(), "Text", "X", 44, true, Palette::Muted, Anchor::Centre, Measure::CloseButton);
   PressesGoTo(&close->gameObject());
   return card;
 }
@@ -70,13 +66,13 @@ class SettingsRows {
 
   SwitchRow AddSwitch(const std::string& name, const std::string& label) {
     SwitchRow row;
-    row.button = MakeButton(card_, name, Palette::Paper, kTop, {kCardWidth - 80, kRowHeight}, {0, y_}, 30);
+    row.button = MakeButton(card_, name, Palette::Paper, Anchor::Top, {Measure::PopupWidth - 80, kRowHeight}, {0, y_}, 30);
     GameObject* face = &row.button->gameObject();
     MakeLabel(face, "Label", label, 42, true, Palette::Ink, {0, 0.5f}, {520, 80}, {44, 0})
         ->SetAlignment(engine::TextAlign::Left);
     const SwitchLook off = SwitchLookFor(false);
     row.track = MakePanel(face, "Track", off.track, {1, 0.5f}, {180, 90}, {-34, 0}, 45);
-    row.knob = MakePanel(&row.track->gameObject(), "Knob", kCard, kCentre, {74, 74}, {off.knobX, 0}, 37);
+    row.knob = MakePanel(&row.track->gameObject(), "Knob", Palette::Card, Anchor::Centre, {74, 74}, {off.knobX, 0}, 37);
     row.knob->SetOutline(Palette::CellLine, 2);  // seen on the pale track when off
     PressesGoTo(face);
     y_ -= kRowHeight + kGap;
@@ -86,7 +82,7 @@ class SettingsRows {
   // A line of small text under the row above, empty until something sets it.
   engine::Text* AddNote(const std::string& name) {
     y_ += kGap - 6;  // it belongs to the row above
-    engine::Text* note = MakeLabel(card_, name, "", 34, false, Palette::Muted, kTop, {kCardWidth - 160, 48}, {0, y_});
+    engine::Text* note = MakeLabel(card_, name, "", 34, false, Palette::Muted, Anchor::Top, {Measure::PopupWidth - 160, 48}, {0, y_});
     note->SetRaycastTarget(false);
     y_ -= 48 + kGap;
     return note;
@@ -96,11 +92,11 @@ class SettingsRows {
   std::pair<engine::Button*, engine::Button*> AddLinks(const std::string& leftName, const std::string& leftText,
                                                        const std::string& rightName, const std::string& rightText) {
     y_ -= kGap;
-    const float width = (kCardWidth - 80 - kGap) / 2;
+    const float width = (Measure::PopupWidth - 80 - kGap) / 2;
     const auto link = [&](const std::string& name, const std::string& text, float x) {
-      engine::Button* b = MakeButton(card_, name, kCard, kTop, {width, 100}, {x, y_}, 50);
+      engine::Button* b = MakeButton(card_, name, Palette::Card, Anchor::Top, {width, 100}, {x, y_}, 50);
       b->GetComponent<engine::Image>()->SetOutline(Palette::ShopBlue, 3);
-      MakeLabel(&b->gameObject(), "Text", text, 38, true, Palette::ShopBlue, kCentre, {width, 100});
+      MakeLabel(&b->gameObject(), "Text", text, 38, true, Palette::ShopBlue, Anchor::Centre, {width, 100});
       PressesGoTo(&b->gameObject());
       return b;
     };
@@ -165,16 +161,16 @@ SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openBut
 
 RateUs* BuildRateUs(engine::Scene& scene, engine::Button* openButton) {
   GameObject* card = PopupCard(scene, "RateUs", "RATE US", 860, RateUs::kRestY);
-  engine::Image* badge = MakePanel(card, "Badge", Palette::Gold, kTop, {200, 200}, {0, -180}, 100);
+  engine::Image* badge = MakePanel(card, "Badge", Palette::Gold, Anchor::Top, {200, 200}, {0, -180}, 100);
   badge->SetOutline(Palette::GoldRim, 6);
   badge->SetRaycastTarget(false);
-  MakePicture(&badge->gameObject(), "Icon", "icon_star", kCentre, {130, 130});
+  MakePicture(&badge->gameObject(), "Icon", "icon_star", Anchor::Centre, {130, 130});
   engine::Text* request = MakeLabel(card, "RequestText", "How do you like Lexitro?", 46, false, Palette::Muted,
-                                    kTop, {800, 70}, {0, -410});
+                                    Anchor::Top, {800, 70}, {0, -410});
   request->SetRaycastTarget(false);
   // Where the stars and the rate button were, in the middle of what is left under the badge.
   engine::Text* thanks = MakeLabel(card, "ThankYouText", "Thank you for rating Lexitro!", 60, true,
-                                   Palette::Ink, kTop, {640, 200}, {0, -520});
+                                   Palette::Ink, Anchor::Top, {640, 200}, {0, -520});
   thanks->SetWrap(true);
   thanks->SetRaycastTarget(false);
 
@@ -182,13 +178,13 @@ RateUs* BuildRateUs(engine::Scene& scene, engine::Button* openButton) {
   constexpr float kStar = 130;
   constexpr float kStep = 150;
   for (int i = 0; i < 5; ++i) {
-    engine::Button* star = MakeButton(card, "Star_" + std::to_string(i), prompt->staroff, kTop, {kStar, kStar},
+    engine::Button* star = MakeButton(card, "Star_" + std::to_string(i), prompt->staroff, Anchor::Top, {kStar, kStar},
                                       {(static_cast<float>(i) - 2) * kStep, -510}, 0);
     star->GetComponent<engine::Image>()->SetPicture("icon_star");
     prompt->imgStar.emplace_back(&star->gameObject());
   }
-  engine::Button* rate = MakeButton(card, "RateButton", Palette::Green, {0.5f, 0}, {560, 130}, {0, 60}, 65);
-  MakeLabel(&rate->gameObject(), "Text", "RATE", 56, true, Color::White(), kCentre, {560, 130});
+  engine::Button* rate = MakeButton(card, "RateButton", Palette::Green, {0.5f, 0}, Measure::MainPill, {0, 60}, 65);
+  MakeLabel(&rate->gameObject(), "Text", "RATE", 56, true, Color::White(), Anchor::Centre, Measure::MainPill);
   PressesGoTo(&rate->gameObject());
 
   prompt->openRateUsScreen = openButton;

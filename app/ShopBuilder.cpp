@@ -19,10 +19,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kCardLine{222, 226, 234, 255};
-constexpr Color kWatch{255, 176, 28, 255};
 
 }  // namespace
 
@@ -32,11 +28,11 @@ engine::Image* CoinChip(GameObject* parent, Vec2 anchor, Vec2 position, Color ch
   const auto at = [anchor](Vec2 centre, Vec2 size) {
     return centre - Vec2{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
   };
-  const Vec2 centre = position + Vec2{(0.5f - anchor.x) * 300, (0.5f - anchor.y) * 100};
-  engine::Image* chip = MakePanel(parent, "CoinChip", chipColor, anchor, {300, 100}, position, 50);
+  const Vec2 centre = position + Vec2{(0.5f - anchor.x) * Measure::CoinChip.x, (0.5f - anchor.y) * Measure::CoinChip.y};
+  engine::Image* chip = MakePanel(parent, "CoinChip", chipColor, anchor, Measure::CoinChip, position, 50);
   chip->SetRaycastTarget(false);
   engine::Image* coin =
-      MakePicture(parent, "CoinIcon", "icon_coin", anchor, {76, 76}, at(centre + Vec2{-98, 0}, {76, 76}));
+      MakePicture(parent, "CoinIcon", "icon_coin", anchor, Measure::CoinIcon, at(centre + Vec2{-98, 0}, Measure::CoinIcon));
   engine::Text* text = MakeLabel(parent, "CoinText", "0", 50, true, ink, anchor, {190, 100},
                                  at(centre + Vec2{42, 0}, {190, 100}));
   text->SetRaycastTarget(false);
@@ -50,8 +46,8 @@ namespace {
 
 // The free-coin offer: the whole card is its button (bound to the shop's FreeCoin()).
 ShopElement* FreeCoinOffer(GameObject* shop) {
-  engine::Button* card = MakeButton(shop, "FreeCoinOffer", kCard, kTop, {900, 260}, {0, -300}, 40);
-  card->GetComponent<engine::Image>()->SetOutline(kCardLine, 3);
+  engine::Button* card = MakeButton(shop, "FreeCoinOffer", Palette::Card, Anchor::Top, {900, 260}, {0, -300}, 40);
+  card->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 3);
   GameObject* face = &card->gameObject();
   auto* element = face->AddComponent<ShopElement>();
   element->icon = MakePicture(face, "Icon", "icon_coin", {0, 0.5f}, {150, 150}, {50, 0});
@@ -61,7 +57,7 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
   element->itemName->SetRaycastTarget(false);
   MakeLabel(face, "Details", "Watch a short video", 36, false, Palette::Muted, {0, 0.5f}, {420, 60}, {230, -40})
       ->SetAlignment(engine::TextAlign::Left);
-  engine::Image* watch = MakePanel(face, "Watch", kWatch, {1, 0.5f}, {190, 100}, {-40, 0}, 50);
+  engine::Image* watch = MakePanel(face, "Watch", Palette::Amber, {1, 0.5f}, {190, 100}, {-40, 0}, 50);
   watch->SetRaycastTarget(false);
   MakeLabel(&watch->gameObject(), "Text", "FREE", 44, true, Color::White(), {0.5f, 0.5f}, {190, 100})
       ->SetRaycastTarget(false);
@@ -90,18 +86,18 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
   root->AddComponent<engine::Image>()->SetColor(Palette::Paper);  // takes every tap while it is in view
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
-  MakePanel(root, "Header", Palette::ShopBlue, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
-  MakeLabel(root, "Title", "SHOP", 72, true, Color::White(), kTop, {500, 120}, {0, -50})
+  MakePanel(root, "Header", Palette::ShopBlue, Anchor::Top, Measure::Header, {0, 0})->SetRaycastTarget(false);
+  MakeLabel(root, "Title", "SHOP", 72, true, Color::White(), Anchor::Top, {500, 120}, {0, -50})
       ->SetRaycastTarget(false);
   engine::Button* back =
-      MakeButton(root, "BackButton", {255, 255, 255, 60}, {0, 1}, {116, 116}, {40, -52}, 58);
-  MakeLabel(&back->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})
+      MakeButton(root, "BackButton", Palette::Glass, {0, 1}, Measure::RoundButton, {40, -52}, 58);
+  MakeLabel(&back->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, Measure::RoundButton)
       ->SetRaycastTarget(false);
 
   GameObject* counter = nullptr;
-  engine::Image* coin = CoinChip(root, {1, 1}, {-40, -60}, {255, 255, 255, 60}, Color::White(), counter);
+  engine::Image* coin = CoinChip(root, {1, 1}, {-40, -60}, Palette::Glass, Color::White(), counter);
   ShopElement* offer = FreeCoinOffer(root);
-  MakeLabel(root, "Footer", "More offers soon", 38, false, Palette::Muted, kTop, {900, 60}, {0, -620})
+  MakeLabel(root, "Footer", "More offers soon", 38, false, Palette::Muted, Anchor::Top, {900, 60}, {0, -620})
       ->SetRaycastTarget(false);
 
   auto* shop = root->AddComponent<ShopManager>();
@@ -119,27 +115,27 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
 
 GameObject* BuildFreeCoins(engine::Scene& scene) {
   GameObject* panel = scene.CreateObject("FreeCoins");
-  panel->transform().Place({0.5f, 0.5f}, {900, 900}, {0, GetFreeCoins::kRestY});
+  panel->transform().Place({0.5f, 0.5f}, {Measure::PopupWidth, 900}, {0, GetFreeCoins::kRestY});
   panel->SetActive(false);
   auto* body = panel->AddComponent<engine::Image>();
-  body->SetColor(kCard);
-  body->SetCornerRadius(48);
+  body->SetColor(Palette::Card);
+  body->SetCornerRadius(Measure::CardRadius);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
 
-  MakeLabel(panel, "Title", "FREE COINS", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})
+  MakeLabel(panel, "Title", "FREE COINS", 68, true, Palette::Ink, Anchor::Top, {800, 110}, {0, -50})
       ->SetRaycastTarget(false);
   GameObject* counter = nullptr;
-  CoinChip(panel, kTop, {0, -170}, Palette::Paper, Palette::Ink, counter);
+  CoinChip(panel, Anchor::Top, {0, -170}, Palette::Paper, Palette::Ink, counter);
   MakePicture(panel, "Prize", "icon_coin", {0.5f, 0.5f}, {220, 220}, {0, 30});
   MakeLabel(panel, "Offer", "Watch a video for 25 coins", 42, false, Palette::Muted, {0.5f, 0.5f}, {800, 70},
             {-0, -120})
       ->SetRaycastTarget(false);
   engine::Button* claim =
-      MakeButton(panel, "ClaimButton", Palette::Green, {0.5f, 0}, {560, 130}, {0, 150}, 65);
-  MakeLabel(&claim->gameObject(), "Text", "CLAIM 25", 56, true, Color::White(), {0.5f, 0.5f}, {560, 130})
+      MakeButton(panel, "ClaimButton", Palette::Green, {0.5f, 0}, Measure::MainPill, {0, 150}, 65);
+  MakeLabel(&claim->gameObject(), "Text", "CLAIM 25", 56, true, Color::White(), {0.5f, 0.5f}, Measure::MainPill)
       ->SetRaycastTarget(false);
-  engine::Button* noThanks = MakeButton(panel, "NoThanksButton", kCard, {0.5f, 0}, {400, 90}, {0, 40}, 45);
-  MakeLabel(&noThanks->gameObject(), "Text", "No, thanks", 40, false, Palette::Muted, {0.5f, 0.5f}, {400, 90})
+  engine::Button* noThanks = MakeButton(panel, "NoThanksButton", Palette::Card, {0.5f, 0}, Measure::NoThanksPill, {0, 40}, 45);
+  MakeLabel(&noThanks->gameObject(), "Text", "No, thanks", 40, false, Palette::Muted, {0.5f, 0.5f}, Measure::NoThanksPill)
       ->SetRaycastTarget(false);
 
   auto* freeCoins = panel->AddComponent<GetFreeCoins>();

@@ -23,7 +23,7 @@ void BuildSplashScene(engine::Scene& scene) {
   MakeLabel(root, "Subtitle", "Fun Word Puzzle", 56, false, Palette::Mist, {0.5f, 0.5f}, {1000, 80}, {0, 10});
 
   engine::Image* track =
-      MakePanel(root, "LoadingBarBack", {255, 255, 255, 38}, {0.5f, 0.22f}, {640, 28}, {}, 14);
+      MakePanel(root, "LoadingBarBack", Palette::GlassTrack, {0.5f, 0.22f}, {640, 28}, {}, 14);
   engine::Image* bar = MakePanel(&track->gameObject(), "LoadingBar", Palette::Green, {0, 0.5f}, {640, 28}, {}, 14);
 
   auto* splash = root->AddComponent<SplashScene>();

@@ -52,7 +52,7 @@ engine::GameObject* MakeTileWord(engine::GameObject* parent, const std::string& 
     engine::Text* letter = MakeLabel(&face->gameObject(), "Letter", std::string(1, letters[i]), tile * 0.63f, true,
                                      engine::Color::White(), {0.5f, 0.5f}, {tile, tile});
     letter->SetRaycastTarget(false);
-    letter->SetShadow(kMarkLetterShadow);
+    letter->SetShadow(Palette::MarkLetterShadow);
   }
   return row;
 }

@@ -12,26 +12,86 @@
 
 namespace lexitro {
 
-// Small builders that keep the scene code readable: one call per visible element.
+// Small builders that keep the scene code readable: one call per visible element. Every colour the
+// screens draw is named here, by what it is for; the theme tables (ThemeColors.cpp) map them by value.
 struct Palette {
-  static constexpr engine::Color Night{27, 34, 51, 255};
+  // Surfaces and ink.
+  static constexpr engine::Color Night{27, 34, 51, 255};  // the home and splash screens
   static constexpr engine::Color Paper{238, 241, 246, 255};
+  static constexpr engine::Color Card{255, 255, 255, 255};  // cards, bars and item faces
   static constexpr engine::Color Ink{33, 37, 48, 255};
   static constexpr engine::Color Mist{200, 208, 224, 255};
+  static constexpr engine::Color Muted{96, 104, 122, 255};
+  static constexpr engine::Color MutedPale{120, 128, 146, 255};  // a chip's small caption, paler than Muted
+  static constexpr engine::Color FooterInk{150, 160, 182, 255};  // the home screen's footer line
   static constexpr engine::Color CellLine{210, 214, 222, 255};
+  static constexpr engine::Color ChipLine{222, 226, 234, 255};
+  static constexpr engine::Color KeyFace{211, 214, 222, 255};  // keys, and an empty cell's outline
+  static constexpr engine::Color TypedOutline{128, 134, 150, 255};
+  static constexpr engine::Color SubmitRest{172, 172, 172, 255};  // the submit button before a full row
+  // The marks, and the deeper green of the play button's edge and the solved word.
   static constexpr engine::Color Green{47, 221, 146, 255};
   static constexpr engine::Color Yellow{255, 195, 13, 255};
   static constexpr engine::Color Grey{103, 103, 103, 255};
-  static constexpr engine::Color Muted{96, 104, 122, 255};
-  static constexpr engine::Color ChipLine{222, 226, 234, 255};
+  static constexpr engine::Color GreenDeep{20, 170, 112, 255};
+  static constexpr engine::Color PlayGlow{47, 221, 146, 60};
+  // Accents.
   static constexpr engine::Color Gold{255, 196, 28, 255};
   static constexpr engine::Color GoldRim{212, 145, 10, 255};
-  static constexpr engine::Color Dim{17, 22, 36, 170};  // behind a popup
+  static constexpr engine::Color GoldShine{255, 226, 120, 255};
   static constexpr engine::Color ShopBlue{64, 156, 255, 255};
+  static constexpr engine::Color ProfileViolet{155, 100, 255, 255};  // the home button and the page's header
+  static constexpr engine::Color Amber{255, 176, 28, 255};           // the rate button and the FREE badge
+  static constexpr engine::Color DevViolet{120, 72, 200, 255};       // the developer panel's buttons
+  static constexpr engine::Color CountBadge{66, 110, 240, 255};      // an item's count
+  static constexpr engine::Color DartHead{226, 62, 72, 255};
+  static constexpr engine::Color DartFeather{255, 176, 59, 255};
+  static constexpr engine::Color TagFill{226, 246, 236, 255};  // the part-of-speech tag
+  static constexpr engine::Color TagInk{14, 120, 80, 255};
+  static constexpr engine::Color NoteFill{255, 246, 214, 255};  // the first-share reward note
+  static constexpr engine::Color NoteLine{250, 214, 120, 255};
+  // Glass: translucent white over the dark home screen and the coloured headers, faintest first. Each
+  // strength is its own on purpose: the rays barely show, the buttons on a header show most.
+  static constexpr engine::Color GlassRay{255, 255, 255, 9};
+  static constexpr engine::Color GlassFaint{255, 255, 255, 22};   // the home screen's chips
+  static constexpr engine::Color GlassButton{255, 255, 255, 30};  // the home screen's settings button
+  static constexpr engine::Color GlassTrack{255, 255, 255, 38};   // the splash screen's loading track
+  static constexpr engine::Color GlassLine{255, 255, 255, 40};    // the outline of glass on the home screen
+  static constexpr engine::Color Glass{255, 255, 255, 60};        // on a page's coloured header
+  // Shadows and dims, lightest first.
+  static constexpr engine::Color BarShadow{27, 34, 51, 14};
+  static constexpr engine::Color CardShadow{27, 34, 51, 22};
+  static constexpr engine::Color ButtonShadow{27, 34, 51, 28};
+  static constexpr engine::Color Shadow{0, 0, 0, 50};  // under round buttons and the how-to-play card
+  static constexpr engine::Color MarkLetterShadow{17, 22, 36, 130};
+  static constexpr engine::Color Dim{17, 22, 36, 170};  // behind a popup
+  static constexpr engine::Color Toast{27, 34, 51, 235};
 };
 
-// Under white letters on marked tiles, as on the board's cells and keys.
-inline constexpr engine::Color kMarkLetterShadow{17, 22, 36, 130};
+// Anchors: where in the parent an element's position is measured from (y up from there).
+struct Anchor {
+  static constexpr engine::Vec2 Top{0.5f, 1};
+  static constexpr engine::Vec2 Centre{0.5f, 0.5f};
+  static constexpr engine::Vec2 Bottom{0.5f, 0};
+  static constexpr engine::Vec2 TopLeft{0, 1};
+  static constexpr engine::Vec2 TopRight{1, 1};
+  static constexpr engine::Vec2 Left{0, 0.5f};
+  static constexpr engine::Vec2 Right{1, 0.5f};
+};
+
+// Sizes and radii that several screens share, in reference units.
+struct Measure {
+  static constexpr engine::Vec2 Screen{1080, 1920};
+  static constexpr float CardRadius = 48;            // a popup's or a panel's card
+  static constexpr float PopupWidth = 900;
+  static constexpr engine::Vec2 Header{1080, 220};   // a full page's coloured header
+  static constexpr engine::Vec2 RoundButton{116, 116};  // a header's back button, the home settings button
+  static constexpr engine::Vec2 CloseButton{96, 96};    // the X in a card's corner
+  static constexpr engine::Vec2 MainPill{560, 130};     // a popup's main button
+  static constexpr engine::Vec2 NoThanksPill{400, 90};
+  static constexpr engine::Vec2 CoinChip{300, 100};
+  static constexpr engine::Vec2 CoinIcon{76, 76};       // the coin on a chip
+};
 
 // The marks of the game's name in tiles, shared by the splash and the home screen.
 inline const std::vector<engine::Color>& TitleMarks() {
