@@ -100,29 +100,114 @@ inline const std::vector<engine::Color>& TitleMarks() {
   return marks;
 }
 
-// A child object placed at an anchor with a fixed size (reference units, y up from the anchor).
-engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
-                               engine::Vec2 size, engine::Vec2 position = {});
+// Each builder takes its settings by name, with designated initialisers:
+//   MakeLabel(root, "Title", {.text = "SHOP", .size = 72, .bold = true, .color = Palette::Ink,
+//                             .anchor = Anchor::Top, .box = {500, 120}, .position = {0, -50}});
+// Positions are in reference units, y up from the anchor. A field left out keeps the default here.
+
+// Where a child sits in its parent.
+struct Placement {
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+};
+engine::GameObject* MakeObject(engine::GameObject* parent, const std::string& name, const Placement& place);
 // Moves the pivot to the centre of the rect without moving the rect: coin flights aim at the pivot.
 void CentrePivot(engine::GameObject* object);
-engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, engine::Color color,
-                         engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {}, float radius = 0);
-// A word as a row of marked tiles, the way a solved row looks: `marks` gives each tile's colour.
-engine::GameObject* MakeTileWord(engine::GameObject* parent, const std::string& name, const std::string& letters,
-                                 const std::vector<engine::Color>& marks, float tile, engine::Vec2 anchor,
-                                 engine::Vec2 position);
+
+// A filled, optionally rounded rectangle.
+struct PanelSettings {
+  engine::Color color = Palette::Card;
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+  float radius = 0;
+  bool raycastTarget = true;  // false: presses go through it
+};
+engine::Image* MakePanel(engine::GameObject* parent, const std::string& name, const PanelSettings& panel);
+// A card's white rounded face on an object placed already (a popup's body at the scene root).
+engine::Image* AddCardFace(engine::GameObject* object);
+
 // A pressable rounded panel with press feedback (ButtonAnimation); the Image is its target graphic.
-engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, engine::Color color,
-                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position, float radius);
+struct ButtonSettings {
+  engine::Color color = Palette::Card;
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+  float radius = 0;
+};
+engine::Button* MakeButton(engine::GameObject* parent, const std::string& name, const ButtonSettings& button);
+
+// A button with fully rounded ends and one line of text on it (its child "Text", which lets the
+// presses through): a screen's main buttons, "No, thanks", the round close and back buttons.
+struct PillSettings {
+  std::string text{};
+  float textSize = 56;
+  bool bold = true;
+  engine::Color color = Palette::Green;
+  engine::Color ink = engine::Color::White();
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+};
+engine::Button* MakePill(engine::GameObject* parent, const std::string& name, const PillSettings& pill);
+
+// A line of text in a box.
+struct LabelSettings {
+  std::string text{};
+  float size = 40;  // the font's em size
+  bool bold = false;
+  engine::Color color = Palette::Ink;
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 box{};
+  engine::Vec2 position{};
+  bool raycastTarget = true;  // false: presses go through it
+};
+engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, const LabelSettings& label);
+// The label's look on an object placed already: its anchor, box and position are not used.
+engine::Text* AddText(engine::GameObject* object, const LabelSettings& label);
+
+// A rounded tag with a bold white word on it (its child "Text"); it takes no press.
+struct BadgeSettings {
+  std::string text{};
+  float textSize = 38;
+  engine::Color color = Palette::Gold;
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+};
+engine::Image* MakeBadge(engine::GameObject* parent, const std::string& name, const BadgeSettings& badge);
+
+// A word as a row of marked tiles, the way a solved row looks: `marks` gives each tile's colour.
+struct TileWordSettings {
+  std::string letters{};
+  std::vector<engine::Color> marks{};  // repeated along the word; empty: all green
+  float tile = 100;                  // a tile's side
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 position{};
+};
+engine::GameObject* MakeTileWord(engine::GameObject* parent, const std::string& name,
+                                 const TileWordSettings& word);
+
 // A picture by name that never takes a press (assets/pictures/NAME.png).
-engine::Image* MakePicture(engine::GameObject* parent, const std::string& name, const std::string& picture,
-                           engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position = {});
+struct PictureSettings {
+  std::string picture{};
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+};
+engine::Image* MakePicture(engine::GameObject* parent, const std::string& name,
+                           const PictureSettings& picture);
+
 // A bar that only shows a value of 0 to 1: a rounded track and its fill (the Slider's fill, stretched
 // over the track); it takes no press.
-engine::Slider* MakeBar(engine::GameObject* parent, const std::string& name, engine::Color track,
-                        engine::Color fill, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 position);
-engine::Text* MakeLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
-                        float size, bool bold, engine::Color color, engine::Vec2 anchor, engine::Vec2 box,
-                        engine::Vec2 position = {});
+struct BarSettings {
+  engine::Color track = Palette::Paper;
+  engine::Color fill = Palette::Green;
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+};
+engine::Slider* MakeBar(engine::GameObject* parent, const std::string& name, const BarSettings& bar);
 
 }  // namespace lexitro

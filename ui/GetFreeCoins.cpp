@@ -31,7 +31,8 @@ void GetFreeCoins::OnEnable() {
 void GetFreeCoins::OnDisable() { wiring_.RemoveAll(); }
 
 void GetFreeCoins::Slide(float y, float alpha) {
-  SlidePopup(containerRectTransform.Get(), FreeCoinsCanvasGroup.Get(), y, alpha, slideDuration);
+  SlidePopup(containerRectTransform.Get(), FreeCoinsCanvasGroup.Get(),
+             {.y = y, .alpha = alpha, .seconds = slideDuration});
 }
 
 void GetFreeCoins::ShowPanel(const std::any&) {

@@ -52,7 +52,8 @@ void RoundOver::OnEnable() {
 void RoundOver::OnDisable() { wiring_.RemoveAll(); }
 
 void RoundOver::Slide(float y, float alpha) {
-  SlidePopup(containerRectTransform.Get(), roundOverCanvasGroup.Get(), y, alpha, kSlide);
+  SlidePopup(containerRectTransform.Get(), roundOverCanvasGroup.Get(),
+             {.y = y, .alpha = alpha, .seconds = kSlide});
 }
 
 void RoundOver::ShowPanel() {

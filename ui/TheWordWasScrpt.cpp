@@ -73,7 +73,7 @@ void TheWordWasScrpt::OnDisable() { wiring_.RemoveAll(); }
 
 void TheWordWasScrpt::Fade(float alpha) {
   engine::CanvasGroup* group = TheWordWasCanvasGroup.Get();
-  SlidePopup(nullptr, group, 0, alpha, kFade);
+  SlidePopup(nullptr, group, {.alpha = alpha, .seconds = kFade});
   if (group) group->SetBlocksRaycasts(alpha > 0);
 }
 
