@@ -8,20 +8,24 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kTag{226, 246, 236, 255};
-constexpr Color kTagText{14, 120, 80, 255};
-constexpr engine::Vec2 kTop{0.5f, 1};
 
 }  // namespace
 
 AnswerDefinitionView* BuildAnswerDefinition(GameObject* parent, float top) {
-  GameObject* definition = MakeObject(parent, "Definition", kTop, {840, 164}, {0, -top});
-  engine::Image* tag = MakePanel(definition, "PartOfSpeech", kTag, kTop, {140, 50}, {0, 0}, 25);
+  GameObject* definition = MakeObject(parent, "Definition", {.anchor = Anchor::Top, .size = {840, 164},
+                                                             .position = {0, -top}});
+  engine::Image* tag = MakePanel(definition, "PartOfSpeech", {.color = Palette::TagFill,
+                                                              .anchor = Anchor::Top, .size = {140, 50},
+                                                              .radius = 25});
   tag->SetRaycastTarget(false);
-  engine::Text* pos = MakeLabel(&tag->gameObject(), "Text", "", 30, true, kTagText, {0.5f, 0.5f}, {300, 50});
+  engine::Text* pos = MakeLabel(&tag->gameObject(), "Text", {.text = "", .size = 30, .bold = true,
+                                                             .color = Palette::TagInk,
+                                                             .anchor = Anchor::Centre, .box = {300, 50}});
   pos->SetRaycastTarget(false);
   // Two lines; a one-line text sits in their middle.
-  engine::Text* body = MakeLabel(definition, "Text", "", 40, false, Palette::Muted, kTop, {840, 104}, {0, -60});
+  engine::Text* body = MakeLabel(definition, "Text", {.text = "", .size = 40, .color = Palette::Muted,
+                                                      .anchor = Anchor::Top, .box = {840, 104},
+                                                      .position = {0, -60}});
   body->SetWrap(true);
   body->SetRaycastTarget(false);
 

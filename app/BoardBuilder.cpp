@@ -30,7 +30,6 @@ constexpr float kKeyMaxHeight = 1.42f;
 constexpr float kKeyRadius = 0.16f;
 constexpr float kKeyLetter = 0.5f;
 constexpr float kKeyWideLabel = 0.3f;
-constexpr engine::Color kKeyColor{211, 214, 222, 255};
 
 engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, float size, engine::Color color) {
   engine::GameObject* object = parent->CreateChild(name);
@@ -45,9 +44,11 @@ engine::Text* AddLabel(engine::GameObject* parent, const std::string& name, floa
 
 }  // namespace
 
-Letter* BoardBuilder::BuildCell(engine::GameObject* board, const std::string& name, float side, engine::Vec2 position,
-                                float flipDuration) {
-  engine::GameObject* cell = MakeObject(board, name, {0.5f, 0.5f}, {side, side}, position);
+Letter* BoardBuilder::BuildCell(engine::GameObject* board, const std::string& name,
+                                const CellSettings& settings) {
+  const float side = settings.side;
+  engine::GameObject* cell = MakeObject(
+      board, name, {.anchor = Anchor::Centre, .size = {side, side}, .position = settings.position});
   engine::Text* letter = AddLabel(cell, "Text", side * kCellLetter, Palette::Ink);
   engine::Text* tutText = AddLabel(cell, "TutLetter", side * kCellLetter, Palette::Ink);
   auto* tutGroup = tutText->gameObject().AddComponent<engine::CanvasGroup>();
@@ -58,7 +59,7 @@ Letter* BoardBuilder::BuildCell(engine::GameObject* board, const std::string& na
   background->SetCornerRadius(side * kCellRadius);
   background->SetRaycastTarget(false);
   auto* animator = cell->AddComponent<engine::Animator>();
-  CellAnimations::Install(*animator, *background, *letter, flipDuration);
+  CellAnimations::Install(*animator, *background, *letter, settings.flipDuration);
 
   auto* cellLetter = cell->AddComponent<Letter>();
   cellLetter->tutLetterCanvasGroup = tutGroup;
@@ -68,16 +69,26 @@ Letter* BoardBuilder::BuildCell(engine::GameObject* board, const std::string& na
 
 namespace {
 
-Key* BuildKey(engine::GameObject* keyboard, const std::string& name, int keyCode, engine::Vec2 size,
-              engine::Vec2 position, float radius, float labelSize, const std::string& sceneLabel) {
-  engine::GameObject* object = MakeObject(keyboard, name, {0.5f, 0.5f}, size, position);
+// A key: the code it sends, its rect and its label as the scene has it (empty: the key sets its own).
+struct KeySettings {
+  int code = 0;
+  engine::Vec2 size{};
+  engine::Vec2 position{};
+  float radius = 0;
+  float labelSize = 0;
+  std::string label{};
+};
+
+Key* BuildKey(engine::GameObject* keyboard, const std::string& name, const KeySettings& key) {
+  engine::GameObject* object =
+      MakeObject(keyboard, name, {.anchor = Anchor::Centre, .size = key.size, .position = key.position});
   auto* image = object->AddComponent<engine::Image>();
-  image->SetColor(kKeyColor);
-  image->SetCornerRadius(radius);
+  image->SetColor(Palette::KeyFace);
+  image->SetCornerRadius(key.radius);
   object->AddComponent<engine::Button>();
   object->AddComponent<ButtonAnimation>();
-  AddLabel(object, "Text", labelSize, Palette::Ink)->SetText(sceneLabel);
-  return object->AddComponent<Key>(keyCode, Palette::Ink);
+  AddLabel(object, "Text", key.labelSize, Palette::Ink)->SetText(key.label);
+  return object->AddComponent<Key>(key.code, Palette::Ink);
 }
 
 }  // namespace
@@ -99,7 +110,8 @@ std::vector<Letter*> BoardBuilder::BuildBoard(engine::GameObject* board, float l
   for (int r = 0; r < rows; ++r) {
     for (int p = 0; p < columns; ++p) {
       const engine::Vec2 position{left + static_cast<float>(p) * step, top - static_cast<float>(r) * step};
-      letters.push_back(BuildCell(board, "Cell_" + std::to_string(r * columns + p), side, position, letterAnimDuration));
+      letters.push_back(BuildCell(board, "Cell_" + std::to_string(r * columns + p),
+                                  {.side = side, .position = position, .flipDuration = letterAnimDuration}));
     }
   }
   return letters;
@@ -132,16 +144,20 @@ std::vector<Key*> BoardBuilder::BuildKeyboard(engine::GameObject* keyboard) {
     for (int i = 0; i < count; ++i) {
       const char c = kRows[r][static_cast<std::size_t>(i)];
       const std::string name = std::string("Key_") + static_cast<char>(c - 32);
-      keys.push_back(BuildKey(keyboard, name, c, {width, height}, {xOf(i, count), y}, radius, width * kKeyLetter, ""));
+      keys.push_back(BuildKey(keyboard, name,
+                              {.code = c, .size = {width, height}, .position = {xOf(i, count), y},
+                               .radius = radius, .labelSize = width * kKeyLetter}));
     }
   }
   const float bottom = -rowStep;
   const float wideX = xOf(0, 7) - width / 2 - gap - wide / 2;
   const float wideLabel = width * kKeyWideLabel;
   keys.push_back(
-      BuildKey(keyboard, "Key_Enter", kKeyEnter, {wide, height}, {wideX, bottom}, radius, wideLabel, "ENTER"));
-  keys.push_back(
-      BuildKey(keyboard, "Key_Delete", kKeyDelete, {wide, height}, {-wideX, bottom}, radius, width * kKeyLetter, ""));
+      BuildKey(keyboard, "Key_Enter", {.code = kKeyEnter, .size = {wide, height}, .position = {wideX, bottom},
+                                       .radius = radius, .labelSize = wideLabel, .label = "ENTER"}));
+  keys.push_back(BuildKey(keyboard, "Key_Delete",
+                          {.code = kKeyDelete, .size = {wide, height}, .position = {-wideX, bottom},
+                           .radius = radius, .labelSize = width * kKeyLetter}));
   return keys;
 }
 

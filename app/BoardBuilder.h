@@ -6,6 +6,7 @@
 #include "core/Key.h"
 #include "core/Letter.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 
 namespace lexitro {
 
@@ -17,9 +18,14 @@ class BoardBuilder {
   // the rect allows with even gaps, centred. Each has a rounded Image, an Animator with the cell
   // clips (flip of `letterAnimDuration` seconds), a Letter, a bold "Text" and a faint "TutLetter".
   static std::vector<Letter*> BuildBoard(engine::GameObject* board, float letterAnimDuration);
-  // One such cell of `side` units at `position` (anchored, from the parent's centre).
-  static Letter* BuildCell(engine::GameObject* parent, const std::string& name, float side, engine::Vec2 position,
-                           float letterAnimDuration);
+  // One such cell of `side` units at `position` (anchored, from the parent's centre), flipping in
+  // `flipDuration` seconds.
+  struct CellSettings {
+    float side = 0;
+    engine::Vec2 position{};
+    float flipDuration = 0;
+  };
+  static Letter* BuildCell(engine::GameObject* parent, const std::string& name, const CellSettings& cell);
 
   // The 28 keys under `keyboard` in three staggered QWERTY rows filling its width: "Key_Q".."Key_M",
   // then "Key_Enter" (left of the third row) and "Key_Delete" (right). Returned in the game's key

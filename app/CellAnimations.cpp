@@ -21,25 +21,36 @@ struct CellParts {
 };
 using Parts = std::shared_ptr<const CellParts>;
 
-void ApplyLook(const CellParts& parts, engine::Color fill, engine::Color outline, float thickness,
-               engine::Color letterColor, engine::Color letterShadow = engine::Color::Clear()) {
+// One look of a cell: its face, its outline and its letter.
+struct Look {
+  engine::Color fill{};
+  engine::Color outline{};
+  float thickness = 0;
+  engine::Color letter{};
+  engine::Color letterShadow = engine::Color::Clear();
+};
+
+void ApplyLook(const CellParts& parts, const Look& look) {
   if (engine::Image* image = parts.background.Get()) {
-    image->SetColor(fill);
-    image->SetOutline(outline, thickness);
+    image->SetColor(look.fill);
+    image->SetOutline(look.outline, look.thickness);
   }
   if (engine::Text* text = parts.letter.Get()) {
+    engine::Color letterColor = look.letter;
     letterColor.a = text->color().a;  // the opacity belongs to the letter's delayed appearance
     text->SetColor(letterColor);
-    text->SetShadow(letterShadow);
+    text->SetShadow(look.letterShadow);
   }
 }
 
 void ApplyEmpty(const CellParts& p) {
-  ApplyLook(p, p.looks.emptyFill, p.looks.emptyOutline, p.looks.outlineThickness, p.looks.darkLetter);
+  ApplyLook(p, {.fill = p.looks.emptyFill, .outline = p.looks.emptyOutline,
+               .thickness = p.looks.outlineThickness, .letter = p.looks.darkLetter});
 }
 
 void ApplyTyped(const CellParts& p) {
-  ApplyLook(p, p.looks.emptyFill, p.looks.typedOutline, p.looks.outlineThickness, p.looks.darkLetter);
+  ApplyLook(p, {.fill = p.looks.emptyFill, .outline = p.looks.typedOutline,
+               .thickness = p.looks.outlineThickness, .letter = p.looks.darkLetter});
 }
 
 // The mark by the animator's "State" value (0 Correct, 1 Incorrect, 2 WrongLocation).
@@ -51,7 +62,8 @@ bool ApplyMark(const CellParts& p, int state) {
     case static_cast<int>(LetterState::WrongLocation): fill = p.looks.wrongLocation; break;
     default: return false;
   }
-  ApplyLook(p, fill, fill, 0, p.looks.markLetter, p.looks.markLetterShadow);
+  ApplyLook(p, {.fill = fill, .outline = fill, .letter = p.looks.markLetter,
+               .letterShadow = p.looks.markLetterShadow});
   return true;
 }
 

@@ -20,15 +20,15 @@ namespace lexitro {
 class CellAnimations {
  public:
   struct Looks {
-    engine::Color correct{47, 221, 146, 255};
-    engine::Color incorrect{103, 103, 103, 255};
-    engine::Color wrongLocation{255, 195, 13, 255};
-    engine::Color emptyFill{255, 255, 255, 255};
-    engine::Color emptyOutline{211, 214, 222, 255};
-    engine::Color typedOutline{128, 134, 150, 255};
-    engine::Color darkLetter{33, 37, 48, 255};
-    engine::Color markLetter{255, 255, 255, 255};
-    engine::Color markLetterShadow = kMarkLetterShadow;
+    engine::Color correct = Palette::Green;
+    engine::Color incorrect = Palette::Grey;
+    engine::Color wrongLocation = Palette::Yellow;
+    engine::Color emptyFill = Palette::Card;
+    engine::Color emptyOutline = Palette::KeyFace;
+    engine::Color typedOutline = Palette::TypedOutline;
+    engine::Color darkLetter = Palette::Ink;
+    engine::Color markLetter = engine::Color::White();
+    engine::Color markLetterShadow = Palette::MarkLetterShadow;
     float outlineThickness = 5;  // reference units; marked cells have none
     float popScale = 0.1f;       // extra scale at the top of the typed pop
     float popDuration = 0.16f;   // seconds

@@ -16,14 +16,12 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kDev{120, 72, 200, 255};
-constexpr Color kCard{255, 255, 255, 255};
-
-engine::Button* PanelButton(GameObject* root, const std::string& name, const std::string& label, float y,
-                            IngameEditor& editor) {
-  engine::Button* button = MakeButton(root, name, kDev, {0.5f, 0.5f}, {600, 120}, {0, y}, 60);
-  MakeLabel(&button->gameObject(), "Text", label, 48, true, Color::White(), {0.5f, 0.5f}, {600, 120})
-      ->SetRaycastTarget(false);
+// A button of the panel, which fades with it; on the editor's object.
+engine::Button* PanelButton(IngameEditor& editor, const std::string& name, const std::string& label,
+                            float y) {
+  engine::Button* button = MakePill(
+      &editor.gameObject(), name,
+      {.text = label, .textSize = 48, .color = Palette::DevViolet, .size = {600, 120}, .position = {0, y}});
   editor.panelPartGroups.emplace_back(button->gameObject().AddComponent<engine::CanvasGroup>());
   return button;
 }
@@ -38,29 +36,30 @@ void BuildIngameEditor(engine::Scene& scene) {
   root->AddComponent<engine::Canvas>()->SetSortingLayer(SortingLayerID("Tutorial"));
   auto* editor = root->AddComponent<IngameEditor>();
 
-  editor->openButton = MakeButton(root, "OpenButton", kDev, {1, 1}, {100, 64}, {-12, -206}, 32);
-  MakeLabel(&editor->openButton->gameObject(), "Text", "DEV", 32, true, Color::White(), {0.5f, 0.5f},
-            {100, 64})
-      ->SetRaycastTarget(false);
+  editor->openButton = MakePill(root, "OpenButton",
+                                {.text = "DEV", .textSize = 32, .color = Palette::DevViolet,
+                                 .anchor = Anchor::TopRight, .size = {100, 64}, .position = {-12, -206}});
 
-  engine::Image* panel = MakePanel(root, "Panel", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* panel = MakePanel(root, "Panel", {.color = Palette::Dim, .anchor = Anchor::Centre,
+                                                   .size = Measure::Screen});
   editor->bgCanvasGroup = panel->gameObject().AddComponent<engine::CanvasGroup>();
-  MakePanel(&panel->gameObject(), "Card", kCard, {0.5f, 0.5f}, {800, 1000}, {0, 0}, 48)
-      ->SetRaycastTarget(false);
-  MakeLabel(&panel->gameObject(), "Title", "DEVELOPER", 56, true, Palette::Ink, {0.5f, 0.5f}, {700, 90},
-            {0, 400})
-      ->SetRaycastTarget(false);
-  editor->answerText = MakeLabel(&panel->gameObject(), "AnswerText", "", 72, true, Palette::Ink, {0.5f, 0.5f},
-                                 {700, 100}, {0, 290});
-  editor->diffText =
-      MakeLabel(&panel->gameObject(), "DiffText", "", 40, false, Palette::Muted, {0.5f, 0.5f}, {700, 70}, {0, 210});
-  editor->answerText->SetRaycastTarget(false);
-  editor->diffText->SetRaycastTarget(false);
+  MakePanel(&panel->gameObject(), "Card", {.color = Palette::Card, .anchor = Anchor::Centre,
+                                           .size = {800, 1000}, .radius = Measure::CardRadius,
+                                           .raycastTarget = false});
+  MakeLabel(&panel->gameObject(), "Title", {.text = "DEVELOPER", .size = 56, .bold = true,
+                                            .color = Palette::Ink, .anchor = Anchor::Centre, .box = {700, 90},
+                                            .position = {0, 400}, .raycastTarget = false});
+  editor->answerText = MakeLabel(&panel->gameObject(), "AnswerText",
+                                 {.size = 72, .bold = true, .color = Palette::Ink, .anchor = Anchor::Centre,
+                                  .box = {700, 100}, .position = {0, 290}, .raycastTarget = false});
+  editor->diffText = MakeLabel(&panel->gameObject(), "DiffText",
+                               {.size = 40, .color = Palette::Muted, .anchor = Anchor::Centre,
+                                .box = {700, 70}, .position = {0, 210}, .raycastTarget = false});
 
-  editor->anotherWord = PanelButton(root, "AnotherWord", "ANOTHER WORD", 70, *editor);
-  editor->moreItemsButton = PanelButton(root, "MoreItems", "MORE ITEMS", -80, *editor);
-  editor->moreCoinsButton = PanelButton(root, "MoreCoins", "MORE COINS", -230, *editor);
-  editor->closeButton = PanelButton(root, "CloseButton", "CLOSE", -380, *editor);
+  editor->anotherWord = PanelButton(*editor, "AnotherWord", "ANOTHER WORD", 70);
+  editor->moreItemsButton = PanelButton(*editor, "MoreItems", "MORE ITEMS", -80);
+  editor->moreCoinsButton = PanelButton(*editor, "MoreCoins", "MORE COINS", -230);
+  editor->closeButton = PanelButton(*editor, "CloseButton", "CLOSE", -380);
   root->SetActive(true);
 }
 

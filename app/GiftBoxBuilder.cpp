@@ -19,9 +19,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCard{900, 1080};
+constexpr Vec2 kPanel{Measure::PopupWidth, 1080};
 constexpr Vec2 kPill{600, 130};
 constexpr float kPillY = -365;
 
@@ -45,54 +43,56 @@ GameObject* Part(QuickSuggest& box, GameObject* object) {
   return object;
 }
 
-engine::Text* Line(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
-                   Color color, Vec2 box, Vec2 position) {
-  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kCentre, box, position);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
 engine::Button* Pill(GameObject* root, const std::string& name, const std::string& text) {
-  engine::Button* pill = MakeButton(root, name, Palette::Green, kCentre, kPill, {0, kPillY}, kPill.y / 2);
-  Line(&pill->gameObject(), "Text", text, 54, true, Color::White(), kPill, {});
-  return pill;
+  return MakePill(root, name, {.text = text, .textSize = 54, .size = kPill, .position = {0, kPillY}});
 }
 
 void BuildOpenButton(GameObject* root, QuickSuggest& box) {
   // At the play screen's left edge, beside the board's upper rows.
-  engine::Button* open = MakeButton(root, "OpenButton", Color::White(), {0, 0.5f}, {116, 116}, {8, 300}, 58);
+  engine::Button* open = MakeButton(root, "OpenButton", {.color = Palette::Card, .anchor = Anchor::Left,
+                                                         .size = Measure::RoundButton, .position = {8, 300},
+                                                         .radius = Measure::RoundButton.y / 2});
   open->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 3);
   GameObject* face = &open->gameObject();
   face->AddComponent<engine::CanvasGroup>();
-  engine::Image* picture = MakePicture(face, "Icon", "icon_gift_1", kCentre, {84, 84}, {0, 2});
+  engine::Image* picture = MakePicture(face, "Icon", {.picture = "icon_gift_1", .anchor = Anchor::Centre,
+                                                      .size = {84, 84}, .position = {0, 2}});
   CentrePivot(&picture->gameObject());
   picture->gameObject().AddComponent<ScalingSometimes>()->endScaleValue = 1.12f;
-  box.durationProgressBgr = MakePanel(face, "BarBack", Palette::Mist, {0.5f, 0}, {100, 18}, {0, -30}, 9);
-  box.durationProgress = MakePanel(face, "BarFill", Palette::Green, {0.5f, 0}, {100, 18}, {0, -30}, 9);
+  box.durationProgressBgr = MakePanel(face, "BarBack",
+                                      {.color = Palette::Mist, .anchor = Anchor::Bottom, .size = {100, 18},
+                                       .position = {0, -30}, .radius = 9});
+  box.durationProgress = MakePanel(face, "BarFill", {.color = Palette::Green, .anchor = Anchor::Bottom,
+                                                     .size = {100, 18}, .position = {0, -30}, .radius = 9});
   for (engine::Image* bar : {box.durationProgressBgr.Get(), box.durationProgress.Get()}) bar->SetRaycastTarget(false);
   box.openPanelButton = open;
 }
 
 void BuildCard(GameObject* root, QuickSuggest& box) {
-  GameObject* panel = MakeObject(root, "Panel", kCentre, kCard);
-  auto* card = panel->AddComponent<engine::Image>();
-  card->SetColor(Color::White());
-  card->SetCornerRadius(48);
+  GameObject* panel = MakeObject(root, "Panel", {.anchor = Anchor::Centre, .size = kPanel});
+  AddCardFace(panel);
   box.canvasGroup = panel->AddComponent<engine::CanvasGroup>();
-  MakeLabel(panel, "Title", "GIFT BOX", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})->SetRaycastTarget(false);
-  MakePanel(panel, "Rule", Palette::ChipLine, kTop, {760, 3}, {0, -175})->SetRaycastTarget(false);
+  MakeLabel(panel, "Title", {.text = "GIFT BOX", .size = 68, .bold = true, .color = Palette::Ink,
+                             .anchor = Anchor::Top, .box = {800, 110}, .position = {0, -50},
+                             .raycastTarget = false});
+  MakePanel(panel, "Rule", {.color = Palette::ChipLine, .anchor = Anchor::Top, .size = {760, 3},
+                            .position = {0, -175}, .raycastTarget = false});
 }
 
 void BuildGifts(GameObject* root, QuickSuggest& box) {
   box.giftBoxContainer.emplace_back(
-      Part(box, &Line(root, "PickText", "Pick a gift", 46, true, Palette::Muted, {800, 70}, {0, 300})->gameObject()));
+      Part(box, &MakeLabel(root, "PickText", {.text = "Pick a gift", .size = 46, .bold = true,
+                                              .color = Palette::Muted, .anchor = Anchor::Centre,
+                                              .box = {800, 70}, .position = {0, 300},
+                                              .raycastTarget = false})->gameObject()));
   const char* pictures[] = {"icon_gift_1", "icon_gift_2", "icon_gift_3"};
   engine::Handle<QuickSuggest> handle(&box);
   for (int i = 0; i < 3; ++i) {
     const std::string name = "Gift_" + std::to_string(i);
     const Vec2 at{static_cast<float>(i - 1) * 270, 70};
     // The gift picture is the button's own image, which the choice tints.
-    engine::Button* gift = MakeButton(root, name, box.normalColor, kCentre, {230, 230}, at, 0);
+    engine::Button* gift = MakeButton(root, name, {.color = box.normalColor, .anchor = Anchor::Centre,
+                                                   .size = {230, 230}, .position = at});
     gift->GetComponent<engine::Image>()->SetPicture(pictures[i]);
     GameObject* object = Part(box, &gift->gameObject());
     box.giftButtonList.emplace_back(object->AddComponent<GiftButton>());
@@ -102,17 +102,25 @@ void BuildGifts(GameObject* root, QuickSuggest& box) {
     });
   }
   box.giftBoxContainer.emplace_back(Part(
-      box, &Line(root, "PrizeNote", "Coins or a hint item, for one short video", 38, false, Palette::Muted,
-                 {820, 60}, {0, -150})->gameObject()));
+      box, &MakeLabel(root, "PrizeNote", {.text = "Coins or a hint item, for one short video", .size = 38,
+                                          .color = Palette::Muted, .anchor = Anchor::Centre, .box = {820, 60},
+                                          .position = {0, -150}, .raycastTarget = false})->gameObject()));
   engine::Button* watch = Pill(root, "WatchAdsButton", "OPEN IT");
   Part(box, &watch->gameObject())->SetActive(false);  // until a gift is chosen
   box.watchAdsButton = watch;
 }
 
 void BuildRewardDisplay(GameObject* root, QuickSuggest& box) {
-  engine::Text* title = Line(root, "RewardTitle", "YOU GOT", 46, true, Palette::Muted, {800, 70}, {0, 300});
-  engine::Image* image = MakePicture(root, "RewardImage", "icon_coin", kCentre, {250, 250}, {0, 90});
-  engine::Text* amount = Line(root, "RewardAmount", "+ 0", 100, true, Palette::Ink, {800, 130}, {0, -130});
+  engine::Text* title = MakeLabel(root, "RewardTitle", {.text = "YOU GOT", .size = 46, .bold = true,
+                                                        .color = Palette::Muted, .anchor = Anchor::Centre,
+                                                        .box = {800, 70}, .position = {0, 300},
+                                                        .raycastTarget = false});
+  engine::Image* image = MakePicture(root, "RewardImage", {.picture = "icon_coin", .anchor = Anchor::Centre,
+                                                           .size = {250, 250}, .position = {0, 90}});
+  engine::Text* amount = MakeLabel(root, "RewardAmount", {.text = "+ 0", .size = 100, .bold = true,
+                                                          .color = Palette::Ink, .anchor = Anchor::Centre,
+                                                          .box = {800, 130}, .position = {0, -130},
+                                                          .raycastTarget = false});
   for (GameObject* part : {&title->gameObject(), &image->gameObject(), &amount->gameObject()}) {
     box.rewardContainer.emplace_back(Part(box, part));
   }
@@ -136,9 +144,10 @@ QuickSuggest* BuildGiftBox(engine::Scene& scene) {
   BuildCard(root, *box);
   BuildGifts(root, *box);
   BuildRewardDisplay(root, *box);
-  engine::Button* close = MakeButton(root, "CloseButton", Palette::Paper, kCentre, {96, 96},
-                                     {kCard.x / 2 - 78, kCard.y / 2 - 78}, 48);
-  Line(&close->gameObject(), "Text", "X", 44, true, Palette::Ink, {96, 96}, {});
+  engine::Button* close = MakePill(root, "CloseButton",
+                                   {.text = "X", .textSize = 44, .color = Palette::Paper, .ink = Palette::Ink,
+                                    .size = Measure::CloseButton,
+                                    .position = {kPanel.x / 2 - 78, kPanel.y / 2 - 78}});
   Part(*box, &close->gameObject());
   box->closeButton = close;
   // Above the panel, which takes no presses while the reward shows.

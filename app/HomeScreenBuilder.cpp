@@ -19,22 +19,15 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kGlass{255, 255, 255, 22};
-constexpr Color kGlassLine{255, 255, 255, 40};
-constexpr Color kRay{255, 255, 255, 9};
-constexpr Color kGlow{47, 221, 146, 60};
-constexpr Color kPlayShade{20, 170, 112, 255};
-constexpr Color kProfile{155, 100, 255, 255};
-constexpr Color kRate{255, 176, 28, 255};
-constexpr Color kSettings{255, 255, 255, 30};
-
 // A soft burst of rays centred on the play button, turning slowly; it glides into place as the home
 // screen first shows.
 void BuildRays(GameObject* home) {
-  GameObject* rays = MakeObject(home, "Rays", {0.5f, 0.5f}, {1400, 1400}, {0, -260});
+  GameObject* rays = MakeObject(home, "Rays", {.anchor = Anchor::Centre, .size = {1400, 1400},
+                                               .position = {0, -260}});
   for (int i = 0; i < 9; ++i) {
-    engine::Image* ray = MakePanel(rays, "Ray_" + std::to_string(i), kRay, {0.5f, 0.5f}, {120, 1400}, {}, 60);
+    engine::Image* ray =
+        MakePanel(rays, "Ray_" + std::to_string(i), {.color = Palette::GlassRay, .anchor = Anchor::Centre,
+                                                     .size = {120, 1400}, .radius = 60});
     ray->transform().SetRotation(20.0f * static_cast<float>(i));
     ray->SetRaycastTarget(false);
   }
@@ -43,26 +36,48 @@ void BuildRays(GameObject* home) {
 }
 
 // A round button with a white icon and a caption under it.
-engine::Button* RoundButton(GameObject* home, const std::string& name, Color color, const std::string& icon,
-                            const std::string& caption, Vec2 position) {
-  MakePanel(home, name + "Shadow", {0, 0, 0, 50}, kTop, {164, 164}, position + Vec2{0, -10}, 82)->SetRaycastTarget(false);
-  engine::Button* button = MakeButton(home, name, color, kTop, {164, 164}, position, 82);
-  MakePicture(&button->gameObject(), "Icon", icon, {0.5f, 0.5f}, {84, 84});
-  MakeLabel(home, name + "Caption", caption, 38, true, Palette::Mist, kTop, {240, 60}, position + Vec2{0, -186})
-      ->SetRaycastTarget(false);
+struct RoundButtonSettings {
+  Color color{};
+  std::string icon{};
+  std::string caption{};
+  Vec2 position{};
+};
+
+engine::Button* RoundButton(GameObject* home, const std::string& name, const RoundButtonSettings& look) {
+  const Vec2 position = look.position;
+  MakePanel(home, name + "Shadow", {.color = Palette::Shadow, .anchor = Anchor::Top, .size = {164, 164},
+                                    .position = position + Vec2{0, -10}, .radius = 82,
+                                    .raycastTarget = false});
+  engine::Button* button = MakeButton(
+      home, name,
+      {.color = look.color, .anchor = Anchor::Top, .size = {164, 164}, .position = position, .radius = 82});
+  MakePicture(&button->gameObject(), "Icon",
+              {.picture = look.icon, .anchor = Anchor::Centre, .size = {84, 84}});
+  MakeLabel(home, name + "Caption", {.text = look.caption, .size = 38, .bold = true, .color = Palette::Mist,
+                                     .anchor = Anchor::Top, .box = {240, 60},
+                                     .position = position + Vec2{0, -186}, .raycastTarget = false});
   return button;
 }
 
 void BuildTopRow(GameObject* home, HomeScreenView& view) {
-  view.settingsButton = MakeButton(home, "SettingsButton", kSettings, {0, 1}, {116, 116}, {44, -52}, 58);
-  view.settingsButton->GetComponent<engine::Image>()->SetOutline(kGlassLine, 2);
-  MakePicture(&view.settingsButton->gameObject(), "Icon", "icon_gear", {0.5f, 0.5f}, {66, 66});
+  view.settingsButton = MakeButton(home, "SettingsButton",
+                                   {.color = Palette::GlassButton, .anchor = Anchor::TopLeft,
+                                    .size = Measure::RoundButton, .position = {44, -52},
+                                    .radius = Measure::RoundButton.y / 2});
+  view.settingsButton->GetComponent<engine::Image>()->SetOutline(Palette::GlassLine, 2);
+  MakePicture(&view.settingsButton->gameObject(), "Icon", {.picture = "icon_gear", .anchor = Anchor::Centre,
+                                                           .size = {66, 66}});
 
-  engine::Image* chip = MakePanel(home, "CoinChip", kGlass, {1, 1}, {300, 100}, {-44, -60}, 50);
-  chip->SetOutline(kGlassLine, 2);
+  engine::Image* chip = MakePanel(home, "CoinChip", {.color = Palette::GlassFaint, .anchor = Anchor::TopRight,
+                                                     .size = Measure::CoinChip, .position = {-44, -60},
+                                                     .radius = Measure::CoinChip.y / 2});
+  chip->SetOutline(Palette::GlassLine, 2);
   chip->SetRaycastTarget(false);
-  MakePicture(&chip->gameObject(), "CoinIcon", "icon_coin", {0, 0.5f}, {76, 76}, {14, 0});
-  engine::Text* coins = MakeLabel(home, "CoinText", "0", 50, true, Color::White(), {1, 1}, {190, 100}, {-62, -60});
+  MakePicture(&chip->gameObject(), "CoinIcon", {.picture = "icon_coin", .anchor = Anchor::Left,
+                                                .size = Measure::CoinIcon, .position = {14, 0}});
+  engine::Text* coins = MakeLabel(home, "CoinText", {.text = "0", .size = 50, .bold = true,
+                                                     .color = Color::White(), .anchor = Anchor::TopRight,
+                                                     .box = {190, 100}, .position = {-62, -60}});
   coins->SetRaycastTarget(false);
   CentrePivot(&coins->gameObject());
   coins->gameObject().AddComponent<CoinsText>();
@@ -70,29 +85,36 @@ void BuildTopRow(GameObject* home, HomeScreenView& view) {
 }
 
 void BuildTitle(GameObject* home) {
-  MakeTileWord(home, "Tiles", "LEXITRO", TitleMarks(), 118, kTop, {0, -270});
-  MakeLabel(home, "Title", "Lexitro", 120, true, Color::White(), kTop, {1000, 150}, {0, -452})->SetRaycastTarget(false);
-  MakeLabel(home, "Subtitle", "Fun Word Puzzle", 50, false, Palette::Mist, kTop, {1000, 70}, {0, -590})
-      ->SetRaycastTarget(false);
-  engine::Image* pill = MakePanel(home, "LevelPill", kGlass, kTop, {430, 104}, {0, -716}, 52);
-  pill->SetOutline(kGlassLine, 2);
-  pill->SetRaycastTarget(false);
-  engine::Text* level = MakeLabel(home, "LevelText", "LEVEL 1", 52, true, Color::White(), kTop, {430, 104}, {0, -716});
-  level->SetRaycastTarget(false);
+  MakeTileWord(home, "Tiles", {.letters = "LEXITRO", .marks = TitleMarks(), .tile = 118,
+                               .anchor = Anchor::Top, .position = {0, -270}});
+  MakeLabel(home, "Title", {.text = "Lexitro", .size = 120, .bold = true, .color = Color::White(),
+                            .anchor = Anchor::Top, .box = {1000, 150}, .position = {0, -452},
+                            .raycastTarget = false});
+  MakeLabel(home, "Subtitle", {.text = "Fun Word Puzzle", .size = 50, .color = Palette::Mist,
+                               .anchor = Anchor::Top, .box = {1000, 70}, .position = {0, -590},
+                               .raycastTarget = false});
+  engine::Image* pill = MakePanel(home, "LevelPill", {.color = Palette::GlassFaint, .anchor = Anchor::Top,
+                                                      .size = {430, 104}, .position = {0, -716}, .radius = 52,
+                                                      .raycastTarget = false});
+  pill->SetOutline(Palette::GlassLine, 2);
+  engine::Text* level = MakeLabel(home, "LevelText", {.text = "LEVEL 1", .size = 52, .bold = true,
+                                                      .color = Color::White(), .anchor = Anchor::Top,
+                                                      .box = {430, 104}, .position = {0, -716},
+                                                      .raycastTarget = false});
   level->gameObject().AddComponent<LevelLabel>();
 }
 
 void BuildPlayButton(GameObject* home, HomeScreenView& view) {
   // A halo that breathes behind the button, then the button on its darker edge.
-  engine::Image* glow = MakePanel(home, "PlayGlow", kGlow, {0.5f, 0.5f}, {660, 200}, {0, 0}, 100);
-  glow->SetRaycastTarget(false);
+  engine::Image* glow = MakePanel(home, "PlayGlow",
+                                  {.color = Palette::PlayGlow, .anchor = Anchor::Centre, .size = {660, 200},
+                                   .radius = 100, .raycastTarget = false});
   auto* pulse = glow->gameObject().AddComponent<ScalingSometimes>();
   pulse->endScaleValue = 1.12f;
   pulse->scaleDuration = 0.9f;
-  MakePanel(home, "PlayEdge", kPlayShade, {0.5f, 0.5f}, {640, 180}, {0, -10}, 90)->SetRaycastTarget(false);
-  view.playButton = MakeButton(home, "PlayButton", Palette::Green, {0.5f, 0.5f}, {640, 180}, {0, 0}, 90);
-  MakeLabel(&view.playButton->gameObject(), "Text", "PLAY", 84, true, Color::White(), {0.5f, 0.5f}, {640, 180})
-      ->SetRaycastTarget(false);
+  MakePanel(home, "PlayEdge", {.color = Palette::GreenDeep, .anchor = Anchor::Centre, .size = {640, 180},
+                               .position = {0, -10}, .radius = 90, .raycastTarget = false});
+  view.playButton = MakePill(home, "PlayButton", {.text = "PLAY", .textSize = 84, .size = {640, 180}});
 }
 
 }  // namespace
@@ -110,12 +132,18 @@ HomeScreenView BuildHomeScreen(engine::Scene& scene) {
   BuildTopRow(home, view);
   BuildTitle(home);
   BuildPlayButton(home, view);
-  view.shopButton = RoundButton(home, "ShopButton", Palette::ShopBlue, "icon_bag", "Shop", {-260, -1320});
-  view.profileButton = RoundButton(home, "ProfileButton", kProfile, "icon_person", "Profile", {0, -1320});
-  view.rateButton = RoundButton(home, "RateButton", kRate, "icon_star", "Rate", {260, -1320});
-  MakeLabel(home, "Footer", "Find the hidden word in six tries", 38, false, {150, 160, 182, 255}, kTop, {1000, 60},
-            {0, -1790})
-      ->SetRaycastTarget(false);
+  view.shopButton = RoundButton(
+      home, "ShopButton",
+      {.color = Palette::ShopBlue, .icon = "icon_bag", .caption = "Shop", .position = {-260, -1320}});
+  view.profileButton = RoundButton(
+      home, "ProfileButton",
+      {.color = Palette::ProfileViolet, .icon = "icon_person", .caption = "Profile", .position = {0, -1320}});
+  view.rateButton = RoundButton(
+      home, "RateButton",
+      {.color = Palette::Amber, .icon = "icon_star", .caption = "Rate", .position = {260, -1320}});
+  MakeLabel(home, "Footer", {.text = "Find the hidden word in six tries", .size = 38,
+                             .color = Palette::FooterInk, .anchor = Anchor::Top, .box = {1000, 60},
+                             .position = {0, -1790}, .raycastTarget = false});
   return view;
 }
 

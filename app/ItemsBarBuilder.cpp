@@ -21,100 +21,127 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kSide = 120;  // the row of the submit button
-constexpr Color kFace{255, 255, 255, 255};
-constexpr Color kLine{222, 226, 234, 255};
-constexpr Color kBadge{66, 110, 240, 255};
-constexpr Color kDartHead{226, 62, 72, 255};
-constexpr Color kFeather{255, 176, 59, 255};
-constexpr Color kFound = Palette::Green;
-
-engine::Image* Part(GameObject* parent, const std::string& name, Color color, Vec2 size, Vec2 position,
-                    float radius) {
-  engine::Image* image = MakePanel(parent, name, color, {0.5f, 0.5f}, size, position, radius);
-  image->SetRaycastTarget(false);
-  return image;
-}
 
 void SearchIcon(GameObject* icon) {
-  Part(icon, "Lens", Color::Clear(), {52, 52}, {-6, 6}, 26)->SetOutline(Palette::Ink, 8);
-  Part(icon, "Handle", Palette::Ink, {30, 11}, {22, -22}, 5)->transform().SetRotation(-45);
+  MakePanel(icon, "Lens", {.color = Color::Clear(), .anchor = Anchor::Centre, .size = {52, 52},
+                           .position = {-6, 6}, .radius = 26,
+                           .raycastTarget = false})->SetOutline(Palette::Ink, 8);
+  MakePanel(icon, "Handle", {.color = Palette::Ink, .anchor = Anchor::Centre, .size = {30, 11},
+                             .position = {22, -22}, .radius = 5,
+                             .raycastTarget = false})->transform().SetRotation(-45);
 }
 
 void TargetIcon(GameObject* icon) {
-  Part(icon, "Outer", Color::Clear(), {64, 64}, {0, 0}, 32)->SetOutline(Palette::Ink, 7);
-  Part(icon, "Inner", Color::Clear(), {34, 34}, {0, 0}, 17)->SetOutline(Palette::Ink, 6);
-  Part(icon, "Bull", Palette::Ink, {10, 10}, {0, 0}, 5);
+  MakePanel(icon, "Outer", {.color = Color::Clear(), .anchor = Anchor::Centre, .size = {64, 64}, .radius = 32,
+                            .raycastTarget = false})->SetOutline(Palette::Ink, 7);
+  MakePanel(icon, "Inner", {.color = Color::Clear(), .anchor = Anchor::Centre, .size = {34, 34}, .radius = 17,
+                            .raycastTarget = false})->SetOutline(Palette::Ink, 6);
+  MakePanel(icon, "Bull", {.color = Palette::Ink, .anchor = Anchor::Centre, .size = {10, 10}, .radius = 5,
+                           .raycastTarget = false});
 }
 
 void SkipIcon(GameObject* icon) {
   // Two chevrons, ">>".
   for (float x : {-14.0f, 14.0f}) {
-    Part(icon, "Up" + std::to_string(static_cast<int>(x)), Palette::Ink, {30, 9}, {x, 10}, 4)
+    const std::string side = std::to_string(static_cast<int>(x));
+    MakePanel(icon, "Up" + side, {.color = Palette::Ink, .size = {30, 9}, .position = {x, 10}, .radius = 4,
+                                  .raycastTarget = false})
         ->transform()
         .SetRotation(-45);
-    Part(icon, "Down" + std::to_string(static_cast<int>(x)), Palette::Ink, {30, 9}, {x, -10}, 4)
+    MakePanel(icon, "Down" + side, {.color = Palette::Ink, .size = {30, 9}, .position = {x, -10}, .radius = 4,
+                                    .raycastTarget = false})
         ->transform()
         .SetRotation(45);
   }
 }
 
-ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name, Vec2 anchor, Vec2 position,
-                                      ItemType type, void (*icon)(GameObject*)) {
+// An item's button: where it sits on the bar, its item and how its icon is drawn.
+struct ItemButtonSettings {
+  Vec2 anchor{};
+  Vec2 position{};
+  ItemType type = ItemType::Search;
+  void (*icon)(GameObject*) = nullptr;
+};
+
+ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name,
+                                      const ItemButtonSettings& item) {
   ItemManager::ItemView view;
-  GameObject* object = MakeObject(bar, name, anchor, {kSide, kSide}, position);
+  GameObject* object =
+      MakeObject(bar, name, {.anchor = item.anchor, .size = {kSide, kSide}, .position = item.position});
   auto* face = object->AddComponent<engine::Image>();
-  face->SetColor(kFace);
+  face->SetColor(Palette::Card);
   face->SetCornerRadius(30);
-  face->SetOutline(kLine, 3);
+  face->SetOutline(Palette::ChipLine, 3);
   view.button = object->AddComponent<engine::Button>();
   object->AddComponent<ButtonAnimation>();
-  icon(MakeObject(object, "Icon", {0.5f, 0.5f}, {80, 80}, {0, 8}));
+  item.icon(MakeObject(object, "Icon", {.anchor = Anchor::Centre, .size = {80, 80}, .position = {0, 8}}));
 
   // The count badge over the top right corner.
-  engine::Image* badge = MakePanel(object, "Count", kBadge, {1, 1}, {50, 50}, {12, 12}, 25);
+  engine::Image* badge = MakePanel(object, "Count", {.color = Palette::CountBadge, .anchor = Anchor::TopRight,
+                                                     .size = {50, 50}, .position = {12, 12}, .radius = 25,
+                                                     .raycastTarget = false});
   badge->SetOutline(Color::White(), 3);
-  badge->SetRaycastTarget(false);
   view.amountContainer = badge;
   view.amountText =
-      MakeLabel(&badge->gameObject(), "Value", "0", 28, true, Color::White(), {0.5f, 0.5f}, {50, 50});
+      MakeLabel(&badge->gameObject(), "Value",
+                {.text = "0", .size = 28, .bold = true, .color = Color::White(), .box = {50, 50}});
 
   // The price along the bottom edge, shown when none is left.
-  GameObject* price = MakeObject(object, "Price", {0.5f, 0}, {110, 34}, {0, 6});
-  engine::Image* coin = Part(price, "Coin", Palette::Gold, {26, 26}, {-32, 0}, 13);
+  GameObject* price = MakeObject(object, "Price", {.anchor = Anchor::Bottom, .size = {110, 34},
+                                                   .position = {0, 6}});
+  engine::Image* coin = MakePanel(price, "Coin", {.color = Palette::Gold, .anchor = Anchor::Centre,
+                                                  .size = {26, 26}, .position = {-32, 0}, .radius = 13,
+                                                  .raycastTarget = false});
   coin->SetOutline(Palette::GoldRim, 3);
-  MakeLabel(price, "Value", std::to_string(PricingOf(type).cost), 26, true, Palette::Ink, {0.5f, 0.5f}, {70, 34},
-            {14, 0});
+  MakeLabel(price, "Value", {.text = std::to_string(PricingOf(item.type).cost), .size = 26, .bold = true,
+                             .color = Palette::Ink, .anchor = Anchor::Centre, .box = {70, 34},
+                             .position = {14, 0}});
   view.costContainer = price;
   return view;
 }
 
 // A dart drawn pointing up and to the right, turned about its centre toward its key.
 GameObject* BuildDart(GameObject* layer, int index) {
-  GameObject* dart = MakeObject(layer, "Dart_" + std::to_string(index), {0.5f, 0.5f}, {96, 96});
-  Part(dart, "Shaft", Palette::Ink, {96, 9}, {-2, -2}, 4)->transform().SetRotation(45);
-  Part(dart, "Head", kDartHead, {26, 26}, {32, 32}, 4)->transform().SetRotation(45);
+  GameObject* dart =
+      MakeObject(layer, "Dart_" + std::to_string(index), {.anchor = Anchor::Centre, .size = {96, 96}});
+  MakePanel(dart, "Shaft", {.color = Palette::Ink, .anchor = Anchor::Centre, .size = {96, 9},
+                            .position = {-2, -2}, .radius = 4,
+                            .raycastTarget = false})->transform().SetRotation(45);
+  MakePanel(dart, "Head", {.color = Palette::DartHead, .anchor = Anchor::Centre, .size = {26, 26},
+                           .position = {32, 32}, .radius = 4,
+                           .raycastTarget = false})->transform().SetRotation(45);
   // Fletching beside the shaft's tail, parallel to it.
-  Part(dart, "Feather1", kFeather, {30, 8}, {-37, -25}, 4)->transform().SetRotation(45);
-  Part(dart, "Feather2", kFeather, {30, 8}, {-25, -37}, 4)->transform().SetRotation(45);
+  MakePanel(dart, "Feather1", {.color = Palette::DartFeather, .anchor = Anchor::Centre, .size = {30, 8},
+                               .position = {-37, -25}, .radius = 4,
+                               .raycastTarget = false})->transform().SetRotation(45);
+  MakePanel(dart, "Feather2", {.color = Palette::DartFeather, .anchor = Anchor::Centre, .size = {30, 8},
+                               .position = {-25, -37}, .radius = 4,
+                               .raycastTarget = false})->transform().SetRotation(45);
   dart->SetActive(false);
   return dart;
 }
 
 // The flying key: a key of the keyboard in the found colour, with the lens of the Search item.
 GameObject* BuildKeyFire(GameObject* layer) {
-  engine::Image* key = MakePanel(layer, "KeyFire", kFound, {0.5f, 0.5f}, {92, 110}, {}, 14);
+  engine::Image* key = MakePanel(layer, "KeyFire", {.color = Palette::Green, .anchor = Anchor::Centre,
+                                                    .size = {92, 110}, .radius = 14});
   key->SetRaycastTarget(false);
   key->SetOutline(Color::White(), 4);
-  GameObject* icon = MakeObject(&key->gameObject(), "Icon", {0.5f, 0.5f}, {80, 80}, {0, 0});
-  Part(icon, "Lens", Color::Clear(), {44, 44}, {-5, 5}, 22)->SetOutline(Color::White(), 7);
-  Part(icon, "Handle", Color::White(), {26, 10}, {18, -18}, 5)->transform().SetRotation(-45);
+  GameObject* icon = MakeObject(&key->gameObject(), "Icon", {.anchor = Anchor::Centre, .size = {80, 80}});
+  MakePanel(icon, "Lens", {.color = Color::Clear(), .anchor = Anchor::Centre, .size = {44, 44},
+                           .position = {-5, 5}, .radius = 22,
+                           .raycastTarget = false})->SetOutline(Color::White(), 7);
+  MakePanel(icon, "Handle", {.color = Color::White(), .anchor = Anchor::Centre, .size = {26, 10},
+                             .position = {18, -18}, .radius = 5,
+                             .raycastTarget = false})->transform().SetRotation(-45);
   key->gameObject().SetActive(false);
   return &key->gameObject();
 }
 
 // Above the keyboard and the board, so that what flies is seen over both.
 void BuildItemAnims(GameObject* playScreen, const ItemManager& items) {
-  GameObject* layer = MakeObject(playScreen, "ItemAnims", {0.5f, 0.5f}, {1080, 1920});
+  GameObject* layer =
+      MakeObject(playScreen, "ItemAnims", {.anchor = Anchor::Centre, .size = Measure::Screen});
   layer->SetActive(false);
   auto* anims = layer->AddComponent<ItemAnimController>();
   for (int i = 0; i < 3; ++i) anims->darts.emplace_back(BuildDart(layer, i));
@@ -127,14 +154,21 @@ void BuildItemAnims(GameObject* playScreen, const ItemManager& items) {
 }  // namespace
 
 ItemManager* BuildItemsBar(GameObject* playScreen) {
-  GameObject* bar = MakeObject(playScreen, "Items", {0.5f, 1}, {1080, kSide}, {0, -1215});
+  GameObject* bar = MakeObject(playScreen, "Items", {.anchor = Anchor::Top, .size = {1080, kSide},
+                                                     .position = {0, -1215}});
   // Inactive until the manager knows its buttons, so that it wires their clicks when it wakes up.
   bar->SetActive(false);
   const GameSounds& sounds = MainSceneSounds();
   auto* items = bar->AddComponent<ItemManager>();
-  items->search = BuildItemButton(bar, "SearchButton", {0, 0.5f}, {20, 0}, ItemType::Search, SearchIcon);
-  items->target = BuildItemButton(bar, "TargetButton", {0, 0.5f}, {150, 0}, ItemType::Target, TargetIcon);
-  items->skip = BuildItemButton(bar, "SkipButton", {1, 0.5f}, {-20, 0}, ItemType::Skip, SkipIcon);
+  items->search = BuildItemButton(
+      bar, "SearchButton",
+      {.anchor = Anchor::Left, .position = {20, 0}, .type = ItemType::Search, .icon = SearchIcon});
+  items->target = BuildItemButton(
+      bar, "TargetButton",
+      {.anchor = Anchor::Left, .position = {150, 0}, .type = ItemType::Target, .icon = TargetIcon});
+  items->skip = BuildItemButton(
+      bar, "SkipButton",
+      {.anchor = Anchor::Right, .position = {-20, 0}, .type = ItemType::Skip, .icon = SkipIcon});
   items->_searchSound = sounds.item;
   items->_targetSound = sounds.item;
   items->_skipSound = sounds.item;

@@ -22,8 +22,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-
 engine::CanvasGroup* HiddenGroup(GameObject* object) {
   auto* group = object->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0);
@@ -33,48 +31,74 @@ engine::CanvasGroup* HiddenGroup(GameObject* object) {
 }
 
 // One example row of the panel: five cells of the board with one of them marked, and what it means.
-void ExampleRow(GameObject* card, int index, const std::string& word, int marked, LetterState mark,
-                const std::string& caption, float top, float cellAnimDuration) {
+struct Example {
+  int index = 0;
+  std::string word{};
+  int marked = 0;  // the cell shown in `mark`
+  LetterState mark = LetterState::Correct;
+  std::string caption{};
+  float top = 0;  // below the card's top edge
+};
+
+void ExampleRow(GameObject* card, const Example& example, float cellAnimDuration) {
   constexpr float kSide = 112, kStep = 126;
-  GameObject* row = MakeObject(card, "Example" + std::to_string(index), kTop, {5 * kStep, kSide}, {0, -top});
+  const std::string index = std::to_string(example.index);
+  GameObject* row = MakeObject(card, "Example" + index, {.anchor = Anchor::Top, .size = {5 * kStep, kSide},
+                                                         .position = {0, -example.top}});
   for (int p = 0; p < 5; ++p) {
-    Letter* cell = BoardBuilder::BuildCell(row, "Cell_" + std::to_string(p), kSide,
-                                           {(static_cast<float>(p) - 2) * kStep, 0}, cellAnimDuration);
-    cell->EnterLetter(word[static_cast<std::size_t>(p)], 0);
-    if (p == marked) {
-      cell->SetState(mark);
-      cell->StartAnim(mark);
+    Letter* cell = BoardBuilder::BuildCell(row, "Cell_" + std::to_string(p),
+                                           {.side = kSide,
+                                            .position = {(static_cast<float>(p) - 2) * kStep, 0},
+                                            .flipDuration = cellAnimDuration});
+    cell->EnterLetter(example.word[static_cast<std::size_t>(p)], 0);
+    if (p == example.marked) {
+      cell->SetState(example.mark);
+      cell->StartAnim(example.mark);
     }
   }
-  engine::Text* text = MakeLabel(card, "Caption" + std::to_string(index), caption, 36, false, Palette::Muted, kTop,
-                                 {820, 56}, {0, -(top + kSide + 18)});
-  text->SetRaycastTarget(false);
+  MakeLabel(card, "Caption" + index,
+            {.text = example.caption, .size = 36, .color = Palette::Muted, .anchor = Anchor::Top,
+             .box = {820, 56}, .position = {0, -(example.top + kSide + 18)}, .raycastTarget = false});
 }
 
 GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup& setup) {
   GameObject* panel = root->CreateChild("Panel");
   panel->transform().Stretch();
   setup.panelCanvasGroup = HiddenGroup(panel);
-  MakePanel(panel, "Dim", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});  // takes the taps meant for the screen below
+  MakePanel(panel, "Dim", {.color = Palette::Dim, .anchor = Anchor::Centre,
+                           .size = Measure::Screen});  // takes the taps meant for the screen below
 
-  MakePanel(panel, "CardShadow", {0, 0, 0, 50}, {0.5f, 0.5f}, {944, 1316}, {0, -12}, 52)->SetRaycastTarget(false);
-  engine::Image* cardImage = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {940, 1300}, {}, 48);
+  MakePanel(panel, "CardShadow", {.color = Palette::Shadow, .anchor = Anchor::Centre, .size = {944, 1316},
+                                  .position = {0, -12}, .radius = 52, .raycastTarget = false});
+  engine::Image* cardImage = MakePanel(panel, "Card", {.color = Palette::Card, .anchor = Anchor::Centre,
+                                                       .size = {940, 1300}, .radius = Measure::CardRadius});
   GameObject* card = &cardImage->gameObject();
-  MakeLabel(card, "Title", "HOW TO PLAY", 66, true, Palette::Ink, kTop, {860, 90}, {0, -70})->SetRaycastTarget(false);
-  MakeLabel(card, "Goal", "Guess the hidden word in six tries.", 42, true, Palette::Ink, kTop, {860, 60},
-            {0, -178})
-      ->SetRaycastTarget(false);
-  engine::Text* rules = MakeLabel(card, "Rules",
-                                  "Type any real word and press ENTER. The tiles then change colour to show how "
-                                  "close your guess was.",
-                                  36, false, Palette::Muted, kTop, {820, 110}, {0, -248});
+  MakeLabel(card, "Title", {.text = "HOW TO PLAY", .size = 66, .bold = true, .color = Palette::Ink,
+                            .anchor = Anchor::Top, .box = {860, 90}, .position = {0, -70},
+                            .raycastTarget = false});
+  MakeLabel(card, "Goal", {.text = "Guess the hidden word in six tries.", .size = 42, .bold = true,
+                           .color = Palette::Ink, .anchor = Anchor::Top, .box = {860, 60},
+                           .position = {0, -178}, .raycastTarget = false});
+  engine::Text* rules =
+      MakeLabel(card, "Rules",
+                {.text = "Type any real word and press ENTER. The tiles then change colour to show "
+                         "how close your guess was.",
+                 .size = 36, .color = Palette::Muted, .anchor = Anchor::Top, .box = {820, 110},
+                 .position = {0, -248}, .raycastTarget = false});
   rules->SetWrap(true);
-  rules->SetRaycastTarget(false);
 
-  ExampleRow(card, 1, "PLANT", 0, LetterState::Correct, "P is in the word, in the right place.", 410, cellAnimDuration);
-  ExampleRow(card, 2, "CHORE", 2, LetterState::WrongLocation, "O is in the word, but in another place.", 640,
+  ExampleRow(card,
+             {.index = 1, .word = "PLANT", .marked = 0, .mark = LetterState::Correct,
+              .caption = "P is in the word, in the right place.", .top = 410},
              cellAnimDuration);
-  ExampleRow(card, 3, "SMILE", 2, LetterState::Incorrect, "I is not in the word at all.", 870, cellAnimDuration);
+  ExampleRow(card,
+             {.index = 2, .word = "CHORE", .marked = 2, .mark = LetterState::WrongLocation,
+              .caption = "O is in the word, but in another place.", .top = 640},
+             cellAnimDuration);
+  ExampleRow(card,
+             {.index = 3, .word = "SMILE", .marked = 2, .mark = LetterState::Incorrect,
+              .caption = "I is not in the word at all.", .top = 870},
+             cellAnimDuration);
   return panel;
 }
 
@@ -96,7 +120,8 @@ GameObject* BuildBackground(engine::Scene& scene) {
 }
 
 GameObject* BuildTutorialBackground(GameObject* playScreen) {
-  engine::Image* dim = MakePanel(playScreen, "TutorialBg", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* dim = MakePanel(playScreen, "TutorialBg", {.color = Palette::Dim, .anchor = Anchor::Centre,
+                                                            .size = Measure::Screen});
   // Over everything else at rest too (the how-to-play button on the top bar included), under what the
   // tutorial lifts.
   dim->gameObject().AddComponent<engine::Canvas>()->SetSortingOrder(1);
@@ -109,7 +134,8 @@ LevelDesignTutorial::HandPointerFactory KeyHandPointer() {
     // Over the key's top edge, fingertip just inside it: the rows above matter less than the key.
     constexpr Vec2 kSize{96, 120};
     constexpr Vec2 kRest{-9, 40};
-    GameObject* hand = MakeObject(key, "HandPointer", kTop, kSize, kRest);
+    GameObject* hand =
+        MakeObject(key, "HandPointer", {.anchor = Anchor::Top, .size = kSize, .position = kRest});
     hand->transform().SetPivot({0.5f, 0.5f});
     hand->transform().SetAnchoredPosition(kRest);
     hand->transform().SetRotation(180);
@@ -128,28 +154,29 @@ HowToPlaySetup BuildHowToPlay(engine::Scene& scene, float cellAnimDuration, Game
   root->AddComponent<SafeAreaCustom>();
 
   // The level-2 hint: a dim over the play screen, under the open button, with a hand pointing at it.
-  engine::Image* hint = MakePanel(root, "HintBg", Palette::Dim, {0.5f, 0.5f}, {1080, 1920});
+  engine::Image* hint = MakePanel(root, "HintBg", {.color = Palette::Dim, .anchor = Anchor::Centre,
+                                                   .size = Measure::Screen});
   setup.bgCanvasGroup = HiddenGroup(&hint->gameObject());
 
   // "?" on the play screen's top bar, beside the back button.
-  setup.openButton = MakeButton(root, "OpenButton", Palette::Paper, {0, 1}, {108, 108}, {164, -36}, 54);
+  setup.openButton = MakePill(root, "OpenButton", {.text = "?", .textSize = 64, .color = Palette::Paper,
+                                                   .ink = Palette::Ink, .anchor = Anchor::TopLeft,
+                                                   .size = {108, 108}, .position = {164, -36}});
   setup.openButton->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 2);
-  MakeLabel(&setup.openButton->gameObject(), "Text", "?", 64, true, Palette::Ink, {0.5f, 0.5f}, {108, 108})
-      ->SetRaycastTarget(false);
 
   constexpr Vec2 kHandRest{178, -162};
-  engine::Image* hand = MakePicture(root, "HandPointer", "icon_hand", {0, 1}, {104, 130}, kHandRest);
+  engine::Image* hand = MakePicture(root, "HandPointer", {.picture = "icon_hand", .anchor = Anchor::TopLeft,
+                                                          .size = {104, 130}, .position = kHandRest});
   hand->gameObject().AddComponent<PointingSomethings>(kHandRest + Vec2{0, -36}, 0.45f);
   setup.handPointer = &hand->gameObject();
 
   BuildPanel(root, cellAnimDuration, setup);
   // The card's two ways out, beside the panel so their paths stay short; they show with it.
-  setup.closeButton = MakeButton(root, "CloseButton", Palette::Paper, {0.5f, 0.5f}, {96, 96}, {402, 582}, 48);
-  MakeLabel(&setup.closeButton->gameObject(), "Text", "X", 44, true, Palette::Ink, {0.5f, 0.5f}, {96, 96})
-      ->SetRaycastTarget(false);
-  setup.continueButton = MakeButton(root, "ContinueButton", Palette::Green, {0.5f, 0.5f}, {560, 130}, {0, -520}, 65);
-  MakeLabel(&setup.continueButton->gameObject(), "Text", "GOT IT", 56, true, Color::White(), {0.5f, 0.5f}, {560, 130})
-      ->SetRaycastTarget(false);
+  setup.closeButton = MakePill(root, "CloseButton", {.text = "X", .textSize = 44, .color = Palette::Paper,
+                                                     .ink = Palette::Ink, .size = Measure::CloseButton,
+                                                     .position = {402, 582}});
+  setup.continueButton = MakePill(root, "ContinueButton", {.text = "GOT IT", .textSize = 56,
+                                                           .size = Measure::MainPill, .position = {0, -520}});
   setup.panelPartGroups = {HiddenGroup(&setup.closeButton->gameObject()), HiddenGroup(&setup.continueButton->gameObject())};
   return setup;
 }
@@ -169,25 +196,29 @@ CollectingEffect* BuildCoinFlights(engine::Scene& scene) {
   auto* canvas = layer->AddComponent<engine::Canvas>();
   canvas->SetSortingLayer(SortingLayerID("Tutorial"));
   canvas->SetSortingOrder(5);
-  GameObject* start = MakeObject(layer, "Start", {0.5f, 0.5f}, {10, 10}, {0, 80});
+  GameObject* start = MakeObject(layer, "Start", {.anchor = Anchor::Centre, .size = {10, 10},
+                                                  .position = {0, 80}});
   auto* effect = start->AddComponent<CollectingEffect>();
   effect->parent = layer;
   effect->Spread = 90;
   effect->AnimatedCoinPrefab = [](GameObject* parent) {
-    return &MakePicture(parent, "Coin", "icon_coin", {0.5f, 0.5f}, {84, 84})->gameObject();
+    return &MakePicture(parent, "Coin", {.picture = "icon_coin", .anchor = Anchor::Centre,
+                                         .size = {84, 84}})->gameObject();
   };
   return effect;
 }
 
 engine::Text* BuildToast(engine::Scene& scene) {
   GameObject* toast = scene.CreateObject("Toast");
-  toast->transform().Place(kTop, {760, 104}, {0, -236});
+  toast->transform().Place(Anchor::Top, {760, 104}, {0, -236});
   auto* pill = toast->AddComponent<engine::Image>();
-  pill->SetColor({27, 34, 51, 235});
+  pill->SetColor(Palette::Toast);
   pill->SetCornerRadius(52);
   pill->SetRaycastTarget(false);
   toast->AddComponent<engine::Canvas>()->SetSortingLayer(SortingLayerID("Overlay"));
-  engine::Text* line = MakeLabel(toast, "Text", "", 42, true, Color::White(), {0.5f, 0.5f}, {720, 104});
+  engine::Text* line = MakeLabel(toast, "Text", {.text = "", .size = 42, .bold = true,
+                                                 .color = Color::White(), .anchor = Anchor::Centre,
+                                                 .box = {720, 104}});
   line->SetRaycastTarget(false);
   toast->SetActive(false);
   return line;

@@ -23,40 +23,22 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-// The screen's own colours; the marks and the button looks belong to the level flow.
-constexpr Color kBar{255, 255, 255, 255};
-constexpr Color kBarShadow{27, 34, 51, 14};
-constexpr Color kMuted{120, 128, 146, 255};
-constexpr Color kGoldShine{255, 226, 120, 255};
-constexpr Color kSubmitRest{172, 172, 172, 255};
-constexpr Color kCardShadow{27, 34, 51, 22};
-constexpr Color kCongratsWord{20, 170, 112, 255};
-
-constexpr Vec2 kTop{0.5f, 1};  // anchor: top centre of the parent, y up from there
-
 // A child whose top edge sits `top` units below the parent's top edge, centred horizontally.
 GameObject* Below(GameObject* parent, const std::string& name, float top, Vec2 size) {
-  return MakeObject(parent, name, kTop, size, {0, -top});
-}
-
-engine::Text* Label(GameObject* object, const std::string& text, float size, bool bold, Color color) {
-  auto* label = object->AddComponent<engine::Text>();
-  label->SetText(text);
-  label->SetFontSize(size);
-  label->SetBold(bold);
-  label->SetColor(color);
-  return label;
+  return MakeObject(parent, name, {.anchor = Anchor::Top, .size = size, .position = {0, -top}});
 }
 
 // A thin rounded bar, one arm of the back chevron.
 void ChevronArm(GameObject* button, const std::string& name, Vec2 centre, float degrees) {
-  engine::Image* arm = MakePanel(button, name, Palette::Ink, {0.5f, 0.5f}, {40, 10}, centre, 5);
+  engine::Image* arm = MakePanel(button, name, {.color = Palette::Ink, .anchor = Anchor::Centre,
+                                                .size = {40, 10}, .position = centre, .radius = 5});
   arm->transform().SetRotation(degrees);
   arm->SetRaycastTarget(false);
 }
 
 engine::Button* BuildBackButton(GameObject* bar) {
-  GameObject* back = MakeObject(bar, "BackButton", {0, 0.5f}, {108, 108}, {36, 0});
+  GameObject* back = MakeObject(bar, "BackButton", {.anchor = Anchor::Left, .size = {108, 108},
+                                                    .position = {36, 0}});
   auto* circle = back->AddComponent<engine::Image>();
   circle->SetColor(Palette::Paper);
   circle->SetCornerRadius(54);
@@ -71,64 +53,83 @@ engine::Button* BuildBackButton(GameObject* bar) {
 
 // A rounded chip behind a counter (the counter itself is a sibling, so its path stays short).
 GameObject* Chip(GameObject* bar, const std::string& name, Vec2 position) {
-  engine::Image* chip = MakePanel(bar, name, Palette::Paper, {1, 0.5f}, {214, 66}, position, 33);
+  engine::Image* chip = MakePanel(bar, name, {.color = Palette::Paper, .anchor = Anchor::Right,
+                                              .size = {214, 66}, .position = position, .radius = 33});
   chip->SetOutline(Palette::ChipLine, 2);
   chip->SetRaycastTarget(false);
   return &chip->gameObject();
 }
 
 void CoinIcon(GameObject* chip) {
-  engine::Image* rim = MakePanel(chip, "CoinIcon", Palette::GoldRim, {0, 0.5f}, {50, 50}, {9, 0}, 25);
-  engine::Image* face = MakePanel(&rim->gameObject(), "Face", Palette::Gold, {0.5f, 0.5f}, {38, 38}, {0, 0}, 19);
+  engine::Image* rim = MakePanel(chip, "CoinIcon", {.color = Palette::GoldRim, .anchor = Anchor::Left,
+                                                    .size = {50, 50}, .position = {9, 0}, .radius = 25});
+  engine::Image* face = MakePanel(&rim->gameObject(), "Face", {.color = Palette::Gold,
+                                                               .anchor = Anchor::Centre, .size = {38, 38},
+                                                               .radius = 19});
   // An embossed inner ring and a glint read as a coin even at this size.
-  engine::Image* ring = MakePanel(&face->gameObject(), "Ring", Color::Clear(), {0.5f, 0.5f}, {26, 26}, {0, 0}, 13);
+  engine::Image* ring = MakePanel(&face->gameObject(), "Ring", {.color = Color::Clear(),
+                                                                .anchor = Anchor::Centre, .size = {26, 26},
+                                                                .radius = 13});
   ring->SetOutline(Palette::GoldRim, 3);
-  engine::Image* shine = MakePanel(&face->gameObject(), "Shine", kGoldShine, {0.5f, 0.5f}, {8, 8}, {-9, 9}, 4);
+  engine::Image* shine =
+      MakePanel(&face->gameObject(), "Shine", {.color = Palette::GoldShine, .anchor = Anchor::Centre,
+                                               .size = {8, 8}, .position = {-9, 9}, .radius = 4});
   for (engine::Image* part : {rim, face, ring, shine}) part->SetRaycastTarget(false);
 }
 
 void BuildTopBar(GameObject* play, PlayScreenView& view) {
   // A soft shadow under the white bar lifts it off the page.
-  MakePanel(play, "TopBarShadow", kBarShadow, kTop, {1080, 186}, {0, 0})->SetRaycastTarget(false);
-  MakePanel(play, "TopBarShadowNear", kBarShadow, kTop, {1080, 183}, {0, 0})->SetRaycastTarget(false);
-  engine::Image* barImage = MakePanel(play, "TopBar", kBar, kTop, {1080, 180}, {0, 0});
+  MakePanel(play, "TopBarShadow", {.color = Palette::BarShadow, .anchor = Anchor::Top, .size = {1080, 186},
+                                   .raycastTarget = false});
+  MakePanel(play, "TopBarShadowNear", {.color = Palette::BarShadow, .anchor = Anchor::Top,
+                                       .size = {1080, 183}, .raycastTarget = false});
+  engine::Image* barImage =
+      MakePanel(play, "TopBar", {.color = Palette::Card, .anchor = Anchor::Top, .size = {1080, 180}});
   GameObject* bar = &barImage->gameObject();
   view.topBar = bar;
 
   view.backButton = BuildBackButton(bar);
 
-  GameObject* level = MakeObject(bar, "LevelText", {0.5f, 0.5f}, {440, 100});
-  view.levelText = Label(level, "LEVEL 1", 60, true, Palette::Ink);
+  GameObject* level = MakeObject(bar, "LevelText", {.anchor = Anchor::Centre, .size = {440, 100}});
+  view.levelText = AddText(level, {.text = "LEVEL 1", .size = 60, .bold = true, .color = Palette::Ink});
 
   // Right: the coin balance over the round score, each in a chip.
   constexpr float kRight = -36;
   GameObject* coinChip = Chip(bar, "CoinChip", {kRight, 38});
   CoinIcon(coinChip);
-  GameObject* coins = MakeObject(bar, "CoinText", {1, 0.5f}, {144, 66}, {kRight - 10, 38});
-  Label(coins, "0", 40, true, Palette::Ink)->SetAlignment(engine::TextAlign::Center);
+  GameObject* coins = MakeObject(bar, "CoinText", {.anchor = Anchor::Right, .size = {144, 66},
+                                                   .position = {kRight - 10, 38}});
+  AddText(coins, {.text = "0", .size = 40, .bold = true, .color = Palette::Ink})
+      ->SetAlignment(engine::TextAlign::Center);
   CentrePivot(coins);
   view.coinsText = coins->AddComponent<CoinsText>();
 
   GameObject* scoreChip = Chip(bar, "ScoreChip", {kRight, -38});
-  GameObject* caption = MakeObject(scoreChip, "Caption", {0, 0.5f}, {100, 66}, {16, 0});
-  Label(caption, "SCORE", 26, true, kMuted)->SetAlignment(engine::TextAlign::Left);
-  GameObject* score = MakeObject(bar, "ScoreText", {1, 0.5f}, {96, 66}, {kRight - 12, -38});
-  Label(score, "0", 40, true, Palette::Ink)->SetAlignment(engine::TextAlign::Center);
+  GameObject* caption = MakeObject(scoreChip, "Caption", {.anchor = Anchor::Left, .size = {100, 66},
+                                                          .position = {16, 0}});
+  AddText(caption, {.text = "SCORE", .size = 26, .bold = true, .color = Palette::MutedPale})
+      ->SetAlignment(engine::TextAlign::Left);
+  GameObject* score = MakeObject(bar, "ScoreText", {.anchor = Anchor::Right, .size = {96, 66},
+                                                    .position = {kRight - 12, -38}});
+  AddText(score, {.text = "0", .size = 40, .bold = true, .color = Palette::Ink})
+      ->SetAlignment(engine::TextAlign::Center);
   view.scoreText = score->AddComponent<ScoreText>();
 }
 
 void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   // Between the hint items: Search and Target on its left, Skip on its right (x 290..920).
   constexpr float kTopY = 1215, kHeight = 120, kWidth = 630, kCentreX = 65;
-  MakePanel(play, "SubmitShadow", {27, 34, 51, 28}, kTop, {kWidth, kHeight}, {kCentreX, -(kTopY + 7)}, 34)
-      ->SetRaycastTarget(false);
-  GameObject* submit = MakeObject(play, "SubmitButton", kTop, {kWidth, kHeight}, {kCentreX, -kTopY});
+  MakePanel(play, "SubmitShadow", {.color = Palette::ButtonShadow, .anchor = Anchor::Top,
+                                   .size = {kWidth, kHeight}, .position = {kCentreX, -(kTopY + 7)},
+                                   .radius = 34, .raycastTarget = false});
+  GameObject* submit = MakeObject(play, "SubmitButton", {.anchor = Anchor::Top, .size = {kWidth, kHeight},
+                                                         .position = {kCentreX, -kTopY}});
   view.submitImage = submit->AddComponent<engine::Image>();
-  view.submitImage->SetColor(kSubmitRest);
+  view.submitImage->SetColor(Palette::SubmitRest);
   view.submitImage->SetCornerRadius(34);
   GameObject* label = submit->CreateChild("Text");
   label->transform().Stretch();
-  view.submitText = Label(label, "SUBMIT", 50, true, Color::White());
+  view.submitText = AddText(label, {.text = "SUBMIT", .size = 50, .bold = true, .color = Color::White()});
   view.submitButton = submit->AddComponent<engine::Button>();
   submit->AddComponent<ButtonAnimation>();
 }
@@ -140,17 +141,23 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   view.congratsPanel = panel;
 
   // A soft two-step shadow under the card.
-  MakePanel(panel, "Shadow", kCardShadow, {0.5f, 0.5f}, {916, 716}, {0, -14}, 56)->SetRaycastTarget(false);
-  MakePanel(panel, "ShadowNear", kCardShadow, {0.5f, 0.5f}, {904, 706}, {0, -6}, 50)->SetRaycastTarget(false);
-  engine::Image* card = MakePanel(panel, "Card", Color::White(), {0.5f, 0.5f}, {900, 700}, {0, 0}, 48);
+  MakePanel(panel, "Shadow", {.color = Palette::CardShadow, .anchor = Anchor::Centre, .size = {916, 716},
+                              .position = {0, -14}, .radius = 56, .raycastTarget = false});
+  MakePanel(panel, "ShadowNear", {.color = Palette::CardShadow, .anchor = Anchor::Centre, .size = {904, 706},
+                                  .position = {0, -6}, .radius = 50, .raycastTarget = false});
+  engine::Image* card = MakePanel(panel, "Card", {.color = Palette::Card, .anchor = Anchor::Centre,
+                                                  .size = {900, 700}, .radius = Measure::CardRadius});
   GameObject* body = &card->gameObject();
 
-  engine::Image* picture = MakePanel(body, "Picture", Color::White(), kTop, {640, 320}, {0, -40});
+  engine::Image* picture = MakePanel(body, "Picture", {.color = Color::White(), .anchor = Anchor::Top,
+                                                       .size = {640, 320}, .position = {0, -40}});
   picture->SetRaycastTarget(false);
   picture->SetPicture(CongratsPictureNames().front());
 
-  GameObject* word = MakeObject(body, "Word", kTop, {860, 140}, {0, -370});
-  engine::Text* wordText = Label(word, "GREAT", 86, true, kCongratsWord);
+  GameObject* word = MakeObject(body, "Word", {.anchor = Anchor::Top, .size = {860, 140},
+                                               .position = {0, -370}});
+  engine::Text* wordText = AddText(word, {.text = "GREAT", .size = 86, .bold = true,
+                                          .color = Palette::GreenDeep});
   wordText->SetRaycastTarget(false);
   // The answer's meaning under the congratulation.
   BuildAnswerDefinition(panel, 515);

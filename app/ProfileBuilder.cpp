@@ -19,43 +19,40 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kHeader{155, 100, 255, 255};  // the home screen's profile button
-constexpr Color kGlass{255, 255, 255, 60};
-constexpr Color kNote{255, 246, 214, 255};
-constexpr Color kNoteLine{250, 214, 120, 255};
 constexpr int kRows = 6;
 constexpr float kRowTop = -790;
 constexpr float kRowStep = 92;
 
 engine::Image* Card(GameObject* parent, const std::string& name, Vec2 size, float top) {
-  engine::Image* card = MakePanel(parent, name, kCard, kTop, size, {0, top}, 40);
+  engine::Image* card = MakePanel(parent, name, {.color = Palette::Card, .anchor = Anchor::Top, .size = size,
+                                                 .position = {0, top}, .radius = 40});
   card->SetOutline(Palette::ChipLine, 3);
   card->SetRaycastTarget(false);
   return card;
 }
 
-engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size, bool bold,
-                    Color color, Vec2 box, Vec2 position) {
-  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kTop, box, position);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
 // The header: close button, title and a coin counter where the home screen has its own, so that the
 // first share's coins land on a counter the player sees.
 engine::Button* Header(GameObject* root) {
-  MakePanel(root, "Header", kHeader, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
-  Label(root, "Title", "PROFILE", 72, true, Color::White(), {560, 120}, {0, -50});
-  engine::Button* close = MakeButton(root, "CloseButton", kGlass, {0, 1}, {116, 116}, {40, -52}, 58);
-  MakeLabel(&close->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})
-      ->SetRaycastTarget(false);
-  engine::Image* chip = MakePanel(root, "CoinChip", kGlass, {1, 1}, {300, 100}, {-44, -60}, 50);
-  chip->SetRaycastTarget(false);
-  MakePicture(&chip->gameObject(), "CoinIcon", "icon_coin", {0, 0.5f}, {76, 76}, {14, 0});
-  engine::Text* coins = MakeLabel(root, "CoinText", "0", 50, true, Color::White(), {1, 1}, {190, 100}, {-62, -60});
-  coins->SetRaycastTarget(false);
+  MakePanel(root, "Header", {.color = Palette::ProfileViolet, .anchor = Anchor::Top, .size = Measure::Header,
+                             .raycastTarget = false});
+  MakeLabel(root, "Title", {.text = "PROFILE", .size = 72, .bold = true, .color = Color::White(),
+                            .anchor = Anchor::Top, .box = {560, 120}, .position = {0, -50},
+                            .raycastTarget = false});
+  engine::Button* close = MakePill(root, "CloseButton",
+                                   {.text = "<", .textSize = 70, .color = Palette::Glass,
+                                    .anchor = Anchor::TopLeft, .size = Measure::RoundButton,
+                                    .position = {40, -52}});
+  engine::Image* chip = MakePanel(root, "CoinChip",
+                                  {.color = Palette::Glass, .anchor = Anchor::TopRight,
+                                   .size = Measure::CoinChip, .position = {-44, -60},
+                                   .radius = Measure::CoinChip.y / 2, .raycastTarget = false});
+  MakePicture(&chip->gameObject(), "CoinIcon", {.picture = "icon_coin", .anchor = Anchor::Left,
+                                                .size = Measure::CoinIcon, .position = {14, 0}});
+  engine::Text* coins = MakeLabel(root, "CoinText", {.text = "0", .size = 50, .bold = true,
+                                                     .color = Color::White(), .anchor = Anchor::TopRight,
+                                                     .box = {190, 100}, .position = {-62, -60},
+                                                     .raycastTarget = false});
   CentrePivot(&coins->gameObject());
   coins->gameObject().AddComponent<CoinsText>();
   return close;
@@ -63,8 +60,12 @@ engine::Button* Header(GameObject* root) {
 
 // One figure with its caption under it, centred at x.
 engine::Text* Figure(GameObject* root, const std::string& name, const std::string& caption, float x) {
-  engine::Text* value = Label(root, name, "0", 96, true, Palette::Ink, {440, 120}, {x, -320});
-  Label(root, name + "Caption", caption, 38, false, Palette::Muted, {440, 60}, {x, -450});
+  engine::Text* value = MakeLabel(root, name, {.text = "0", .size = 96, .bold = true, .color = Palette::Ink,
+                                               .anchor = Anchor::Top, .box = {440, 120},
+                                               .position = {x, -320}, .raycastTarget = false});
+  MakeLabel(root, name + "Caption", {.text = caption, .size = 38, .color = Palette::Muted,
+                                     .anchor = Anchor::Top, .box = {440, 60}, .position = {x, -450},
+                                     .raycastTarget = false});
   return value;
 }
 
@@ -72,36 +73,39 @@ engine::Text* Figure(GameObject* root, const std::string& name, const std::strin
 void DistributionRow(GameObject* root, UserProfile& profile, int i) {
   const float y = kRowTop - kRowStep * static_cast<float>(i);
   const std::string n = std::to_string(i);
-  Label(root, "Row_" + n, std::to_string(i + 1), 46, true, Palette::Ink, {60, 70}, {-400, y});
+  MakeLabel(root, "Row_" + n, {.text = std::to_string(i + 1), .size = 46, .bold = true, .color = Palette::Ink,
+                               .anchor = Anchor::Top, .box = {60, 70}, .position = {-400, y},
+                               .raycastTarget = false});
   engine::Slider* bar =
-      MakeBar(root, "Bar_" + n, Palette::Paper, Palette::Green, kTop, {640, 46}, {-10, y - 12});
-  engine::Text* count = Label(root, "Count_" + n, "0", 44, true, Palette::Ink, {120, 70}, {395, y});
+      MakeBar(root, "Bar_" + n, {.track = Palette::Paper, .fill = Palette::Green, .anchor = Anchor::Top,
+                                 .size = {640, 46}, .position = {-10, y - 12}});
+  engine::Text* count = MakeLabel(root, "Count_" + n, {.text = "0", .size = 44, .bold = true,
+                                                       .color = Palette::Ink, .anchor = Anchor::Top,
+                                                       .box = {120, 70}, .position = {395, y},
+                                                       .raycastTarget = false});
   count->SetAlignment(engine::TextAlign::Right);
   profile.wordGuess.emplace_back(count);
   profile.sliderList.emplace_back(bar);
 }
 
 GameObject* RewardNote(GameObject* root) {
-  engine::Image* note = MakePanel(root, "RewardNote", kNote, kTop, {960, 170}, {0, -1390}, 40);
-  note->SetOutline(kNoteLine, 3);
+  engine::Image* note = MakePanel(root, "RewardNote", {.color = Palette::NoteFill, .anchor = Anchor::Top,
+                                                       .size = {960, 170}, .position = {0, -1390},
+                                                       .radius = 40});
+  note->SetOutline(Palette::NoteLine, 3);
   note->SetRaycastTarget(false);
   GameObject* face = &note->gameObject();
-  MakePicture(face, "Icon", "icon_coin", {0, 0.5f}, {110, 110}, {36, 0});
-  MakeLabel(face, "Text", "Share your stats for the first time", 38, true, Palette::Ink, {0, 0.5f}, {760, 60},
-            {170, 28})
+  MakePicture(face, "Icon", {.picture = "icon_coin", .anchor = Anchor::Left, .size = {110, 110},
+                             .position = {36, 0}});
+  MakeLabel(face, "Text", {.text = "Share your stats for the first time", .size = 38, .bold = true,
+                           .color = Palette::Ink, .anchor = Anchor::Left, .box = {760, 60},
+                           .position = {170, 28}})
       ->SetAlignment(engine::TextAlign::Left);
-  MakeLabel(face, "Reward", "and get 200 coins", 38, false, Palette::Muted, {0, 0.5f}, {760, 56}, {170, -34})
+  MakeLabel(face, "Reward", {.text = "and get 200 coins", .size = 38, .color = Palette::Muted,
+                             .anchor = Anchor::Left, .box = {760, 56}, .position = {170, -34}})
       ->SetAlignment(engine::TextAlign::Left);
   for (engine::Graphic* g : face->GetComponentsInChildren<engine::Graphic>(true)) g->SetRaycastTarget(false);
   return face;
-}
-
-engine::Button* Pill(GameObject* parent, const std::string& name, const std::string& text, Color color, Color ink,
-                     Vec2 anchor, Vec2 size, Vec2 position) {
-  engine::Button* button = MakeButton(parent, name, color, anchor, size, position, size.y / 2);
-  MakeLabel(&button->gameObject(), "Text", text, size.y * 0.4f, true, ink, {0.5f, 0.5f}, size)
-      ->SetRaycastTarget(false);
-  return button;
 }
 
 }  // namespace
@@ -115,18 +119,22 @@ UserProfile* BuildProfile(engine::Scene& scene, engine::Button* openButton) {
 
   engine::Button* close = Header(root);
   Card(root, "StatsCard", {960, 300}, -270);
-  MakePanel(root, "StatsDivider", Palette::ChipLine, kTop, {3, 200}, {0, -320})->SetRaycastTarget(false);
+  MakePanel(root, "StatsDivider", {.color = Palette::ChipLine, .anchor = Anchor::Top, .size = {3, 200},
+                                   .position = {0, -320}, .raycastTarget = false});
   engine::Text* words = Figure(root, "WordsGuessed", "Words guessed", -240);
   engine::Text* rate = Figure(root, "WinRate", "Win rate", 240);
 
   Card(root, "DistributionCard", {960, 720}, -610);
-  Label(root, "DistributionTitle", "GUESS DISTRIBUTION", 42, true, Palette::Ink, {900, 70}, {0, -660});
+  MakeLabel(root, "DistributionTitle", {.text = "GUESS DISTRIBUTION", .size = 42, .bold = true,
+                                        .color = Palette::Ink, .anchor = Anchor::Top, .box = {900, 70},
+                                        .position = {0, -660}, .raycastTarget = false});
   auto* profile = root->AddComponent<UserProfile>();
   for (int i = 0; i < kRows; ++i) DistributionRow(root, *profile, i);
 
   GameObject* note = RewardNote(root);
-  engine::Button* share =
-      Pill(root, "ShareButton", "SHARE", Palette::Green, Color::White(), kTop, {640, 150}, {0, -1610});
+  engine::Button* share = MakePill(
+      root, "ShareButton",
+      {.text = "SHARE", .textSize = 60, .anchor = Anchor::Top, .size = {640, 150}, .position = {0, -1610}});
 
   profile->openUserProfileBtn = openButton;
   profile->closeUserProfileBtn = close;
@@ -145,24 +153,33 @@ ShareSheet* BuildShareSheet(engine::Scene& scene) {
   root->AddComponent<engine::Image>()->SetColor(Palette::Dim);  // the dim takes every tap behind the sheet
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
-  constexpr Vec2 kBottom{0.5f, 0};
-  engine::Image* card = MakePanel(root, "Card", kCard, kBottom, {1080, 980}, {0, -40}, 56);
+  engine::Image* card = MakePanel(root, "Card", {.color = Palette::Card, .anchor = Anchor::Bottom,
+                                                 .size = {1080, 980}, .position = {0, -40}, .radius = 56});
   card->SetRaycastTarget(false);
   GameObject* face = &card->gameObject();
-  MakePanel(face, "Grip", Palette::Mist, kTop, {140, 12}, {0, -28}, 6)->SetRaycastTarget(false);
+  MakePanel(face, "Grip", {.color = Palette::Mist, .anchor = Anchor::Top, .size = {140, 12},
+                           .position = {0, -28}, .radius = 6, .raycastTarget = false});
 
   // Direct children of the root keep the paths short; placed over the card by its bottom edge.
-  engine::Text* title = MakeLabel(root, "Title", kShareTitle, 54, true, Palette::Ink, kBottom, {960, 80}, {0, 760});
+  engine::Text* title = MakeLabel(root, "Title",
+                                  {.text = kShareTitle, .size = 54, .bold = true, .color = Palette::Ink,
+                                   .anchor = Anchor::Bottom, .box = {960, 80}, .position = {0, 760}});
   title->SetRaycastTarget(false);
-  MakePanel(root, "TextBox", Palette::Paper, kBottom, {960, 440}, {0, 280}, 32)->SetRaycastTarget(false);
-  engine::Text* text = MakeLabel(root, "Text", "", 42, false, Palette::Ink, kBottom, {880, 400}, {0, 300});
+  MakePanel(root, "TextBox", {.color = Palette::Paper, .anchor = Anchor::Bottom, .size = {960, 440},
+                              .position = {0, 280}, .radius = 32, .raycastTarget = false});
+  engine::Text* text = MakeLabel(root, "Text",
+                                 {.text = "", .size = 42, .color = Palette::Ink, .anchor = Anchor::Bottom,
+                                  .box = {880, 400}, .position = {0, 300}});
   text->SetAlignment(engine::TextAlign::Left);
   text->SetWrap(true);
   text->SetRaycastTarget(false);
-  engine::Button* copy =
-      Pill(root, "CopyButton", "COPY", Palette::ShopBlue, Color::White(), kBottom, {460, 130}, {-245, 100});
-  engine::Button* close =
-      Pill(root, "CloseButton", "CLOSE", Palette::Paper, Palette::Muted, kBottom, {460, 130}, {245, 100});
+  engine::Button* copy = MakePill(root, "CopyButton",
+                                  {.text = "COPY", .textSize = 52, .color = Palette::ShopBlue,
+                                   .anchor = Anchor::Bottom, .size = {460, 130}, .position = {-245, 100}});
+  engine::Button* close = MakePill(root, "CloseButton",
+                                   {.text = "CLOSE", .textSize = 52, .color = Palette::Paper,
+                                    .ink = Palette::Muted, .anchor = Anchor::Bottom, .size = {460, 130},
+                                    .position = {245, 100}});
 
   auto* sheet = root->AddComponent<ShareSheet>();
   sheet->titleText = title;

@@ -20,42 +20,33 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kCard = Color::White();
-
-engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
-                    bool bold, Color color, Vec2 box, Vec2 position) {
-  engine::Text* label = MakeLabel(parent, name, text, size, bold, color, kCentre, box, position);
-  label->SetRaycastTarget(false);
-  return label;
-}
-
-// A pill button with one bold white line on it.
-engine::Button* PillButton(GameObject* parent, const std::string& name, Color color, const std::string& text,
-                           Vec2 size, Vec2 position, float textSize) {
-  engine::Button* button = MakeButton(parent, name, color, kCentre, size, position, size.y / 2);
-  Label(&button->gameObject(), "Text", text, textSize, true, Color::White(), size, {});
-  return button;
-}
-
 void Divider(GameObject* parent, const std::string& name, float y) {
-  MakePanel(parent, name, Palette::ChipLine, kCentre, {840, 3}, {0, y})->SetRaycastTarget(false);
+  MakePanel(parent, name, {.color = Palette::ChipLine, .anchor = Anchor::Centre, .size = {840, 3},
+                           .position = {0, y}, .raycastTarget = false});
 }
 
 // A row of the guess distribution: the number of guesses, the bar and the count beside it.
 engine::Slider* DistributionRow(GameObject* panel, int row, float y, engine::Text*& count) {
   const std::string index = std::to_string(row);
-  Label(panel, "Guesses_" + index, std::to_string(row + 1), 38, true, Palette::Ink, {60, 50}, {-400, y});
+  MakeLabel(panel, "Guesses_" + index, {.text = std::to_string(row + 1), .size = 38, .bold = true,
+                                        .color = Palette::Ink, .anchor = Anchor::Centre, .box = {60, 50},
+                                        .position = {-400, y}, .raycastTarget = false});
   engine::Slider* bar =
-      MakeBar(panel, "Bar_" + index, Palette::Paper, Palette::Green, kCentre, {660, 40}, {-20, y});
-  count = Label(panel, "Count_" + index, "0", 38, true, Palette::Ink, {100, 50}, {380, y});
+      MakeBar(panel, "Bar_" + index, {.track = Palette::Paper, .fill = Palette::Green,
+                                      .anchor = Anchor::Centre, .size = {660, 40}, .position = {-20, y}});
+  count = MakeLabel(panel, "Count_" + index, {.text = "0", .size = 38, .bold = true, .color = Palette::Ink,
+                                              .anchor = Anchor::Centre, .box = {100, 50},
+                                              .position = {380, y}, .raycastTarget = false});
   return bar;
 }
 
 // A coin amount: the coin picture, then the number, left-aligned from `x`.
 engine::Text* CoinAmount(GameObject* panel, const std::string& name, float x, float y) {
-  MakePicture(panel, name + "Icon", "icon_coin", kCentre, {64, 64}, {x - 40, y});
-  engine::Text* amount = Label(panel, name, "0", 60, true, Palette::Ink, {170, 80}, {x + 90, y});
+  MakePicture(panel, name + "Icon", {.picture = "icon_coin", .anchor = Anchor::Centre, .size = {64, 64},
+                                     .position = {x - 40, y}});
+  engine::Text* amount = MakeLabel(panel, name, {.text = "0", .size = 60, .bold = true, .color = Palette::Ink,
+                                                 .anchor = Anchor::Centre, .box = {170, 80},
+                                                 .position = {x + 90, y}, .raycastTarget = false});
   amount->SetAlignment(engine::TextAlign::Left);
   return amount;
 }
@@ -64,22 +55,28 @@ engine::Text* CoinAmount(GameObject* panel, const std::string& name, float x, fl
 
 void BuildRoundOver(engine::Scene& scene) {
   GameObject* panel = scene.CreateObject("RoundOver");
-  panel->transform().Place(kCentre, {900, 900}, {0, RoundOver::kRestY});
+  panel->transform().Place(Anchor::Centre, {Measure::PopupWidth, 900}, {0, RoundOver::kRestY});
   panel->SetActive(false);
-  auto* body = panel->AddComponent<engine::Image>();
-  body->SetColor(kCard);
-  body->SetCornerRadius(48);
+  AddCardFace(panel);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
 
-  Label(panel, "Title", "OUT OF TRIES", 68, true, Palette::Ink, {800, 110}, {0, 360});
-  MakeTileWord(panel, "Tiles", "?????", {Palette::Grey}, 116, kCentre, {0, 205});
-  engine::Text* message = Label(panel, "Message", "Watch a short video to try this word again", 42, false,
-                                Palette::Muted, {720, 120}, {0, 50});
+  MakeLabel(panel, "Title", {.text = "OUT OF TRIES", .size = 68, .bold = true, .color = Palette::Ink,
+                             .anchor = Anchor::Centre, .box = {800, 110}, .position = {0, 360},
+                             .raycastTarget = false});
+  MakeTileWord(panel, "Tiles", {.letters = "?????", .marks = {Palette::Grey}, .tile = 116,
+                                .anchor = Anchor::Centre, .position = {0, 205}});
+  engine::Text* message = MakeLabel(panel, "Message", {.text = "Watch a short video to try this word again",
+                                                       .size = 42, .color = Palette::Muted,
+                                                       .anchor = Anchor::Centre, .box = {720, 120},
+                                                       .position = {0, 50}, .raycastTarget = false});
   message->SetWrap(true);
   engine::Button* tryAgain =
-      PillButton(panel, "TryAgainButton", Palette::Green, "\u25B6  TRY AGAIN", {620, 140}, {0, -125}, 56);
-  engine::Button* noThanks = MakeButton(panel, "NoThanksButton", kCard, kCentre, {400, 90}, {0, -300}, 45);
-  Label(&noThanks->gameObject(), "Text", "No, thanks", 40, false, Palette::Muted, {400, 90}, {});
+      MakePill(panel, "TryAgainButton",
+               {.text = "\u25B6  TRY AGAIN", .textSize = 56, .size = {620, 140}, .position = {0, -125}});
+  engine::Button* noThanks = MakePill(panel, "NoThanksButton",
+                                      {.text = "No, thanks", .textSize = 40, .bold = false,
+                                       .color = Palette::Card, .ink = Palette::Muted,
+                                       .size = Measure::NoThanksPill, .position = {0, -300}});
   auto* noThanksGroup = noThanks->gameObject().AddComponent<engine::CanvasGroup>();
 
   auto* roundOver = panel->AddComponent<RoundOver>();
@@ -98,26 +95,48 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
   panel->SetActive(false);
   panel->AddComponent<engine::Image>()->SetColor(Palette::Dim);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
-  MakePanel(panel, "Card", kCard, kCentre, {960, 1650}, {0, -25}, 48)->SetRaycastTarget(false);
+  MakePanel(panel, "Card", {.color = Palette::Card, .anchor = Anchor::Centre, .size = {960, 1650},
+                            .position = {0, -25}, .radius = Measure::CardRadius, .raycastTarget = false});
   GameObject* counter = nullptr;
-  CoinChip(panel, kCentre, {300, 745}, Palette::Paper, Palette::Ink, counter);
+  CoinChip(panel,
+           {.anchor = Anchor::Centre, .position = {300, 745}, .color = Palette::Paper, .ink = Palette::Ink},
+           counter);
 
   // The answer, with room under it for a line or two about the word.
-  Label(panel, "Title", "THE WORD WAS", 44, true, Palette::Muted, {560, 80}, {-160, 745})
+  MakeLabel(panel, "Title", {.text = "THE WORD WAS", .size = 44, .bold = true, .color = Palette::Muted,
+                             .anchor = Anchor::Centre, .box = {560, 80}, .position = {-160, 745},
+                             .raycastTarget = false})
       ->SetAlignment(engine::TextAlign::Left);
-  MakePanel(panel, "AnswerBand", Palette::Green, kCentre, {840, 160}, {0, 580}, 32)->SetRaycastTarget(false);
-  engine::Text* answer = Label(panel, "Answer", "", 110, true, Color::White(), {840, 160}, {0, 580});
+  MakePanel(panel, "AnswerBand", {.color = Palette::Green, .anchor = Anchor::Centre, .size = {840, 160},
+                                  .position = {0, 580}, .radius = 32, .raycastTarget = false});
+  engine::Text* answer = MakeLabel(panel, "Answer", {.text = "", .size = 110, .bold = true,
+                                                     .color = Color::White(), .anchor = Anchor::Centre,
+                                                     .box = {840, 160}, .position = {0, 580},
+                                                     .raycastTarget = false});
   AnswerDefinitionView* definition = BuildAnswerDefinition(panel, 472);
 
   // The round's statistics.
   Divider(panel, "StatsLine", 300);
-  Label(panel, "StatsTitle", "ROUND STATISTICS", 34, true, Palette::Muted, {800, 60}, {0, 255});
+  MakeLabel(panel, "StatsTitle", {.text = "ROUND STATISTICS", .size = 34, .bold = true,
+                                  .color = Palette::Muted, .anchor = Anchor::Centre, .box = {800, 60},
+                                  .position = {0, 255}, .raycastTarget = false});
   engine::Text* wordsGuessed =
-      Label(panel, "WordsGuessed", "0", 84, true, Palette::Ink, {400, 100}, {-220, 175});
-  Label(panel, "WordsGuessedCaption", "Words guessed", 34, false, Palette::Muted, {400, 50}, {-220, 108});
-  engine::Text* winRate = Label(panel, "WinRate", "-", 84, true, Palette::Ink, {400, 100}, {220, 175});
-  Label(panel, "WinRateCaption", "Win rate", 34, false, Palette::Muted, {400, 50}, {220, 108});
-  Label(panel, "DistributionTitle", "GUESS DISTRIBUTION", 34, true, Palette::Muted, {800, 60}, {0, 40});
+      MakeLabel(panel, "WordsGuessed", {.text = "0", .size = 84, .bold = true, .color = Palette::Ink,
+                                        .anchor = Anchor::Centre, .box = {400, 100}, .position = {-220, 175},
+                                        .raycastTarget = false});
+  MakeLabel(panel, "WordsGuessedCaption", {.text = "Words guessed", .size = 34, .color = Palette::Muted,
+                                           .anchor = Anchor::Centre, .box = {400, 50},
+                                           .position = {-220, 108}, .raycastTarget = false});
+  engine::Text* winRate = MakeLabel(panel, "WinRate", {.text = "-", .size = 84, .bold = true,
+                                                       .color = Palette::Ink, .anchor = Anchor::Centre,
+                                                       .box = {400, 100}, .position = {220, 175},
+                                                       .raycastTarget = false});
+  MakeLabel(panel, "WinRateCaption", {.text = "Win rate", .size = 34, .color = Palette::Muted,
+                                      .anchor = Anchor::Centre, .box = {400, 50}, .position = {220, 108},
+                                      .raycastTarget = false});
+  MakeLabel(panel, "DistributionTitle", {.text = "GUESS DISTRIBUTION", .size = 34, .bold = true,
+                                         .color = Palette::Muted, .anchor = Anchor::Centre, .box = {800, 60},
+                                         .position = {0, 40}, .raycastTarget = false});
   std::vector<engine::Handle<engine::Text>> counts;
   std::vector<engine::Handle<engine::Slider>> bars;
   for (int row = 0; row < 6; ++row) {
@@ -128,18 +147,24 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
 
   // The round's coins: once, or doubled for a video.
   Divider(panel, "CoinsLine", -345);
-  Label(panel, "CoinsTitle", "ROUND COINS", 34, true, Palette::Muted, {800, 60}, {0, -390});
+  MakeLabel(panel, "CoinsTitle", {.text = "ROUND COINS", .size = 34, .bold = true, .color = Palette::Muted,
+                                  .anchor = Anchor::Centre, .box = {800, 60}, .position = {0, -390},
+                                  .raycastTarget = false});
   engine::Text* single = CoinAmount(panel, "RoundCoins", -265, -470);
   engine::Text* offered = CoinAmount(panel, "DoubleRoundCoins", 165, -470);
-  engine::Image* badge = MakePanel(panel, "X2Badge", Palette::Gold, kCentre, {96, 60}, {375, -470}, 30);
-  badge->SetRaycastTarget(false);
-  Label(&badge->gameObject(), "Text", "x2", 38, true, Color::White(), {96, 60}, {});
+  engine::Image* badge = MakeBadge(
+      panel, "X2Badge",
+      {.text = "x2", .textSize = 38, .color = Palette::Gold, .size = {96, 60}, .position = {375, -470}});
   auto* badgeGroup = badge->gameObject().AddComponent<engine::CanvasGroup>();
   engine::Button* playAgain =
-      PillButton(panel, "PlayAgainButton", Palette::ShopBlue, "PLAY AGAIN", {410, 130}, {-220, -600}, 46);
+      MakePill(panel, "PlayAgainButton", {.text = "PLAY AGAIN", .textSize = 46, .color = Palette::ShopBlue,
+                                          .size = {410, 130}, .position = {-220, -600}});
   engine::Button* doubleCoins =
-      PillButton(panel, "DoubleCoinButton", Palette::Green, "\u25B6  DOUBLE", {410, 130}, {220, -600}, 46);
-  engine::Button* share = PillButton(panel, "ShareButton", Palette::Gold, "SHARE", {560, 110}, {0, -755}, 46);
+      MakePill(panel, "DoubleCoinButton",
+               {.text = "\u25B6  DOUBLE", .textSize = 46, .size = {410, 130}, .position = {220, -600}});
+  engine::Button* share = MakePill(
+      panel, "ShareButton",
+      {.text = "SHARE", .textSize = 46, .color = Palette::Gold, .size = {560, 110}, .position = {0, -755}});
 
   auto* answerPanel = panel->AddComponent<TheWordWasScrpt>();
   answerPanel->playAgainButton = playAgain;

@@ -20,11 +20,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Color kCard{255, 255, 255, 255};
-constexpr float kCardWidth = 900;
-
 // Every graphic under `face` but its own lets the press through to it.
 void PressesGoTo(GameObject* face) {
   for (engine::Graphic* g : face->GetComponentsInChildren<engine::Graphic>(true)) {
@@ -34,21 +29,26 @@ void PressesGoTo(GameObject* face) {
 
 // A popup's body at the scene root: a white card that slides, with its canvas group (hidden), its
 // title and its round close button in the top right corner.
-GameObject* PopupCard(engine::Scene& scene, const std::string& name, const std::string& title, float height,
-                      float restY) {
+struct PopupCardSettings {
+  std::string title{};
+  float height = 0;
+  float restY = 0;  // where it waits, out of view
+};
+
+GameObject* PopupCard(engine::Scene& scene, const std::string& name, const PopupCardSettings& popup) {
   GameObject* card = scene.CreateObject(name);
-  card->transform().Place(kCentre, {kCardWidth, height}, {0, restY});
+  card->transform().Place(Anchor::Centre, {Measure::PopupWidth, popup.height}, {0, popup.restY});
   card->SetActive(false);  // wired when its manager knows its parts
-  auto* body = card->AddComponent<engine::Image>();
-  body->SetColor(kCard);
-  body->SetCornerRadius(48);
+  AddCardFace(card);
   auto* group = card->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0);
   group->SetBlocksRaycasts(false);
-  MakeLabel(card, "Title", title, 68, true, Palette::Ink, kTop, {640, 110}, {0, -50})->SetRaycastTarget(false);
-  engine::Button* close = MakeButton(card, "CloseButton", Palette::Paper, {1, 1}, {96, 96}, {-36, -42}, 48);
-  MakeLabel(&close->gameObject(), "Text", "X", 44, true, Palette::Muted, kCentre, {96, 96});
-  PressesGoTo(&close->gameObject());
+  MakeLabel(card, "Title", {.text = popup.title, .size = 68, .bold = true, .color = Palette::Ink,
+                            .anchor = Anchor::Top, .box = {640, 110}, .position = {0, -50},
+                            .raycastTarget = false});
+  MakePill(card, "CloseButton",
+           {.text = "X", .textSize = 44, .color = Palette::Paper, .ink = Palette::Muted,
+            .anchor = Anchor::TopRight, .size = Measure::CloseButton, .position = {-36, -42}});
   return card;
 }
 
@@ -70,13 +70,19 @@ class SettingsRows {
 
   SwitchRow AddSwitch(const std::string& name, const std::string& label) {
     SwitchRow row;
-    row.button = MakeButton(card_, name, Palette::Paper, kTop, {kCardWidth - 80, kRowHeight}, {0, y_}, 30);
+    row.button = MakeButton(card_, name, {.color = Palette::Paper, .anchor = Anchor::Top,
+                                          .size = {Measure::PopupWidth - 80, kRowHeight}, .position = {0, y_},
+                                          .radius = 30});
     GameObject* face = &row.button->gameObject();
-    MakeLabel(face, "Label", label, 42, true, Palette::Ink, {0, 0.5f}, {520, 80}, {44, 0})
+    MakeLabel(face, "Label", {.text = label, .size = 42, .bold = true, .color = Palette::Ink,
+                              .anchor = Anchor::Left, .box = {520, 80}, .position = {44, 0}})
         ->SetAlignment(engine::TextAlign::Left);
     const SwitchLook off = SwitchLookFor(false);
-    row.track = MakePanel(face, "Track", off.track, {1, 0.5f}, {180, 90}, {-34, 0}, 45);
-    row.knob = MakePanel(&row.track->gameObject(), "Knob", kCard, kCentre, {74, 74}, {off.knobX, 0}, 37);
+    row.track = MakePanel(face, "Track", {.color = off.track, .anchor = Anchor::Right, .size = {180, 90},
+                                          .position = {-34, 0}, .radius = 45});
+    row.knob = MakePanel(&row.track->gameObject(), "Knob", {.color = Palette::Card, .anchor = Anchor::Centre,
+                                                            .size = {74, 74}, .position = {off.knobX, 0},
+                                                            .radius = 37});
     row.knob->SetOutline(Palette::CellLine, 2);  // seen on the pale track when off
     PressesGoTo(face);
     y_ -= kRowHeight + kGap;
@@ -86,7 +92,10 @@ class SettingsRows {
   // A line of small text under the row above, empty until something sets it.
   engine::Text* AddNote(const std::string& name) {
     y_ += kGap - 6;  // it belongs to the row above
-    engine::Text* note = MakeLabel(card_, name, "", 34, false, Palette::Muted, kTop, {kCardWidth - 160, 48}, {0, y_});
+    engine::Text* note = MakeLabel(card_, name, {.text = "", .size = 34, .color = Palette::Muted,
+                                                 .anchor = Anchor::Top,
+                                                 .box = {Measure::PopupWidth - 160, 48},
+                                                 .position = {0, y_}});
     note->SetRaycastTarget(false);
     y_ -= 48 + kGap;
     return note;
@@ -96,12 +105,12 @@ class SettingsRows {
   std::pair<engine::Button*, engine::Button*> AddLinks(const std::string& leftName, const std::string& leftText,
                                                        const std::string& rightName, const std::string& rightText) {
     y_ -= kGap;
-    const float width = (kCardWidth - 80 - kGap) / 2;
+    const float width = (Measure::PopupWidth - 80 - kGap) / 2;
     const auto link = [&](const std::string& name, const std::string& text, float x) {
-      engine::Button* b = MakeButton(card_, name, kCard, kTop, {width, 100}, {x, y_}, 50);
+      engine::Button* b = MakePill(card_, name, {.text = text, .textSize = 38, .color = Palette::Card,
+                                                 .ink = Palette::ShopBlue, .anchor = Anchor::Top,
+                                                 .size = {width, 100}, .position = {x, y_}});
       b->GetComponent<engine::Image>()->SetOutline(Palette::ShopBlue, 3);
-      MakeLabel(&b->gameObject(), "Text", text, 38, true, Palette::ShopBlue, kCentre, {width, 100});
-      PressesGoTo(&b->gameObject());
       return b;
     };
     const float offset = (width + kGap) / 2;
@@ -124,7 +133,8 @@ class SettingsRows {
 }  // namespace
 
 SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openButton) {
-  GameObject* card = PopupCard(scene, "Settings", "SETTINGS", 600, SettingManager::kRestY);
+  GameObject* card =
+      PopupCard(scene, "Settings", {.title = "SETTINGS", .height = 600, .restY = SettingManager::kRestY});
   SettingsRows rows(card);
   const SwitchRow sound = rows.AddSwitch("SoundToggle", "Sound");
   const SwitchRow vibration = rows.AddSwitch("VibrationToggle", "Vibration");
@@ -164,32 +174,38 @@ SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openBut
 }
 
 RateUs* BuildRateUs(engine::Scene& scene, engine::Button* openButton) {
-  GameObject* card = PopupCard(scene, "RateUs", "RATE US", 860, RateUs::kRestY);
-  engine::Image* badge = MakePanel(card, "Badge", Palette::Gold, kTop, {200, 200}, {0, -180}, 100);
+  GameObject* card = PopupCard(scene, "RateUs", {.title = "RATE US", .height = 860, .restY = RateUs::kRestY});
+  engine::Image* badge = MakePanel(card, "Badge", {.color = Palette::Gold, .anchor = Anchor::Top,
+                                                   .size = {200, 200}, .position = {0, -180}, .radius = 100,
+                                                   .raycastTarget = false});
   badge->SetOutline(Palette::GoldRim, 6);
-  badge->SetRaycastTarget(false);
-  MakePicture(&badge->gameObject(), "Icon", "icon_star", kCentre, {130, 130});
-  engine::Text* request = MakeLabel(card, "RequestText", "How do you like Lexitro?", 46, false, Palette::Muted,
-                                    kTop, {800, 70}, {0, -410});
-  request->SetRaycastTarget(false);
+  MakePicture(&badge->gameObject(), "Icon", {.picture = "icon_star", .anchor = Anchor::Centre,
+                                             .size = {130, 130}});
+  engine::Text* request = MakeLabel(card, "RequestText", {.text = "How do you like Lexitro?", .size = 46,
+                                                          .color = Palette::Muted, .anchor = Anchor::Top,
+                                                          .box = {800, 70}, .position = {0, -410},
+                                                          .raycastTarget = false});
   // Where the stars and the rate button were, in the middle of what is left under the badge.
-  engine::Text* thanks = MakeLabel(card, "ThankYouText", "Thank you for rating Lexitro!", 60, true,
-                                   Palette::Ink, kTop, {640, 200}, {0, -520});
+  engine::Text* thanks = MakeLabel(card, "ThankYouText", {.text = "Thank you for rating Lexitro!", .size = 60,
+                                                          .bold = true, .color = Palette::Ink,
+                                                          .anchor = Anchor::Top, .box = {640, 200},
+                                                          .position = {0, -520}, .raycastTarget = false});
   thanks->SetWrap(true);
-  thanks->SetRaycastTarget(false);
 
   auto* prompt = card->AddComponent<RateUs>();
   constexpr float kStar = 130;
   constexpr float kStep = 150;
   for (int i = 0; i < 5; ++i) {
-    engine::Button* star = MakeButton(card, "Star_" + std::to_string(i), prompt->staroff, kTop, {kStar, kStar},
-                                      {(static_cast<float>(i) - 2) * kStep, -510}, 0);
+    engine::Button* star = MakeButton(card, "Star_" + std::to_string(i),
+                                      {.color = prompt->staroff, .anchor = Anchor::Top,
+                                       .size = {kStar, kStar},
+                                       .position = {(static_cast<float>(i) - 2) * kStep, -510}});
     star->GetComponent<engine::Image>()->SetPicture("icon_star");
     prompt->imgStar.emplace_back(&star->gameObject());
   }
-  engine::Button* rate = MakeButton(card, "RateButton", Palette::Green, {0.5f, 0}, {560, 130}, {0, 60}, 65);
-  MakeLabel(&rate->gameObject(), "Text", "RATE", 56, true, Color::White(), kCentre, {560, 130});
-  PressesGoTo(&rate->gameObject());
+  engine::Button* rate = MakePill(card, "RateButton",
+                                  {.text = "RATE", .textSize = 56, .anchor = Anchor::Bottom,
+                                   .size = Measure::MainPill, .position = {0, 60}});
 
   prompt->openRateUsScreen = openButton;
   prompt->closeRateUsScreen = card->Find("CloseButton")->GetComponent<engine::Button>();

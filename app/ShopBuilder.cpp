@@ -19,27 +19,26 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kCardLine{222, 226, 234, 255};
-constexpr Color kWatch{255, 176, 28, 255};
-
 }  // namespace
 
-engine::Image* CoinChip(GameObject* parent, Vec2 anchor, Vec2 position, Color chipColor, Color ink,
-                        GameObject*& counter) {
+engine::Image* CoinChip(GameObject* parent, const CoinChipSettings& chip, GameObject*& counter) {
+  const Vec2 anchor = chip.anchor;
   // Siblings, so that the counter's path stays short; each placed by its centre.
   const auto at = [anchor](Vec2 centre, Vec2 size) {
     return centre - Vec2{(0.5f - anchor.x) * size.x, (0.5f - anchor.y) * size.y};
   };
-  const Vec2 centre = position + Vec2{(0.5f - anchor.x) * 300, (0.5f - anchor.y) * 100};
-  engine::Image* chip = MakePanel(parent, "CoinChip", chipColor, anchor, {300, 100}, position, 50);
-  chip->SetRaycastTarget(false);
+  const Vec2 centre =
+      chip.position + Vec2{(0.5f - anchor.x) * Measure::CoinChip.x, (0.5f - anchor.y) * Measure::CoinChip.y};
+  MakePanel(parent, "CoinChip", {.color = chip.color, .anchor = anchor, .size = Measure::CoinChip,
+                                 .position = chip.position, .radius = Measure::CoinChip.y / 2,
+                                 .raycastTarget = false});
   engine::Image* coin =
-      MakePicture(parent, "CoinIcon", "icon_coin", anchor, {76, 76}, at(centre + Vec2{-98, 0}, {76, 76}));
-  engine::Text* text = MakeLabel(parent, "CoinText", "0", 50, true, ink, anchor, {190, 100},
-                                 at(centre + Vec2{42, 0}, {190, 100}));
-  text->SetRaycastTarget(false);
+      MakePicture(parent, "CoinIcon", {.picture = "icon_coin", .anchor = anchor, .size = Measure::CoinIcon,
+                                       .position = at(centre + Vec2{-98, 0}, Measure::CoinIcon)});
+  engine::Text* text = MakeLabel(parent, "CoinText",
+                                 {.text = "0", .size = 50, .bold = true, .color = chip.ink, .anchor = anchor,
+                                  .box = {190, 100}, .position = at(centre + Vec2{42, 0}, {190, 100}),
+                                  .raycastTarget = false});
   CentrePivot(&text->gameObject());
   text->gameObject().AddComponent<CoinsText>();
   counter = &text->gameObject();
@@ -50,21 +49,24 @@ namespace {
 
 // The free-coin offer: the whole card is its button (bound to the shop's FreeCoin()).
 ShopElement* FreeCoinOffer(GameObject* shop) {
-  engine::Button* card = MakeButton(shop, "FreeCoinOffer", kCard, kTop, {900, 260}, {0, -300}, 40);
-  card->GetComponent<engine::Image>()->SetOutline(kCardLine, 3);
+  engine::Button* card = MakeButton(shop, "FreeCoinOffer", {.color = Palette::Card, .anchor = Anchor::Top,
+                                                            .size = {900, 260}, .position = {0, -300},
+                                                            .radius = 40});
+  card->GetComponent<engine::Image>()->SetOutline(Palette::ChipLine, 3);
   GameObject* face = &card->gameObject();
   auto* element = face->AddComponent<ShopElement>();
-  element->icon = MakePicture(face, "Icon", "icon_coin", {0, 0.5f}, {150, 150}, {50, 0});
+  element->icon = MakePicture(face, "Icon", {.picture = "icon_coin", .anchor = Anchor::Left,
+                                             .size = {150, 150}, .position = {50, 0}});
   element->itemName =
-      MakeLabel(face, "Name", "25 FREE COINS", 52, true, Palette::Ink, {0, 0.5f}, {420, 80}, {230, 34});
+      MakeLabel(face, "Name", {.text = "25 FREE COINS", .size = 52, .bold = true, .color = Palette::Ink,
+                               .anchor = Anchor::Left, .box = {420, 80}, .position = {230, 34},
+                               .raycastTarget = false});
   element->itemName->SetAlignment(engine::TextAlign::Left);
-  element->itemName->SetRaycastTarget(false);
-  MakeLabel(face, "Details", "Watch a short video", 36, false, Palette::Muted, {0, 0.5f}, {420, 60}, {230, -40})
+  MakeLabel(face, "Details", {.text = "Watch a short video", .size = 36, .color = Palette::Muted,
+                              .anchor = Anchor::Left, .box = {420, 60}, .position = {230, -40}})
       ->SetAlignment(engine::TextAlign::Left);
-  engine::Image* watch = MakePanel(face, "Watch", kWatch, {1, 0.5f}, {190, 100}, {-40, 0}, 50);
-  watch->SetRaycastTarget(false);
-  MakeLabel(&watch->gameObject(), "Text", "FREE", 44, true, Color::White(), {0.5f, 0.5f}, {190, 100})
-      ->SetRaycastTarget(false);
+  MakeBadge(face, "Watch", {.text = "FREE", .textSize = 44, .color = Palette::Amber, .anchor = Anchor::Right,
+                            .size = {190, 100}, .position = {-40, 0}});
   for (engine::Graphic* g : face->GetComponentsInChildren<engine::Graphic>(true)) {
     if (&g->gameObject() != face) g->SetRaycastTarget(false);
   }
@@ -78,8 +80,11 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
 }  // namespace
 
 engine::Button* BuildPlayScreenShopButton(GameObject* topBar) {
-  engine::Button* button = MakeButton(topBar, "ShopButton", Palette::ShopBlue, {1, 0.5f}, {100, 100}, {-260, 0}, 50);
-  MakePicture(&button->gameObject(), "Icon", "icon_bag", {0.5f, 0.5f}, {58, 58});
+  engine::Button* button = MakeButton(topBar, "ShopButton", {.color = Palette::ShopBlue,
+                                                             .anchor = Anchor::Right, .size = {100, 100},
+                                                             .position = {-260, 0}, .radius = 50});
+  MakePicture(&button->gameObject(), "Icon", {.picture = "icon_bag", .anchor = Anchor::Centre,
+                                              .size = {58, 58}});
   return button;
 }
 
@@ -90,19 +95,25 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
   root->AddComponent<engine::Image>()->SetColor(Palette::Paper);  // takes every tap while it is in view
   root->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
 
-  MakePanel(root, "Header", Palette::ShopBlue, kTop, {1080, 220}, {0, 0})->SetRaycastTarget(false);
-  MakeLabel(root, "Title", "SHOP", 72, true, Color::White(), kTop, {500, 120}, {0, -50})
-      ->SetRaycastTarget(false);
-  engine::Button* back =
-      MakeButton(root, "BackButton", {255, 255, 255, 60}, {0, 1}, {116, 116}, {40, -52}, 58);
-  MakeLabel(&back->gameObject(), "Text", "<", 70, true, Color::White(), {0.5f, 0.5f}, {116, 116})
-      ->SetRaycastTarget(false);
+  MakePanel(root, "Header", {.color = Palette::ShopBlue, .anchor = Anchor::Top, .size = Measure::Header,
+                             .raycastTarget = false});
+  MakeLabel(root, "Title", {.text = "SHOP", .size = 72, .bold = true, .color = Color::White(),
+                            .anchor = Anchor::Top, .box = {500, 120}, .position = {0, -50},
+                            .raycastTarget = false});
+  engine::Button* back = MakePill(root, "BackButton",
+                                  {.text = "<", .textSize = 70, .color = Palette::Glass,
+                                   .anchor = Anchor::TopLeft, .size = Measure::RoundButton,
+                                   .position = {40, -52}});
 
   GameObject* counter = nullptr;
-  engine::Image* coin = CoinChip(root, {1, 1}, {-40, -60}, {255, 255, 255, 60}, Color::White(), counter);
+  engine::Image* coin = CoinChip(
+      root,
+      {.anchor = Anchor::TopRight, .position = {-40, -60}, .color = Palette::Glass, .ink = Color::White()},
+      counter);
   ShopElement* offer = FreeCoinOffer(root);
-  MakeLabel(root, "Footer", "More offers soon", 38, false, Palette::Muted, kTop, {900, 60}, {0, -620})
-      ->SetRaycastTarget(false);
+  MakeLabel(root, "Footer", {.text = "More offers soon", .size = 38, .color = Palette::Muted,
+                             .anchor = Anchor::Top, .box = {900, 60}, .position = {0, -620},
+                             .raycastTarget = false});
 
   auto* shop = root->AddComponent<ShopManager>();
   for (engine::Button* b : openButtons) shop->openShopButtons.emplace_back(b);
@@ -119,28 +130,29 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
 
 GameObject* BuildFreeCoins(engine::Scene& scene) {
   GameObject* panel = scene.CreateObject("FreeCoins");
-  panel->transform().Place({0.5f, 0.5f}, {900, 900}, {0, GetFreeCoins::kRestY});
+  panel->transform().Place(Anchor::Centre, {Measure::PopupWidth, 900}, {0, GetFreeCoins::kRestY});
   panel->SetActive(false);
-  auto* body = panel->AddComponent<engine::Image>();
-  body->SetColor(kCard);
-  body->SetCornerRadius(48);
+  AddCardFace(panel);
   auto* group = panel->AddComponent<engine::CanvasGroup>();
 
-  MakeLabel(panel, "Title", "FREE COINS", 68, true, Palette::Ink, kTop, {800, 110}, {0, -50})
-      ->SetRaycastTarget(false);
+  MakeLabel(panel, "Title", {.text = "FREE COINS", .size = 68, .bold = true, .color = Palette::Ink,
+                             .anchor = Anchor::Top, .box = {800, 110}, .position = {0, -50},
+                             .raycastTarget = false});
   GameObject* counter = nullptr;
-  CoinChip(panel, kTop, {0, -170}, Palette::Paper, Palette::Ink, counter);
-  MakePicture(panel, "Prize", "icon_coin", {0.5f, 0.5f}, {220, 220}, {0, 30});
-  MakeLabel(panel, "Offer", "Watch a video for 25 coins", 42, false, Palette::Muted, {0.5f, 0.5f}, {800, 70},
-            {-0, -120})
-      ->SetRaycastTarget(false);
-  engine::Button* claim =
-      MakeButton(panel, "ClaimButton", Palette::Green, {0.5f, 0}, {560, 130}, {0, 150}, 65);
-  MakeLabel(&claim->gameObject(), "Text", "CLAIM 25", 56, true, Color::White(), {0.5f, 0.5f}, {560, 130})
-      ->SetRaycastTarget(false);
-  engine::Button* noThanks = MakeButton(panel, "NoThanksButton", kCard, {0.5f, 0}, {400, 90}, {0, 40}, 45);
-  MakeLabel(&noThanks->gameObject(), "Text", "No, thanks", 40, false, Palette::Muted, {0.5f, 0.5f}, {400, 90})
-      ->SetRaycastTarget(false);
+  CoinChip(panel, {.anchor = Anchor::Top, .position = {0, -170}}, counter);
+  MakePicture(panel, "Prize", {.picture = "icon_coin", .anchor = Anchor::Centre, .size = {220, 220},
+                               .position = {0, 30}});
+  MakeLabel(panel, "Offer", {.text = "Watch a video for 25 coins", .size = 42, .color = Palette::Muted,
+                             .anchor = Anchor::Centre, .box = {800, 70}, .position = {-0, -120},
+                             .raycastTarget = false});
+  engine::Button* claim = MakePill(panel, "ClaimButton",
+                                   {.text = "CLAIM 25", .textSize = 56, .anchor = Anchor::Bottom,
+                                    .size = Measure::MainPill, .position = {0, 150}});
+  engine::Button* noThanks = MakePill(panel, "NoThanksButton",
+                                      {.text = "No, thanks", .textSize = 40, .bold = false,
+                                       .color = Palette::Card, .ink = Palette::Muted,
+                                       .anchor = Anchor::Bottom, .size = Measure::NoThanksPill,
+                                       .position = {0, 40}});
 
   auto* freeCoins = panel->AddComponent<GetFreeCoins>();
   freeCoins->noThankBtn = noThanks;

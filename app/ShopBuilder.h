@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UiFactory.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -18,11 +19,17 @@ class ShopManager;
 ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openButtons);
 // "PlayScreen/TopBar/ShopButton", left of the coin chip.
 engine::Button* BuildPlayScreenShopButton(engine::GameObject* topBar);
-// A coin counter chip of 300 x 100 placed like any child (anchor, position): the coin picture
+// A coin counter chip of Measure::CoinChip placed like any child (anchor, position): the coin picture
 // ("CoinIcon", returned), then the number ("CoinText", a CoinsText, its pivot at its centre so that
 // coins land on it, given back in `counter`).
-engine::Image* CoinChip(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position,
-                        engine::Color chipColor, engine::Color ink, engine::GameObject*& counter);
+struct CoinChipSettings {
+  engine::Vec2 anchor = Anchor::Centre;
+  engine::Vec2 position{};
+  engine::Color color = Palette::Paper;  // the chip's
+  engine::Color ink = Palette::Ink;      // the number's
+};
+engine::Image* CoinChip(engine::GameObject* parent, const CoinChipSettings& chip,
+                        engine::GameObject*& counter);
 // "FreeCoins": the free-coins panel, resting above the screen; returns its coin counter.
 engine::GameObject* BuildFreeCoins(engine::Scene& scene);
 

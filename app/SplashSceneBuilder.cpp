@@ -17,14 +17,20 @@ void BuildSplashScene(engine::Scene& scene) {
   root->AddComponent<engine::Image>()->SetColor(Palette::Night);
 
   // The name as a row of marked tiles, the way a solved row looks.
-  MakeTileWord(root, "Tiles", "LEXITRO", TitleMarks(), 104, {0.5f, 0.5f}, {0, 300});
+  MakeTileWord(root, "Tiles", {.letters = "LEXITRO", .marks = TitleMarks(), .tile = 104,
+                               .anchor = Anchor::Centre, .position = {0, 300}});
 
-  MakeLabel(root, "Title", "Lexitro", 132, true, engine::Color::White(), {0.5f, 0.5f}, {1000, 170}, {0, 120});
-  MakeLabel(root, "Subtitle", "Fun Word Puzzle", 56, false, Palette::Mist, {0.5f, 0.5f}, {1000, 80}, {0, 10});
+  MakeLabel(root, "Title", {.text = "Lexitro", .size = 132, .bold = true, .color = engine::Color::White(),
+                            .anchor = Anchor::Centre, .box = {1000, 170}, .position = {0, 120}});
+  MakeLabel(root, "Subtitle", {.text = "Fun Word Puzzle", .size = 56, .color = Palette::Mist,
+                               .anchor = Anchor::Centre, .box = {1000, 80}, .position = {0, 10}});
 
   engine::Image* track =
-      MakePanel(root, "LoadingBarBack", {255, 255, 255, 38}, {0.5f, 0.22f}, {640, 28}, {}, 14);
-  engine::Image* bar = MakePanel(&track->gameObject(), "LoadingBar", Palette::Green, {0, 0.5f}, {640, 28}, {}, 14);
+      MakePanel(root, "LoadingBarBack", {.color = Palette::GlassTrack, .anchor = {0.5f, 0.22f},
+                                         .size = {640, 28}, .radius = 14});
+  engine::Image* bar =
+      MakePanel(&track->gameObject(), "LoadingBar", {.color = Palette::Green, .anchor = Anchor::Left,
+                                                     .size = {640, 28}, .radius = 14});
 
   auto* splash = root->AddComponent<SplashScene>();
   splash->slideBar = bar;

@@ -35,14 +35,13 @@ struct Entry {
 constexpr Color kOrange{235, 105, 0, 255};
 constexpr Color kBlue{36, 94, 196, 255};
 constexpr Color kOrangeDeep{178, 78, 0, 255};
-constexpr Color kCongratsGreen{20, 170, 112, 255};  // the solved word and the play button's edge
 constexpr Color kAdGreenDeep{24, 178, 114, 255};
 
 const std::vector<Entry>& HighContrastTable() {
   static const std::vector<Entry> table = {
       {Palette::Green, kOrange, kAll},
       {Palette::Yellow, kBlue, kAll},
-      {kCongratsGreen, kOrangeDeep, kAll},
+      {Palette::GreenDeep, kOrangeDeep, kAll},
       {kAdGreenDeep, kOrangeDeep, kAll},
   };
   return table;
@@ -65,16 +64,16 @@ const std::vector<Entry>& DarkTable() {
       {Palette::Paper, kDarkBackground, kBackground | kShapes, 128},
       {Palette::ChipLine, kDarkLine, kShapes, 128},
       {{218, 218, 218, 255}, {88, 93, 108, 255}, kShapes, 128},   // a switch's track when off
-      {{211, 214, 222, 255}, kDarkKey, kShapes, 128},             // keys, cell outlines
+      {Palette::KeyFace, kDarkKey, kShapes, 128},
       {Palette::CellLine, kDarkKey, kShapes, 128},
-      {{172, 172, 172, 255}, {84, 88, 100, 255}, kShapes, 128},   // the submit button at rest
-      {{128, 134, 150, 255}, {150, 157, 176, 255}, kShapes, 128}, // a typed cell's outline
+      {Palette::SubmitRest, {84, 88, 100, 255}, kShapes, 128},
+      {Palette::TypedOutline, {150, 157, 176, 255}, kShapes, 128},
       {Palette::Grey, kDarkAbsent, kShapes, 128},
       {{120, 124, 134, 255}, kDarkAbsent, kFill, 128},            // the house ad's absent tile
       {Palette::Ink, kLightInk, kShapes | kText},
       {Palette::Night, {66, 73, 92, 255}, kFill, 200, 254},       // the toast's pill; the opaque screens stay
       {Palette::Muted, kLightMuted, kText},
-      {{120, 128, 146, 255}, kLightMuted, kText},
+      {Palette::MutedPale, kLightMuted, kText},
       {kOrangeDeep, {250, 140, 60, 255}, kText},                  // the solved word, colour-blind
   };
   return table;

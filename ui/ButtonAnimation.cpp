@@ -8,18 +8,12 @@ namespace lexitro {
 void ButtonAnimation::Awake() { button_ = GetComponent<engine::Button>(); }
 
 void ButtonAnimation::OnEnable() {
-  if (engine::Button* button = button_.Get()) {
-    downId_ = button->onPointerDown.AddListener([this] { ScaleTo(kPressedScale); });
-    upId_ = button->onPointerUp.AddListener([this] { ScaleTo(1); });
-  }
+  wiring_.Add(button_.Get(), &engine::Button::onPointerDown, [this] { ScaleTo(kPressedScale); });
+  wiring_.Add(button_.Get(), &engine::Button::onPointerUp, [this] { ScaleTo(1); });
 }
 
 void ButtonAnimation::OnDisable() {
-  if (engine::Button* button = button_.Get()) {
-    button->onPointerDown.RemoveListener(downId_);
-    button->onPointerUp.RemoveListener(upId_);
-  }
-  downId_ = upId_ = 0;
+  wiring_.RemoveAll();
   // A button hidden while pressed comes back at its full size.
   if (tween_) tween_->Kill();
   tween_.reset();

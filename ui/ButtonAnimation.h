@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Tween.h"
+#include "ui/ButtonWiring.h"
 
 namespace lexitro {
 
@@ -23,7 +24,7 @@ class ButtonAnimation : public engine::Component {
   void ScaleTo(float scale);
 
   engine::Handle<engine::Button> button_;
-  int downId_ = 0, upId_ = 0;
+  ButtonWiring wiring_;
   engine::TweenPtr tween_;
 };
 

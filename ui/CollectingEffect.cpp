@@ -8,9 +8,10 @@
 
 namespace lexitro {
 
-void CollectingEffect::Straight(engine::Vec2 collectedCoinPosition, int amount, CollectingEffectType effectType,
-                                engine::Ease easeType, std::function<void(int)> onItemTouchTarget) {
-  (void)effectType;
+void CollectingEffect::Straight(const Flight& flight, std::function<void(int)> onItemTouchTarget) {
+  const engine::Vec2 collectedCoinPosition = flight.from;
+  const int amount = flight.amount;
+  const engine::Ease easeType = flight.ease;
   std::erase_if(copies_, [](const engine::Handle<engine::GameObject>& copy) { return !copy; });
   engine::GameObject* under = parent.Get();
   if (!under) under = &gameObject();

@@ -31,8 +31,14 @@ class CollectingEffect : public engine::Component {
   float Spread = 60;                          // reference units
   engine::Vec2 TargetPosition{};              // screen point where the next flight's copies end
 
-  void Straight(engine::Vec2 collectedCoinPosition, int amount, CollectingEffectType effectType,
-                engine::Ease easeType, std::function<void(int)> onItemTouchTarget);
+  // One flight: `amount` copies from around `from`, eased by `ease`.
+  struct Flight {
+    engine::Vec2 from{};
+    int amount = 0;
+    CollectingEffectType type = CollectingEffectType::Coin;
+    engine::Ease ease = engine::Ease::InBack;
+  };
+  void Straight(const Flight& flight, std::function<void(int)> onItemTouchTarget);
 
   // Copies made and not landed yet, across every flight.
   int FlyingCopies() const;

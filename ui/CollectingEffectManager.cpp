@@ -34,16 +34,18 @@ void CollectingEffectManager::EmitCoinFreeCoin(int coin, std::function<void()> c
 
 void CollectingEffectManager::EmitCoinSetTarget(int coin, const void*, engine::GameObject* target,
                                                 std::function<void()> callback) {
-  Fly(coin, target, std::move(callback), true, false);
+  Fly(coin, target, std::move(callback), {.vibrate = true});
 }
 
 void CollectingEffectManager::EmitCoin(int coinIncrease, std::function<void()> onStartTouchTarget,
                                        engine::GameObject* target) {
-  Fly(coinIncrease, target ? target : coinTargetShop.Get(), std::move(onStartTouchTarget), false, true);
+  Fly(coinIncrease, target ? target : coinTargetShop.Get(), std::move(onStartTouchTarget),
+      {.worldOnly = true});
 }
 
-void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::function<void()> callback, bool vibrate,
-                                  bool worldOnly) {
+void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::function<void()> callback,
+                                  const FlightStyle& style) {
+  const bool vibrate = style.vibrate, worldOnly = style.worldOnly;
   CollectingEffect* effect = coinEffect.Get();
   if (!target || !effect) {
     // The balance is already stored; the counters still count to it, and the caller still hears.
@@ -67,7 +69,8 @@ void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::fun
   // The flight: landings make the counter jump and count up; the last one calls back.
   const engine::GameObject* key = target;
   auto done = std::make_shared<std::function<void()>>(std::move(callback));
-  effect->Straight(effect->transform().position(), kCoinsPerFlight, CollectingEffectType::Coin, engine::Ease::InBack,
+  effect->Straight({.from = effect->transform().position(), .amount = kCoinsPerFlight,
+                    .type = CollectingEffectType::Coin, .ease = engine::Ease::InBack},
                    [this, key, coin, worldOnly, done](int n) {
                      if (n == 1 || n % 5 == 0) Punch(key, worldOnly, n == kCoinsPerFlight);
                      if (n % 5 == 2) CoinsRun(coin, 1);

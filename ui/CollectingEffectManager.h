@@ -58,7 +58,12 @@ class CollectingEffectManager : public engine::Component, public CoinFlights {
     engine::TweenPtr punch;
   };
 
-  void Fly(int coin, engine::GameObject* target, std::function<void()> callback, bool vibrate, bool worldOnly);
+  // How a flight shows: with a vibration pulse, and whether its counter is punched in world space only.
+  struct FlightStyle {
+    bool vibrate = false;
+    bool worldOnly = false;
+  };
+  void Fly(int coin, engine::GameObject* target, std::function<void()> callback, const FlightStyle& style);
   void Punch(const engine::GameObject* key, bool worldOnly, bool last);
   void PutBack(Rest& rest, bool worldOnly);
   void Release(const engine::GameObject* key);

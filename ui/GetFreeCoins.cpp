@@ -24,18 +24,15 @@ void GetFreeCoins::Start() {
 }
 
 void GetFreeCoins::OnEnable() {
-  if (engine::Button* b = noThankBtn.Get()) noThanksId_ = b->onClick.AddListener([this] { HidePanel(); });
-  if (engine::Button* b = ClaimBtn.Get()) claimId_ = b->onClick.AddListener([this] { PlayAdsToClaim(); });
+  wiring_.Add(noThankBtn.Get(), [this] { HidePanel(); });
+  wiring_.Add(ClaimBtn.Get(), [this] { PlayAdsToClaim(); });
 }
 
-void GetFreeCoins::OnDisable() {
-  if (engine::Button* b = noThankBtn.Get(); b && noThanksId_ >= 0) b->onClick.RemoveListener(noThanksId_);
-  if (engine::Button* b = ClaimBtn.Get(); b && claimId_ >= 0) b->onClick.RemoveListener(claimId_);
-  noThanksId_ = claimId_ = -1;
-}
+void GetFreeCoins::OnDisable() { wiring_.RemoveAll(); }
 
 void GetFreeCoins::Slide(float y, float alpha) {
-  SlidePopup(containerRectTransform.Get(), FreeCoinsCanvasGroup.Get(), y, alpha, slideDuration);
+  SlidePopup(containerRectTransform.Get(), FreeCoinsCanvasGroup.Get(),
+             {.y = y, .alpha = alpha, .seconds = slideDuration});
 }
 
 void GetFreeCoins::ShowPanel(const std::any&) {

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/RoutineRunner.h"
+#include "ui/ButtonWiring.h"
 #include "vocab/SceneSingleton.h"
 
 namespace lexitro {
@@ -48,8 +49,7 @@ class GetFreeCoins : public SceneSingleton<GetFreeCoins> {
   void Slide(float y, float alpha);
 
   engine::RoutineHandle noThanksTimer_;
-  int noThanksId_ = -1;
-  int claimId_ = -1;
+  ButtonWiring wiring_;
   bool shown_ = false;
 };
 

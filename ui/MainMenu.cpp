@@ -21,13 +21,12 @@ void MainMenu::OnAwake() {
 }
 
 void MainMenu::OnEnable() {
-  if (engine::Button* play = normalModeBtn.Get()) playId_ = play->onClick.AddListener([this] { NormalModeBtnOnClick(); });
+  wiring_.Add(normalModeBtn.Get(), [this] { NormalModeBtnOnClick(); });
   SingletonObject::Instance().RegisterListener(EventID::ShowToast, Listener::Of(this, &MainMenu::OnShowToast));
 }
 
 void MainMenu::OnDisable() {
-  if (engine::Button* play = normalModeBtn.Get()) play->onClick.RemoveListener(playId_);
-  playId_ = 0;
+  wiring_.RemoveAll();
   SingletonObject::Instance().RemoveListener(EventID::ShowToast, Listener::Of(this, &MainMenu::OnShowToast));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/RoutineRunner.h"
 #include "engine/Signal.h"
 #include "engine/Text.h"
+#include "ui/ButtonWiring.h"
 #include "vocab/SceneSingleton.h"
 #include "vocab/Vocabulary.h"
 
@@ -69,7 +70,7 @@ class MainMenu : public SceneSingleton<MainMenu> {
 
   engine::Handle<engine::CanvasGroup> _mainSceneCanvasGroup;
   engine::RoutineHandle toastTimer_;
-  int playId_ = 0;
+  ButtonWiring wiring_;
   bool shown_ = false;
 };
 

@@ -8,14 +8,14 @@
 
 namespace lexitro {
 
-void SlidePopup(engine::GameObject* body, engine::CanvasGroup* group, float y, float alpha, float seconds) {
+void SlidePopup(engine::GameObject* body, engine::CanvasGroup* group, const PopupSlide& slide) {
   if (body) {
     engine::TweenManager::Current().KillAll(&body->transform());
-    engine::DOAnchorPosY(body->transform(), y, seconds);
+    engine::DOAnchorPosY(body->transform(), slide.y, slide.seconds);
   }
   if (group) {
     engine::TweenManager::Current().KillAll(static_cast<const engine::Component*>(group));
-    engine::DOFade(*group, alpha, seconds);
+    engine::DOFade(*group, slide.alpha, slide.seconds);
   }
 }
 

@@ -51,22 +51,13 @@ QuickSuggest::QuickSuggest(float intervalTimeShow, float showDuration, float rew
       timer_(intervalTimeShow, showDuration) {}
 
 void QuickSuggest::OnEnable() {
-  if (engine::Button* b = openPanelButton.Get()) openId_ = b->onClick.AddListener([this] { ShowQuickSuggestPanel(); });
-  if (engine::Button* b = closeButton.Get()) closeId_ = b->onClick.AddListener([this] { HideQuickSuggestPanel(); });
-  if (engine::Button* b = watchAdsButton.Get()) watchId_ = b->onClick.AddListener([this] { ShowReward(); });
-  if (engine::Button* b = claimRewardNow.Get()) claimNowId_ = b->onClick.AddListener([this] { FinishRewardDisplay(); });
+  wiring_.Add(openPanelButton.Get(), [this] { ShowQuickSuggestPanel(); });
+  wiring_.Add(closeButton.Get(), [this] { HideQuickSuggestPanel(); });
+  wiring_.Add(watchAdsButton.Get(), [this] { ShowReward(); });
+  wiring_.Add(claimRewardNow.Get(), [this] { FinishRewardDisplay(); });
 }
 
-void QuickSuggest::OnDisable() {
-  const auto detach = [](const engine::Handle<engine::Button>& button, int& id) {
-    if (engine::Button* b = button.Get(); b && id >= 0) b->onClick.RemoveListener(id);
-    id = -1;
-  };
-  detach(openPanelButton, openId_);
-  detach(closeButton, closeId_);
-  detach(watchAdsButton, watchId_);
-  detach(claimRewardNow, claimNowId_);
-}
+void QuickSuggest::OnDisable() { wiring_.RemoveAll(); }
 
 void QuickSuggest::Start() {
   ShowAll(giftBoxContainer, true);

@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/RoutineRunner.h"
 #include "engine/Text.h"
+#include "ui/ButtonWiring.h"
 #include "ui/GiftBoxTimer.h"
 #include "ui/GiftButton.h"
 #include "vocab/RewardDetails.h"
@@ -92,7 +93,7 @@ class QuickSuggest : public SceneSingleton<QuickSuggest> {
   bool rewardShowing_ = false;
   bool adPending_ = false;
   bool claimed_ = false;
-  int openId_ = -1, closeId_ = -1, watchId_ = -1, claimNowId_ = -1;
+  ButtonWiring wiring_;
 };
 
 }  // namespace lexitro

@@ -35,7 +35,9 @@ void RateUs::OnEnable() {
 
 void RateUs::OnDisable() { wiring_.RemoveAll(); }
 
-void RateUs::Slide(float y, float alpha) { SlidePopup(containerRectTransform.Get(), _canvasGroup.Get(), y, alpha, kSlide); }
+void RateUs::Slide(float y, float alpha) { 
+  SlidePopup(containerRectTransform.Get(), _canvasGroup.Get(), {.y = y, .alpha = alpha, .seconds = kSlide});
+}
 
 void RateUs::ShowRateUsScreen() {
   if (GameManager* game = GameManager::instance()) game->PlayItemSound();

@@ -39,28 +39,21 @@ void RoundOver::Start() {
 }
 
 void RoundOver::OnEnable() {
-  if (engine::Button* b = noThankBtn.Get()) {
-    noThanksId_ = b->onClick.AddListener([this] {
-      PlayItemSound();
-      NoThank();
-    });
-  }
-  if (engine::Button* b = tryAgainBtn.Get()) {
-    tryAgainId_ = b->onClick.AddListener([this] {
-      PlayItemSound();
-      TryAgain();
-    });
-  }
+  wiring_.Add(noThankBtn.Get(), [this] {
+    PlayItemSound();
+    NoThank();
+  });
+  wiring_.Add(tryAgainBtn.Get(), [this] {
+    PlayItemSound();
+    TryAgain();
+  });
 }
 
-void RoundOver::OnDisable() {
-  if (engine::Button* b = noThankBtn.Get(); b && noThanksId_ >= 0) b->onClick.RemoveListener(noThanksId_);
-  if (engine::Button* b = tryAgainBtn.Get(); b && tryAgainId_ >= 0) b->onClick.RemoveListener(tryAgainId_);
-  noThanksId_ = tryAgainId_ = -1;
-}
+void RoundOver::OnDisable() { wiring_.RemoveAll(); }
 
 void RoundOver::Slide(float y, float alpha) {
-  SlidePopup(containerRectTransform.Get(), roundOverCanvasGroup.Get(), y, alpha, kSlide);
+  SlidePopup(containerRectTransform.Get(), roundOverCanvasGroup.Get(),
+             {.y = y, .alpha = alpha, .seconds = kSlide});
 }
 
 void RoundOver::ShowPanel() {

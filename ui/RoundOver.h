@@ -7,6 +7,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "ui/ButtonWiring.h"
 #include "vocab/SceneSingleton.h"
 
 namespace lexitro {
@@ -53,8 +54,7 @@ class RoundOver : public SceneSingleton<RoundOver>, public RoundOverPanel {
 
   bool shown_ = false;
   bool adPending_ = false;
-  int noThanksId_ = -1;
-  int tryAgainId_ = -1;
+  ButtonWiring wiring_;
 };
 
 }  // namespace lexitro

@@ -39,7 +39,8 @@ void SettingManager::OnEnable() {
 void SettingManager::OnDisable() { wiring_.RemoveAll(); }
 
 void SettingManager::Slide(float y, float alpha, bool blocks) {
-  SlidePopup(containerRectTransform.Get(), settingCanvasGroup.Get(), y, alpha, kSlide);
+  SlidePopup(containerRectTransform.Get(), settingCanvasGroup.Get(),
+             {.y = y, .alpha = alpha, .seconds = kSlide});
   if (engine::CanvasGroup* group = settingCanvasGroup.Get()) group->SetBlocksRaycasts(blocks);
 }
 

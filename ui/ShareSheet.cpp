@@ -37,15 +37,11 @@ void ShareSheet::Start() {
 }
 
 void ShareSheet::OnEnable() {
-  if (engine::Button* copy = copyButton.Get()) copyId_ = copy->onClick.AddListener([this] { Copy(); });
-  if (engine::Button* close = closeButton.Get()) closeId_ = close->onClick.AddListener([this] { Close(); });
+  wiring_.Add(copyButton.Get(), [this] { Copy(); });
+  wiring_.Add(closeButton.Get(), [this] { Close(); });
 }
 
-void ShareSheet::OnDisable() {
-  if (engine::Button* copy = copyButton.Get(); copy && copyId_ >= 0) copy->onClick.RemoveListener(copyId_);
-  if (engine::Button* close = closeButton.Get(); close && closeId_ >= 0) close->onClick.RemoveListener(closeId_);
-  copyId_ = closeId_ = -1;
-}
+void ShareSheet::OnDisable() { wiring_.RemoveAll(); }
 
 void ShareSheet::Open(const std::string&, const std::string& title, const std::string& text,
                       std::function<void()> onClosed) {

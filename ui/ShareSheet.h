@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "engine/Text.h"
+#include "ui/ButtonWiring.h"
 #include "ui/ShareSocial.h"
 #include "vocab/SceneSingleton.h"
 
@@ -48,8 +49,7 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
   engine::Handle<engine::CanvasGroup> group_;
   std::function<void()> onClosed_;
   std::string text_;
-  int copyId_ = -1;
-  int closeId_ = -1;
+  ButtonWiring wiring_;
   bool shown_ = false;
 };
 

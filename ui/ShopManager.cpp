@@ -28,23 +28,11 @@ void ShopManager::Start() {
 }
 
 void ShopManager::OnEnable() {
-  openIds_.clear();
-  for (auto& button : openShopButtons) {
-    openIds_.push_back(button ? button->onClick.AddListener([this] { ShowPanel(); }) : -1);
-  }
-  if (engine::Button* back = backButton.Get()) backId_ = back->onClick.AddListener([this] { HidePanel(); });
+  for (auto& button : openShopButtons) wiring_.Add(button.Get(), [this] { ShowPanel(); });
+  wiring_.Add(backButton.Get(), [this] { HidePanel(); });
 }
 
-void ShopManager::OnDisable() {
-  for (std::size_t i = 0; i < openIds_.size() && i < openShopButtons.size(); ++i) {
-    if (engine::Button* button = openShopButtons[i].Get(); button && openIds_[i] >= 0) {
-      button->onClick.RemoveListener(openIds_[i]);
-    }
-  }
-  openIds_.clear();
-  if (engine::Button* back = backButton.Get(); back && backId_ >= 0) back->onClick.RemoveListener(backId_);
-  backId_ = -1;
-}
+void ShopManager::OnDisable() { wiring_.RemoveAll(); }
 
 void ShopManager::Slide(float x, float alpha, bool endHighlight) {
   engine::TweenManager::Current().KillAll(&transform());

@@ -9,6 +9,7 @@
 #include "engine/Image.h"
 #include "engine/Math.h"
 #include "engine/RoutineRunner.h"
+#include "ui/ButtonWiring.h"
 #include "ui/ShopElement.h"
 #include "vocab/SceneSingleton.h"
 #include "vocab/Vocabulary.h"
@@ -58,8 +59,7 @@ class ShopManager : public SceneSingleton<ShopManager> {
   engine::Routine HideThenFreeCoins();
   void Slide(float x, float alpha, bool endHighlight);
 
-  std::vector<int> openIds_;
-  int backId_ = -1;
+  ButtonWiring wiring_;
   bool shown_ = false;
 };
 

@@ -59,31 +59,21 @@ void TheWordWasScrpt::Start() {
 
 void TheWordWasScrpt::OnEnable() {
   const auto wire = [this](const engine::Handle<engine::Button>& button, void (TheWordWasScrpt::*action)()) {
-    engine::Button* b = button.Get();
-    if (!b) return -1;
-    return b->onClick.AddListener([this, action] {
+    wiring_.Add(button.Get(), [this, action] {
       if (GameManager* game = GameManager::instance()) game->PlayItemSound();
       (this->*action)();
     });
   };
-  playAgainId_ = wire(playAgainButton, &TheWordWasScrpt::PlayAgain);
-  doubleId_ = wire(DoubleCoinBtn, &TheWordWasScrpt::EarnDoubleCoins);
-  shareId_ = wire(shareButton, &TheWordWasScrpt::Share);
+  wire(playAgainButton, &TheWordWasScrpt::PlayAgain);
+  wire(DoubleCoinBtn, &TheWordWasScrpt::EarnDoubleCoins);
+  wire(shareButton, &TheWordWasScrpt::Share);
 }
 
-void TheWordWasScrpt::OnDisable() {
-  const auto unwire = [](const engine::Handle<engine::Button>& button, int& id) {
-    if (engine::Button* b = button.Get(); b && id >= 0) b->onClick.RemoveListener(id);
-    id = -1;
-  };
-  unwire(playAgainButton, playAgainId_);
-  unwire(DoubleCoinBtn, doubleId_);
-  unwire(shareButton, shareId_);
-}
+void TheWordWasScrpt::OnDisable() { wiring_.RemoveAll(); }
 
 void TheWordWasScrpt::Fade(float alpha) {
   engine::CanvasGroup* group = TheWordWasCanvasGroup.Get();
-  SlidePopup(nullptr, group, 0, alpha, kFade);
+  SlidePopup(nullptr, group, {.alpha = alpha, .seconds = kFade});
   if (group) group->SetBlocksRaycasts(alpha > 0);
 }
 

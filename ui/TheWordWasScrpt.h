@@ -11,6 +11,7 @@
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "ui/AnswerDefinitionView.h"
+#include "ui/ButtonWiring.h"
 #include "vocab/SceneSingleton.h"
 
 namespace lexitro {
@@ -66,7 +67,7 @@ class TheWordWasScrpt : public SceneSingleton<TheWordWasScrpt> {
 
   bool shown_ = false;
   bool adPending_ = false;
-  int playAgainId_ = -1, doubleId_ = -1, shareId_ = -1;
+  ButtonWiring wiring_;
 };
 
 }  // namespace lexitro

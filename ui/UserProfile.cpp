@@ -32,24 +32,15 @@ void UserProfile::Start() {
 }
 
 void UserProfile::OnEnable() {
-  if (engine::Button* open = openUserProfileBtn.Get()) {
-    openId_ = open->onClick.AddListener([this] { ShowUserProfileScreen(); });
-  }
-  if (engine::Button* close = closeUserProfileBtn.Get()) {
-    closeId_ = close->onClick.AddListener([this] { HideUserProfileScreen(); });
-  }
-  if (engine::Button* share = shareButton.Get()) shareId_ = share->onClick.AddListener([this] { Share(); });
+  wiring_.Add(openUserProfileBtn.Get(), [this] { ShowUserProfileScreen(); });
+  wiring_.Add(closeUserProfileBtn.Get(), [this] { HideUserProfileScreen(); });
+  wiring_.Add(shareButton.Get(), [this] { Share(); });
   // A first share made from the answer panel hides the note here too.
   SingletonObject::Instance().RegisterListener(EventID::FirstShare, Listener::Of(this, &UserProfile::OnFirstShare));
 }
 
 void UserProfile::OnDisable() {
-  if (engine::Button* open = openUserProfileBtn.Get(); open && openId_ >= 0) open->onClick.RemoveListener(openId_);
-  if (engine::Button* close = closeUserProfileBtn.Get(); close && closeId_ >= 0) {
-    close->onClick.RemoveListener(closeId_);
-  }
-  if (engine::Button* share = shareButton.Get(); share && shareId_ >= 0) share->onClick.RemoveListener(shareId_);
-  openId_ = closeId_ = shareId_ = -1;
+  wiring_.RemoveAll();
   SingletonObject::Instance().RemoveListener(EventID::FirstShare, Listener::Of(this, &UserProfile::OnFirstShare));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Handle.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
+#include "ui/ButtonWiring.h"
 #include "vocab/SceneSingleton.h"
 #include "vocab/Vocabulary.h"
 
@@ -57,9 +58,7 @@ class UserProfile : public SceneSingleton<UserProfile> {
   void Slide(float x, float alpha);
   void OnFirstShare(const std::any&);
 
-  int openId_ = -1;
-  int closeId_ = -1;
-  int shareId_ = -1;
+  ButtonWiring wiring_;
   bool shown_ = false;
 };
 

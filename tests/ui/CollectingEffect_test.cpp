@@ -175,10 +175,12 @@ TEST_F(CollectingEffectTest, ALaterFlightMovesOnlyItsOwnCoins) {
   std::vector<engine::Vec2> first, second;
   const engine::Vec2 a{100, 100}, b{900, 1700};
   effect->TargetPosition = a;
-  effect->Straight({540, 960}, 5, CollectingEffectType::Coin, engine::Ease::InBack,
+  effect->Straight({.from = {540, 960}, .amount = 5, .type = CollectingEffectType::Coin,
+                    .ease = engine::Ease::InBack},
                    [&](int) { first.push_back(JustLanded(layer).back()); });
   effect->TargetPosition = b;
-  effect->Straight({540, 960}, 5, CollectingEffectType::Coin, engine::Ease::InBack,
+  effect->Straight({.from = {540, 960}, .amount = 5, .type = CollectingEffectType::Coin,
+                    .ease = engine::Ease::InBack},
                    [&](int) { second.push_back(JustLanded(layer).back()); });
   Frames(100);
   ASSERT_EQ(first.size(), 5u);
