@@ -57,7 +57,7 @@ void GameManager::OnKeyPressed(int keyCode) {
       canType = false;
       SubmitWord();
     }
-  } else if (keyCode >= 'a' && keyCode <= 'z') {  // 6.
+  } else if (keyCode >= 'a' && keyCode <= 'z') {  // type a letter
     EnterLetter(static_cast<char>(keyCode - 'a' + 'A'));
   }
 }
