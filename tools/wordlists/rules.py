@@ -32,6 +32,9 @@ NOT_NAMES = "not_names.txt"    # capital from sentence starts, titles or address
 NAME_WORDS = "name_words.txt"  # common words that are also names: answers, with their count discounted
 OWN_WORDS = "own_words.txt"    # words of their own that the suffix rules take for inflections (breed, icing)
 MIN_POOLS = "min_pools.txt"    # answers the score grades too easy, with the easiest pool they may be in
+GUESSES = "guesses.txt"        # valid guesses whatever the sources say: newer words, words filed oddly
+NOT_GUESSES = "not_guesses.txt"  # no valid guesses although a source vouches for them: names, brands, codes
+SLURS = "slurs.txt"            # slurs: neither answers nor valid guesses
 
 
 class RuleError(Exception):
@@ -39,13 +42,17 @@ class RuleError(Exception):
 
 
 class Rules:
-    def __init__(self, exclusions, known, not_names, name_words, own_words, min_pools=None):
+    def __init__(self, exclusions, known, not_names, name_words, own_words, min_pools=None, guesses=None,
+                 not_guesses=None, slurs=None):
         self.exclusions = exclusions  # [(reason name, {word: why})], in order
         self.known = known            # {word: (estimated count, why)}
         self.not_names = not_names    # {word: why}
         self.name_words = name_words  # {word: why}
         self.own_words = own_words    # {word: why}
         self.min_pools = min_pools or {}  # {word: (easiest pool, why)}
+        self.guesses = guesses or {}          # {word: why}
+        self.not_guesses = not_guesses or {}  # {word: why}
+        self.slurs = slurs or {}              # {word: why}
 
     def excluded(self, word):
         """(reason name, why) of the first exclusion list holding the word, or None."""
@@ -61,6 +68,8 @@ class Rules:
         yield "also a name", self.name_words
         yield "a word of its own", self.own_words
         yield "no easier than", {w: why for w, (_, why) in self.min_pools.items()}
+        yield "no guess", self.not_guesses
+        yield "slur", self.slurs
 
 
 def parse(text, where, with_count=False, pools=None):
@@ -114,6 +123,9 @@ def load(folder, pools):
         read(folder, NAME_WORDS),
         read(folder, OWN_WORDS),
         read(folder, MIN_POOLS, pools=pools),
+        read(folder, GUESSES),
+        read(folder, NOT_GUESSES),
+        read(folder, SLURS),
     )
     faults = clashes(rules)
     if faults:
@@ -138,4 +150,13 @@ def clashes(rules):
     for w in rules.not_names:
         if w in rules.name_words:
             faults.append("%s is listed both as not a name and as also a name" % w)
+    for w in rules.guesses:
+        for label, entries in (("no guess", rules.not_guesses), ("slur", rules.slurs)):
+            if w in entries:
+                faults.append("%s is listed as a guess and as %s" % (w, label))
+    for w in rules.slurs:
+        if w in rules.not_guesses:
+            faults.append("%s is listed as a slur and as no guess" % w)
+        if w in seen and seen[w] != "not for a family game":
+            faults.append("%s is listed as a slur and as %s" % (w, seen[w]))
     return faults
