@@ -82,16 +82,25 @@ WORDNET_FORM_POSES = ["verb", "adj"]
 # leads in speech: "Carol", "Robin" and "Mason" are mostly people in films.
 NAME_SHARE = 0.1
 
-MIN_POOL = 280
-MIN_TOTAL = 2400
+# The pools shrink rather than keep a weak word. The editors' read left 2,069 answers and the lists
+# hold few well-known refills, so the total floor sits below the 2,100 aimed at.
+MIN_POOL = 250
+MIN_TOTAL = 2070
 
-# Weights of the difficulty score (README.md).
-W_RARITY = 1.6
-W_OBSCURE = 3.0
-W_PRINT = 0.2
-W_LETTERS = 0.8
-W_REPEATS = 1.6
-W_CROWD = 2.1
+# Weights of the difficulty score (README.md). How well players know the word weighs most: the
+# familiarity and the pool a reader put it in; the letter terms order words of similar familiarity.
+W_FAMILIAR = 1.0
+W_POOL = 4.0
+W_RARITY = 0.3
+W_OBSCURE = 0.5
+W_PRINT = 0.05
+W_LETTERS = 0.4
+W_REPEATS = 0.5
+W_CROWD = 0.3
+# An answer nobody has reviewed takes its familiarity from its familiar count (the line that fits the
+# reviewed answers: said 10 times is about 2, 2,000 times about 5) and the pool that familiarity reads.
+FAMILIAR_AT_ZERO = 0.36
+FAMILIAR_PER_DECADE = 1.415
 # Below this spoken count a word is little known and its rarity weighs more (the obscure term).
 OBSCURE_COUNT = 10 ** 1.5
 
@@ -502,7 +511,15 @@ def score_terms(answers, src, rules):
     for w in answers:
         size = src.answer_size.get(w, src.guess_size.get(w, src.known_size.get(w, SIZES[-1])))
         familiar = math.log10(familiar_count(w, src, rules) + 1)
+        if w in rules.familiarity:
+            (known, pool), _ = rules.familiarity[w]
+            place = DIFFICULTS.index(pool)
+        else:
+            known = min(5.0, max(1.0, FAMILIAR_AT_ZERO + FAMILIAR_PER_DECADE * familiar))
+            place = (5.0 - known) * (len(DIFFICULTS) - 1) / 4.0
         out[w] = {
+            "familiar": 5.0 - known,
+            "pool": place,
             "rarity": 6.0 - familiar,
             "obscure": max(0.0, math.log10(OBSCURE_COUNT) - familiar),
             "print": SIZES.index(size) if size in SIZES else len(SIZES),
@@ -515,7 +532,7 @@ def score_terms(answers, src, rules):
 
 
 def score_of(t):
-    return (W_RARITY * t["rarity"] + W_OBSCURE * t["obscure"] + W_PRINT * t["print"] + W_LETTERS * t["letters"] + W_REPEATS * t["repeats"]
+    return (W_FAMILIAR * t["familiar"] + W_POOL * t["pool"] + W_RARITY * t["rarity"] + W_OBSCURE * t["obscure"] + W_PRINT * t["print"] + W_LETTERS * t["letters"] + W_REPEATS * t["repeats"]
             + W_CROWD * t["crowd"])
 
 
@@ -662,6 +679,7 @@ def rule_faults(src, rules):
     answers: a typo would silently do nothing."""
     faults = ["rule no easier than: %s is no answer" % w for w in sorted(rules.min_pools)
               if answer_reason(w, src, rules)]
+    faults += ["rule familiarity: %s is no answer" % w for w in sorted(rules.familiarity) if answer_reason(w, src, rules)]
     for label, entries in rules.all_files():
         for w in sorted(entries):
             if w not in src.guess_size and w not in src.known_size and w not in src.vouched_size:
@@ -740,8 +758,8 @@ def explain(result, src, rules, word):
     where = [d for d in DIFFICULTS if w.upper() in result.pools[d]]
     if where:
         t = result.terms[w]
-        line = "%s %s score=%.2f rarity=%.2f obscure=%.2f print=%d letters=%.2f repeats=%d near=%d count=%d" % (
-            w, where[0], result.score[w], t["rarity"], t["obscure"], t["print"], t["letters"], t["repeats"],
+        line = "%s %s score=%.2f familiar=%.2f pool=%.2f rarity=%.2f obscure=%.2f print=%d letters=%.2f repeats=%d near=%d count=%d" % (
+            w, where[0], result.score[w], t["familiar"], t["pool"], t["rarity"], t["obscure"], t["print"], t["letters"], t["repeats"],
             t["near"], round(familiar_count(w, src, rules)))
         if w in rules.min_pools:
             line += "; no easier than %s: %s" % rules.min_pools[w]

@@ -67,6 +67,9 @@ RULES = {
     "guesses.txt": "cyber  newer word\nsnark  snide remarks",
     "not_guesses.txt": "kraft  test: a brand the lists take for a word",
     "slurs.txt": "coony  test slur\nhymns  test: a slur of the common classes",
+    "variants.txt": "",
+    "names.txt": "",
+    "familiarity.txt": "night 1 HARDVIII  test: read as little known\nsitar 4 EASYI  test: read as well known",
 }
 
 
@@ -192,6 +195,26 @@ class NameDiscountAndRefill(Fixture):
         self.assertEqual(logged, ["add this word QUOTH"])
 
 
+class Familiarity(Fixture):
+    def test_the_reviewed_familiarity_and_pool_grade_before_the_counts(self):
+        # night is said 40,000 times and sitar 13, yet the readers' grades turn them round
+        self.assertGreater(self.result.score["night"], self.result.score["sitar"])
+        self.assertIn("NIGHT", self.result.pools["HARDVIII"])
+        self.assertEqual(self.result.terms["night"]["pool"], 7)
+        self.assertEqual(self.result.terms["sitar"]["familiar"], 1)
+
+    def test_an_unreviewed_answer_takes_its_familiarity_from_its_count(self):
+        cases = [("house", 5.0), ("plant", 4.8), ("civic", 3.2), ("emoji", 3.4)]  # said 20,000 / 1,400 / 100 times, estimated 150
+        for word, familiarity in cases:
+            with self.subTest(word=word):
+                self.assertAlmostEqual(5 - self.result.terms[word]["familiar"], familiarity, delta=0.1)
+
+    def test_malformed_familiarity_lines_are_refused(self):
+        for text in ("night 6 EASYI  too high", "night 3  no pool", "night 3 EASYI", "night x EASYI  no score"):
+            with self.subTest(text=text), self.assertRaises(r.RuleError):
+                r.parse(text, "familiarity.txt", pools=b.DIFFICULTS, graded=True)
+
+
 class PoolFloors(Fixture):
     def test_a_floored_answer_grades_in_its_pool_and_explain_says_why(self):
         # crypt's score alone puts it in an easier pool; its floor is the hardest
@@ -254,9 +277,9 @@ class PoolSizes(unittest.TestCase):
             ([300] * 8, []),
             ([300] * 8, ["former answer QUOTH is not in the dictionary"], ["QUOTH", "HEART"], []),
             ([300] * 8, ["slate, which the tests and documents type, is not in the dictionary"], [], ["slate", "words"]),
-            ([279] + [320] * 7, []),                          # 280 with HEART
-            ([278] + [320] * 7, ["EASYI holds 279 words, fewer than 280"]),
-            ([290] * 8, ["pools hold 2321 words, fewer than 2400"]),
+            ([249] + [320] * 7, []),                          # 250 with HEART
+            ([248] + [320] * 7, ["EASYI holds 249 words, fewer than 250"]),
+            ([258] * 8, ["pools hold 2065 words, fewer than 2070"]),
         ]
         for sizes, expected, *kept in cases:
             with self.subTest(sizes=sizes, kept=kept):
@@ -419,7 +442,7 @@ class CommittedFiles(unittest.TestCase):
             self.skipTest("; ".join(faults))
         src, rules = b.load_sources(), r.load(b.RULES, b.DIFFICULTS)
         self.assertEqual(b.rule_faults(src, rules), [])
-        result = b.build(src, rules)
+        result = b.build(src, rules, former=b.read_former())
         for name, text in b.output_files(result).items():
             with self.subTest(file=name):
                 with open(os.path.join(ROOT, "assets", "words", name), encoding="utf-8") as f:
