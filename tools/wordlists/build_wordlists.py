@@ -16,6 +16,7 @@ import argparse
 import json
 import math
 import os
+import random
 import re
 import subprocess
 import sys
@@ -573,6 +574,74 @@ TUTORIAL = {
 }
 
 
+# --- the daily list ----------------------------------------------------------------------------
+
+# One cycle through the answers of these pools, in a fixed shuffled order. Once shipped the list is
+# frozen: a later edition replaces only the words it removes, in their places, with its new words.
+DAILY_POOLS = ["EASYII", "EASYIII", "MEDIUMIV", "MEDIUMV"]
+DAILY_SEED = 20270102
+DAILY = "daily.json"
+
+
+def daily_words(pools):
+    return sorted(w for d in DAILY_POOLS for w in pools.get(d, []))
+
+
+def daily_list(pools, previous=None):
+    """The daily order: the seeded shuffle of the daily pools' words or, given the previous list,
+    that list with each word no longer an answer replaced by a new word (in seeded order); new words
+    left over go at the end, and a removed word's day is dropped only when none are left."""
+    words = daily_words(pools)
+    fresh = list(words)
+    random.Random(DAILY_SEED).shuffle(fresh)
+    if not previous:
+        return fresh
+    keep = set(words)
+    new = [w for w in fresh if w not in set(previous)]
+    out = []
+    for w in previous:
+        if w in keep:
+            out.append(w)
+        elif new:
+            out.append(new.pop(0))
+    return out + new
+
+
+def daily_faults(daily, pools, previous=None):
+    """The daily list is a permutation of the daily pools' words and, against the previous list,
+    changes only the days of removed words (new words may follow at the end)."""
+    if not isinstance(daily, list) or not all(isinstance(w, str) for w in daily):
+        return ["%s is missing or not a list of words" % DAILY]
+    faults = []
+    if sorted(daily) != daily_words(pools):
+        faults.append("%s is not a permutation of the answers of %s" % (DAILY, " ".join(DAILY_POOLS)))
+    if previous:
+        answers = set(daily_words(pools))
+        for day, (old, now) in enumerate(zip(previous, daily)):
+            if old != now and old in answers:
+                faults.append("%s day %d: %s, still an answer, was replaced by %s" % (DAILY, day, old, now))
+    return faults
+
+
+def read_daily(folder):
+    try:
+        with open(os.path.join(folder, DAILY), encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def committed_daily(folder):
+    """The daily list of the last commit, the one that may have shipped; None outside a checkout."""
+    try:
+        rel = os.path.relpath(os.path.join(folder, DAILY), ROOT)
+        text = subprocess.run(["git", "-C", ROOT, "show", "HEAD:" + rel], capture_output=True, text=True,
+                              check=True).stdout
+        return json.loads(text)
+    except (OSError, subprocess.CalledProcessError, ValueError):
+        return None
+
+
 # --- output and checks -------------------------------------------------------------------------
 
 
@@ -804,7 +873,8 @@ def main():
     if args.check:
         dict_text, pools, tutorial = read_committed(args.out)
         faults = check(dict_text, pools, tutorial, read_former(), TYPED) + definition_faults(
-            pools, tutorial, read_definitions(args.out))
+            pools, tutorial, read_definitions(args.out)) + daily_faults(
+            read_daily(args.out), pools, committed_daily(args.out))
         for fault in faults:
             print("fault:", fault)
         if not faults:
@@ -841,7 +911,9 @@ def main():
         return 1
 
     os.makedirs(args.out, exist_ok=True)
-    for name, text in output_files(result).items():
+    files = output_files(result)
+    files[DAILY] = dump_json(daily_list(result.pools, read_daily(args.out)))
+    for name, text in files.items():
         with open(os.path.join(args.out, name), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
     with open(FORMER, "w", encoding="utf-8", newline="\n") as f:

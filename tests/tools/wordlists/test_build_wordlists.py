@@ -512,10 +512,44 @@ class Definitions(unittest.TestCase):
         self.assertIn("missing or not a JSON object", b.definition_faults(self.POOLS, self.TUTORIAL, definitions)[0])
 
 
+class DailyList(unittest.TestCase):
+    POOLS = {"EASYI": ["HEART"], "EASYII": ["APPLE", "BREAD", "CHAIR"], "EASYIII": ["DANCE"], "MEDIUMIV": ["EAGLE"],
+             "MEDIUMV": ["FLAME", "GRAPE"], "MEDIUMVI": ["HOUSE"]}
+
+    def test_a_first_list_is_the_seeded_shuffle_of_the_daily_pools(self):
+        daily = b.daily_list(self.POOLS)
+        self.assertEqual(sorted(daily), ["APPLE", "BREAD", "CHAIR", "DANCE", "EAGLE", "FLAME", "GRAPE"])
+        self.assertEqual(daily, b.daily_list(self.POOLS))  # reproducible
+        self.assertEqual(b.daily_faults(daily, self.POOLS), [])
+
+    def test_a_new_edition_replaces_only_removed_words_in_their_days(self):
+        previous = ["GRAPE", "APPLE", "DANCE", "BREAD", "FLAME", "CHAIR", "EAGLE"]
+        pools = dict(self.POOLS, EASYII=["APPLE", "CHAIR", "IVORY", "JOKER"])  # BREAD gone, two new words
+        daily = b.daily_list(pools, previous)
+        self.assertEqual([w for i, w in enumerate(daily[:7]) if i != 3], [w for w in previous if w != "BREAD"])
+        self.assertIn(daily[3], ("IVORY", "JOKER"))
+        self.assertEqual(len(daily), 8)
+        self.assertEqual(b.daily_faults(daily, pools, previous), [])
+
+    def test_faults(self):
+        previous = ["GRAPE", "APPLE", "DANCE", "BREAD", "FLAME", "CHAIR", "EAGLE"]
+        swapped = ["APPLE", "GRAPE", "DANCE", "BREAD", "FLAME", "CHAIR", "EAGLE"]
+        cases = [
+            (None, None, "missing or not a list"),
+            (previous[:-1], None, "not a permutation"),
+            (previous + ["HOUSE"], None, "not a permutation"),     # a word of another pool
+            (swapped, previous, "day 0: GRAPE, still an answer, was replaced by APPLE"),
+        ]
+        for daily, before, message in cases:
+            with self.subTest(message=message):
+                faults = b.daily_faults(daily, self.POOLS, before)
+                self.assertTrue(any(message in f for f in faults), faults)
+
+
 class CommandLine(unittest.TestCase):
     def test_check_passes_on_the_committed_files_and_fails_on_a_broken_copy(self):
         with tempfile.TemporaryDirectory() as tmp:
-            for name in ("word5Dict.txt", "pools.json", "tutorial.json", "definitions.json"):
+            for name in ("word5Dict.txt", "pools.json", "tutorial.json", "definitions.json", "daily.json"):
                 with open(os.path.join(ROOT, "assets", "words", name), encoding="utf-8") as f:
                     text = f.read()
                 if name == "pools.json":
