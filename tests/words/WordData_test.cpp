@@ -60,7 +60,7 @@ TEST_F(ShippedWords, EveryPoolIsLargeAndEveryAnswerIsAnUpperCaseDictionaryWord) 
       EXPECT_TRUE(seen.insert(w).second) << w << " is in two pools";
     }
   }
-  EXPECT_GE(total, 2070u);  // the word-list tool's floor: pools shrink rather than keep weak words
+  EXPECT_GE(total, 2100u);  // the word-list tool's floor: pools shrink rather than keep weak words
 }
 
 TEST_F(ShippedWords, TutorialScheduleFitsTheFirstTwentyLevels) {

@@ -83,10 +83,9 @@ WORDNET_FORM_POSES = ["verb", "adj"]
 # leads in speech: "Carol", "Robin" and "Mason" are mostly people in films.
 NAME_SHARE = 0.1
 
-# The pools shrink rather than keep a weak word. The editors' read left 2,069 answers and the lists
-# hold few well-known refills, so the total floor sits below the 2,100 aimed at.
+# The pools shrink rather than keep a weak word, but not below these floors.
 MIN_POOL = 250
-MIN_TOTAL = 2070
+MIN_TOTAL = 2100
 
 # Weights of the difficulty score (README.md). How well players know the word weighs most: the
 # familiarity and the pool a reader put it in; the letter terms order words of similar familiarity.

@@ -279,7 +279,7 @@ class PoolSizes(unittest.TestCase):
             ([300] * 8, ["slate, which the tests and documents type, is not in the dictionary"], [], ["slate", "words"]),
             ([249] + [320] * 7, []),                          # 250 with HEART
             ([248] + [320] * 7, ["EASYI holds 249 words, fewer than 250"]),
-            ([258] * 8, ["pools hold 2065 words, fewer than 2070"]),
+            ([262] * 8, ["pools hold 2097 words, fewer than 2100"]),
         ]
         for sizes, expected, *kept in cases:
             with self.subTest(sizes=sizes, kept=kept):
