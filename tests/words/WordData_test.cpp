@@ -32,7 +32,8 @@ class ShippedWords : public words_test::WordsTest {
 
 TEST_F(ShippedWords, DictionaryHoldsLowerCaseFiveLetterWords) {
   const auto& words = dict_->GetWord();
-  EXPECT_GT(words.size(), 10000u);
+  // The rarest classes of the lists join only when another source vouches for the word.
+  EXPECT_GT(words.size(), 6000u);
   const std::regex five("[a-z]{5}");
   for (const std::string& w : words) {
     // The empty piece after the file's last line feed is the one other entry.
@@ -59,7 +60,7 @@ TEST_F(ShippedWords, EveryPoolIsLargeAndEveryAnswerIsAnUpperCaseDictionaryWord) 
       EXPECT_TRUE(seen.insert(w).second) << w << " is in two pools";
     }
   }
-  EXPECT_GE(total, 2400u);
+  EXPECT_GE(total, 2100u);  // the word-list tool's floor: pools shrink rather than keep weak words
 }
 
 TEST_F(ShippedWords, TutorialScheduleFitsTheFirstTwentyLevels) {

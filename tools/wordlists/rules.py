@@ -26,12 +26,18 @@ EXCLUSIONS = [
     ("archaic.txt", "archaic or dialect"),
     ("phrase_only.txt", "known only in a phrase"),
     ("obscure.txt", "obscure"),
+    ("variants.txt", "spelling variant"),
+    ("names.txt", "a name"),
 ]
 KNOWN = "known.txt"            # well-known words the size and count rules leave out, with an estimated count
 NOT_NAMES = "not_names.txt"    # capital from sentence starts, titles or address: neither a name nor discounted
 NAME_WORDS = "name_words.txt"  # common words that are also names: answers, with their count discounted
 OWN_WORDS = "own_words.txt"    # words of their own that the suffix rules take for inflections (breed, icing)
 MIN_POOLS = "min_pools.txt"    # answers the score grades too easy, with the easiest pool they may be in
+GUESSES = "guesses.txt"        # valid guesses whatever the sources say: newer words, words filed oddly
+NOT_GUESSES = "not_guesses.txt"  # no valid guesses although a source vouches for them: names, brands, codes
+SLURS = "slurs.txt"            # slurs: neither answers nor valid guesses
+FAMILIARITY = "familiarity.txt"  # reviewed: how well players know an answer (1-5) and the pool they would put it in
 
 
 class RuleError(Exception):
@@ -39,13 +45,18 @@ class RuleError(Exception):
 
 
 class Rules:
-    def __init__(self, exclusions, known, not_names, name_words, own_words, min_pools=None):
+    def __init__(self, exclusions, known, not_names, name_words, own_words, min_pools=None, guesses=None,
+                 not_guesses=None, slurs=None, familiarity=None):
         self.exclusions = exclusions  # [(reason name, {word: why})], in order
         self.known = known            # {word: (estimated count, why)}
         self.not_names = not_names    # {word: why}
         self.name_words = name_words  # {word: why}
         self.own_words = own_words    # {word: why}
         self.min_pools = min_pools or {}  # {word: (easiest pool, why)}
+        self.guesses = guesses or {}          # {word: why}
+        self.not_guesses = not_guesses or {}  # {word: why}
+        self.slurs = slurs or {}              # {word: why}
+        self.familiarity = familiarity or {}  # {word: ((familiarity 1-5, pool), why)}
 
     def excluded(self, word):
         """(reason name, why) of the first exclusion list holding the word, or None."""
@@ -61,9 +72,11 @@ class Rules:
         yield "also a name", self.name_words
         yield "a word of its own", self.own_words
         yield "no easier than", {w: why for w, (_, why) in self.min_pools.items()}
+        yield "no guess", self.not_guesses
+        yield "slur", self.slurs
 
 
-def parse(text, where, with_count=False, pools=None):
+def parse(text, where, with_count=False, pools=None, graded=False):
     """{word: why} or, with_count, {word: (count, why)} or, given the pool names, {word: (pool, why)};
     raises RuleError naming the line."""
     out = {}
@@ -72,14 +85,19 @@ def parse(text, where, with_count=False, pools=None):
         if not line or line.startswith("#"):
             continue
         valued = with_count or pools is not None
-        parts = line.split(None, 2 if valued else 1)
+        parts = line.split(None, 3 if graded else 2 if valued else 1)
         word = parts[0]
         at = "%s:%d" % (where, number)
         if not WORD.match(word):
             raise RuleError("%s: %r is not five letters a-z" % (at, word))
         if word in out:
             raise RuleError("%s: %s is listed twice" % (at, word))
-        if with_count:
+        if graded:
+            if len(parts) < 3 or parts[1] not in "12345" or len(parts[1]) != 1 or parts[2] not in pools:
+                raise RuleError("%s: %s needs a familiarity 1-5 and a pool, one of %s" % (at, word, " ".join(pools)))
+            value = (int(parts[1]), parts[2])
+            parts = [word, None] + parts[3:]
+        elif with_count:
             if len(parts) < 2 or not parts[1].isdigit():
                 raise RuleError("%s: %s needs an estimated count" % (at, word))
             value = int(parts[1])
@@ -97,12 +115,12 @@ def parse(text, where, with_count=False, pools=None):
     return out
 
 
-def read(folder, name, with_count=False, pools=None):
+def read(folder, name, with_count=False, pools=None, graded=False):
     path = os.path.join(folder, name)
     if not os.path.exists(path):
         raise RuleError("missing rule file %s" % path)
     with open(path, encoding="utf-8") as f:
-        return parse(f.read(), name, with_count, pools)
+        return parse(f.read(), name, with_count, pools, graded)
 
 
 def load(folder, pools):
@@ -114,6 +132,10 @@ def load(folder, pools):
         read(folder, NAME_WORDS),
         read(folder, OWN_WORDS),
         read(folder, MIN_POOLS, pools=pools),
+        read(folder, GUESSES),
+        read(folder, NOT_GUESSES),
+        read(folder, SLURS),
+        read(folder, FAMILIARITY, pools=pools, graded=True),
     )
     faults = clashes(rules)
     if faults:
@@ -138,4 +160,13 @@ def clashes(rules):
     for w in rules.not_names:
         if w in rules.name_words:
             faults.append("%s is listed both as not a name and as also a name" % w)
+    for w in rules.guesses:
+        for label, entries in (("no guess", rules.not_guesses), ("slur", rules.slurs)):
+            if w in entries:
+                faults.append("%s is listed as a guess and as %s" % (w, label))
+    for w in rules.slurs:
+        if w in rules.not_guesses:
+            faults.append("%s is listed as a slur and as no guess" % w)
+        if w in seen and seen[w] != "not for a family game":
+            faults.append("%s is listed as a slur and as %s" % (w, seen[w]))
     return faults

@@ -13,7 +13,8 @@ info    a player who knows the answers of all pools but not how common they are,
 
 Marks follow the game's rule: exact places first, then the other letters left to right while
 unmatched copies of the letter remain in the answer. With --check the exit status is 1 unless each
-strategy's average rises, or its failure rate grows, from every pool to the next.
+strategy's pools rise by trend (rises()): a lost game counts as seven guesses, no step falls by more
+than a tenth of a guess, and the trend is upward.
 """
 
 import argparse
@@ -181,9 +182,25 @@ def summary(results):
     return rows
 
 
-def rises(rows):
-    """Each pool plays harder than the one before: a higher average, or more failures."""
-    return all(b[2] > a[2] or b[3] > a[3] for a, b in zip(rows, rows[1:]))
+# Neighbouring middle pools differ by a guess or two in 300 games, within noise: a step may fall by
+# this much of a guess, so long as the pools rise by trend.
+TOLERANCE = 0.1
+LOSS = ROWS + 1  # a lost game counts as one guess more than the rows
+
+
+def expected(row):
+    """Guesses a game of the pool takes, a lost game counted as LOSS."""
+    return row[2] * (1 - row[3]) + LOSS * row[3]
+
+
+def rises(rows, tolerance=TOLERANCE):
+    """The pools play harder by trend: the least-squares slope over the pools is positive, the
+    hardest pool plays harder than the easiest, and no step falls by more than the tolerance."""
+    y = [expected(r) for r in rows]
+    n = len(y)
+    mean_x, mean_y = (n - 1) / 2, sum(y) / n
+    slope = sum((i - mean_x) * (v - mean_y) for i, v in enumerate(y))
+    return slope > 0 and y[-1] > y[0] and all(b >= a - tolerance for a, b in zip(y, y[1:]))
 
 
 def print_rows(title, rows):

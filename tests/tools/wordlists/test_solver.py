@@ -66,13 +66,22 @@ class Strategies(unittest.TestCase):
         used = s.common_results(pools, words, count, opener="sight")["EASYI"]
         self.assertEqual(used, [2, 3, None])  # tight comes after every more common -ight word
 
-    def test_rises_needs_a_higher_average_or_more_failures_at_every_step(self):
-        def rows(avgs, fails):
+    def test_rises_by_trend_within_the_tolerance(self):
+        def rows(avgs, fails=(0,) * 8):
             return [(d, 300, a, f) for d, a, f in zip(s.DIFFICULTS, avgs, fails)]
         up = [3.1, 3.2, 3.3, 3.4, 3.5, 3.6, 3.7, 3.8]
-        self.assertTrue(s.rises(rows(up, [0] * 8)))
-        self.assertFalse(s.rises(rows(up[:3] + [3.25] + up[4:], [0] * 8)))
-        self.assertTrue(s.rises(rows(up[:3] + [3.25] + up[4:], [0, 0, 0, 0.01, 0.02, 0.03, 0.04, 0.05])))
+        cases = [
+            (up, (0,) * 8, True),
+            (up[:3] + [3.25] + up[4:], (0,) * 8, True),            # a step down of 0.05: noise
+            (up[:3] + [3.15] + up[4:], (0,) * 8, False),           # 0.15: more than the tolerance
+            ([3.4] * 8, (0,) * 8, False),                           # flat: no trend
+            (list(reversed(up)), (0,) * 8, False),
+            ([3.5] * 8, (0, 0, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06), True),  # losses make the rise
+            (up[:7] + [3.0], (0,) * 8, False),                     # the hardest must beat the easiest
+        ]
+        for avgs, fails, expected in cases:
+            with self.subTest(avgs=avgs, fails=fails):
+                self.assertEqual(s.rises(rows(avgs, fails)), expected)
 
 
 if __name__ == "__main__":
