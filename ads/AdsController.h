@@ -14,6 +14,7 @@
 #include "adsvocab/RewardedPositionType.h"
 #include "engine/Application.h"
 #include "engine/Handle.h"
+#include "engine/RealTimeTimers.h"
 #include "engine/Routine.h"
 #include "services/AnalyticsTypes.h"
 #include "services/SDKDataAssets.h"
@@ -22,7 +23,8 @@
 namespace lexitro {
 
 // One request for an ad and its two actions. Exactly one of them runs, once, later, on the main
-// thread; a request dropped while an ad is in progress gets neither.
+// thread; a request dropped while an ad is in progress gets neither. A show that its network never
+// reports on (neither opened nor failed) ends as failed after AdsController::kSilentShowSeconds.
 struct AdRequest {
   enum class Kind { Interstitial, Rewarded };
   Kind kind = Kind::Interstitial;
@@ -33,6 +35,7 @@ struct AdRequest {
   std::function<void(bool)> onRewardedClosed;  // true: the reward was earned
   std::function<void()> onRewaredShowFailed;
   bool settled = false;  // its outcome is known (and on its way)
+  engine::RealTimeTimers::Id silenceTimer = 0;  // ends a show its network is silent on
 
   std::string PlaceName() const;
 };
@@ -56,6 +59,9 @@ class AdsController : public SceneSingleton<AdsController>, public IAdsListener 
 
   static constexpr const char* SOURCE = "AdsController";
   static constexpr double kDeliveryDelay = 0.088;  // seconds of real time before an outcome is handed back
+  // Seconds of real time a network may take to say that a show opened or failed. One that says
+  // neither would otherwise hold "an ad is showing", and refuse every later ad, for the whole run.
+  static constexpr double kSilentShowSeconds = 60.0;
 
   // --- scene data
   SDKDataAssets dataSettingId;
@@ -142,6 +148,9 @@ class AdsController : public SceneSingleton<AdsController>, public IAdsListener 
   // Runs `work` on the main thread: at once when already there, else at the next frame.
   bool OnMainThread(std::function<void(AdsController&)> work);
   bool TryShow(BaseAds& network, const RequestPtr& request);
+  // Fails the request when, kSilentShowSeconds after its show started, nothing was heard of it.
+  void WatchShow(BaseAds& network, const RequestPtr& request);
+  void ShowWentSilent(BaseAds* network, const RequestPtr& request);
   void FailInterstitial(const RequestPtr& request, const std::string& error);
   void FailRewarded(const RequestPtr& request, const std::string& error);
   // Binds the outcome to the request and hands its action back later; a second outcome is ignored.

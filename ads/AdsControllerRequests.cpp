@@ -1,5 +1,7 @@
 // AdsController: the rewarded and interstitial requests, and the delivery of their outcomes.
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "ads/AdLog.h"
 #include "ads/AdsController.h"
@@ -56,7 +58,39 @@ bool AdsController::TryShow(BaseAds& network, const RequestPtr& request) {
   const bool started =
       request->kind == AdRequest::Kind::Interstitial ? network.ShowInterstitial() : network.ShowRewadedVideo();
   if (!started && slot == request) slot.reset();
+  if (started) WatchShow(network, request);
   return started;
+}
+
+void AdsController::WatchShow(BaseAds& network, const RequestPtr& request) {
+  engine::Application* app = engine::Application::Current();
+  if (!app || request->settled) return;
+  // Real time, as the networks' own: an ad is as late while the game is frozen. The timer runs on
+  // the main thread, where every other outcome of the request is settled too.
+  engine::Handle<AdsController> self(this);
+  engine::Handle<BaseAds> shownOn(&network);
+  std::weak_ptr<AdRequest> watched = request;
+  request->silenceTimer = app->timers().After(kSilentShowSeconds, [self, shownOn, watched] {
+    const RequestPtr waiting = watched.lock();
+    if (self && waiting) self->ShowWentSilent(shownOn.Get(), waiting);
+  });
+}
+
+void AdsController::ShowWentSilent(BaseAds* network, const RequestPtr& request) {
+  request->silenceTimer = 0;
+  if (request->settled) return;
+  const bool rewarded = request->kind == AdRequest::Kind::Rewarded;
+  // An ad that opened is the player's to close, however long that takes.
+  if (network && (rewarded ? network->isShowRewardedVideo : network->isShowInterstitial)) return;
+  const std::string source = network ? network->GetSource() : std::string("a network that is gone");
+  engine::Log::Warning("No report from " + source + " on the show at " + request->PlaceName() + " within " +
+                       std::to_string(static_cast<int>(kSilentShowSeconds)) + " s; it ends as failed");
+  if (network) network->AbandonShow(rewarded);
+  if (rewarded) {
+    FailRewarded(request, "AdsController_No report from the network");
+  } else {
+    FailInterstitial(request, "AdsController No report from the network");
+  }
 }
 
 // --- rewarded videos (never capped)
@@ -216,6 +250,10 @@ void AdsController::Settle(RequestPtr request, Outcome outcome, bool rewarded) {
     return;
   }
   request->settled = true;
+  if (request->silenceTimer) {
+    if (engine::Application* app = engine::Application::Current()) app->timers().Cancel(request->silenceTimer);
+    request->silenceTimer = 0;
+  }
   if (inFlightInter_ == request) inFlightInter_.reset();
   if (inFlightRewarded_ == request) inFlightRewarded_.reset();
   InvokeEventLater([request = std::move(request), outcome, rewarded] {

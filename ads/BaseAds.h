@@ -42,6 +42,11 @@ class BaseAds : public engine::Component {
   virtual bool ShowRewadedVideo() { return false; }
   virtual bool ShowInterstitial() { return false; }
   virtual void ShowBanner(bool visible) { (void)visible; }
+  // The orchestrator gave up on the show it asked for: in time it heard neither that the ad opened
+  // (isShowInterstitial, isShowRewardedVideo) nor that it failed, and has failed the request. Any
+  // report of that show that comes later is the network's to drop, so that it cannot end another
+  // request.
+  virtual void AbandonShow(bool rewarded) { (void)rewarded; }
   virtual void OnInterstitialLoaded() {}
   virtual void OnInterstitialLoadFail() {}
   virtual std::string GetSource() const { return "BaseAds"; }

@@ -108,17 +108,22 @@ void IronSourceIntances::SubscribeRewarded() {
   if (rewardedSubscribed_) return;
   rewardedSubscribed_ = true;
   Listen<>(&MediationEvents::rewardedOpened, [this] {
+    if (DropsAbandoned(abandonedRewarded_, "rewarded open", false)) return;
     isShowRewardedVideo = true;
     Report(AdType::videorewarded, AdRequestType::show);
   });
-  Listen<>(&MediationEvents::rewardedGranted, [this] { gotRewarded = true; });
+  Listen<>(&MediationEvents::rewardedGranted, [this] {
+    if (!abandonedRewarded_) gotRewarded = true;
+  });
   Listen<>(&MediationEvents::rewardedClosed, [this] {
+    if (DropsAbandoned(abandonedRewarded_, "rewarded close", true)) return;
     isShowRewardedVideo = false;
     if (adsListener) adsListener->OnRewardedAdsClose(SOURCE, gotRewarded);
     Report(AdType::videorewarded, AdRequestType::canreachreward);
   });
   Listen<AdError>(&MediationEvents::rewardedShowFailed, [this](AdError error) {
     engine::Log::Debug("RewardedVideoAdShowFailed " + error.ToString());
+    if (DropsAbandoned(abandonedRewarded_, "rewarded show failure", true)) return;
     isShowRewardedVideo = false;
     if (adsListener) adsListener->OnRewardedAdsFail("ironsource_RewardedVideoAdShowFailed");
   });
@@ -150,6 +155,7 @@ bool IronSourceIntances::ShowRewadedVideo() {
   engine::Log::Debug("ShowRewadedVideo ironsource");
   gotRewarded = false;
   if (IsRewardedVideoAvailable()) {
+    abandonedRewarded_ = false;
     Sdk()->ShowRewardedVideo();
     return true;
   }
@@ -174,16 +180,22 @@ void IronSourceIntances::SubscribeInterstitial() {
     ScheduleInterstitialRetry();
   });
   Listen<>(&MediationEvents::interstitialShown, [this] {
+    if (DropsAbandoned(abandonedInter_, "interstitial open", false)) return;
     isShowInterstitial = true;
     Report(AdType::inter, AdRequestType::show);
   });
   Listen<AdError>(&MediationEvents::interstitialShowFailed, [this](AdError error) {
     engine::Log::Debug("InterstitialAdShowFailed " + error.ToString());
+    if (DropsAbandoned(abandonedInter_, "interstitial show failure", true)) return;
     isShowInterstitial = false;
     if (adsListener) adsListener->OnInterstitialFail("ironsource InterstitialAdShowFailed");
     ScheduleInterstitialRetry();
   });
   Listen<>(&MediationEvents::interstitialClosed, [this] {
+    if (DropsAbandoned(abandonedInter_, "interstitial close", true)) {
+      StartRoutine(LoadInterstitialAfter(0.2f));
+      return;
+    }
     isShowInterstitial = false;
     if (adsListener) adsListener->OnInterstitialSuccess(SOURCE);
     StartRoutine(LoadInterstitialAfter(0.2f));
@@ -239,11 +251,33 @@ bool IronSourceIntances::IsInterstitialAvailable() {
 bool IronSourceIntances::ShowInterstitial() {
   engine::Log::Debug("ShowInterstitial ironsource");
   if (IsInterstitialAvailable()) {
+    abandonedInter_ = false;
     Sdk()->ShowInterstitial();
     return true;
   }
   engine::Log::Debug("Do Load Inter in Not Ready ironsource");
   return false;
+}
+
+void IronSourceIntances::AbandonShow(bool rewarded) {
+  engine::Log::Debug(std::string("ironsource: the ") + (rewarded ? "rewarded video" : "interstitial") +
+                     " show was given up on; its late reports are dropped");
+  if (rewarded) {
+    abandonedRewarded_ = true;
+    isShowRewardedVideo = false;
+    return;
+  }
+  abandonedInter_ = true;
+  isShowInterstitial = false;
+  // As after a failed show: the ad it had is spent, so the next one is loaded.
+  ScheduleInterstitialRetry();
+}
+
+bool IronSourceIntances::DropsAbandoned(bool& abandoned, const char* report, bool last) {
+  if (!abandoned) return false;
+  engine::Log::Warning(std::string("ironsource: a late ") + report + " of a show given up on is dropped");
+  if (last) abandoned = false;
+  return true;
 }
 
 float IronSourceIntances::RetryDelay(int attempt) {

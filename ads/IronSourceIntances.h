@@ -34,6 +34,7 @@ class IronSourceIntances : public BaseAds {
   void LoadInterstitial() override;
   bool ShowRewadedVideo() override;
   bool ShowInterstitial() override;
+  void AbandonShow(bool rewarded) override;
   void ShowBanner(bool visible) override;
   std::string GetSource() const override { return SOURCE; }
   bool ValidateNetwork(const std::string& sourceCode) const override { return SameNetworkCode(sourceCode, SOURCE); }
@@ -59,6 +60,8 @@ class IronSourceIntances : public BaseAds {
   void SubscribeBanner();
   void OnImpression(const mediation::ImpressionData& data);
   void ScheduleInterstitialRetry();
+  // True, logged, for a report of a show given up on; `last` (a close or a failure) ends that show.
+  bool DropsAbandoned(bool& abandoned, const char* report, bool last);
   void OnApplicationPause(bool paused, engine::PauseCause cause);
   engine::Routine StartFormats();
   engine::Routine LoadInterstitialAfter(float seconds);
@@ -70,6 +73,10 @@ class IronSourceIntances : public BaseAds {
   bool interstitialSubscribed_ = false;
   bool bannerSubscribed_ = false;
   bool impressionsSubscribed_ = false;
+  // The show of each format that was given up on: its reports are dropped until the last one of
+  // them (a close or a failure) or until the next show, whose reports they would be taken for.
+  bool abandonedInter_ = false;
+  bool abandonedRewarded_ = false;
   engine::RoutineHandle interstitialRetry_;
   engine::RoutineHandle bannerRetry_;
   int pauseListener_ = 0;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace lexitro {
+
+// A settings file larger than this is refused before it is parsed (1 MiB).
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
 
 // `--settings FILE` and `--server URL` of both programs.
 struct CommandLineSettings {
@@ -14,7 +18,8 @@ struct CommandLineSettings {
   // when `arg` is neither; sets `problem` when it is one but its value is missing.
   bool Take(const std::string& arg, int argc, char** argv, int& i, std::string& problem);
   // Reads the file, applies the server and installs the result for the run. Returns what is wrong,
-  // in words for the player, when the file or the address cannot be used.
+  // in words for the player, when the file or the address cannot be used: a file that is not a
+  // regular one, is over kMaxSettingsFileBytes, nests deeper than 64 levels or is not JSON.
   std::optional<std::string> Install() const;
 };
 

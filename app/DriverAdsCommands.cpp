@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/OutsideJson.h"
 
 namespace lexitro {
 namespace {
@@ -120,6 +121,9 @@ Json Ads(Driver& d, const DriverCommand& c) {
     if (c.args.size() < 2) throw CommandError("usage: ads config TEXT|none");
     if (c.Rest(1) == "none") {
       AdsController::adsConfigOverride.reset();
+    } else if (engine::JsonNestingDepth(c.Rest(1)) > engine::kMaxOutsideJsonDepth) {
+      throw CommandError("ads config: the JSON is nested deeper than " +
+                         std::to_string(engine::kMaxOutsideJsonDepth) + " levels");
     } else {
       AdsController::adsConfigOverride = c.Rest(1);
     }
@@ -153,6 +157,11 @@ Json Ads(Driver& d, const DriverCommand& c) {
   } else if (what == "showfail") {
     needs(1);
     settings.Of(FormatArg(c.Arg(1))).failNextShow = true;
+  } else if (what == "silent") {
+    needs(1);
+    const AdFormat format = FormatArg(c.Arg(1));
+    if (format == AdFormat::Banner) throw CommandError("ads silent takes a full-screen format: rewarded or interstitial");
+    settings.Of(format).silentNextShow = true;
   } else if (what == "adunit") {
     needs(2);
     settings.Of(FormatArg(c.Arg(1))).adUnit = c.Arg(2);
@@ -220,7 +229,7 @@ void AdsState(Driver& d, Json& state) {
 
 void RegisterAdsCommands(DriverCommandTable& table) {
   table.Add("away", "away SECONDS", 1, 1, Away);
-  table.Add("ads", "ads fill|loaddelay|failloads|showfail|adunit|network|revenue|config|finish|close|calls ...", 1,
+  table.Add("ads", "ads fill|loaddelay|failloads|showfail|silent|adunit|network|revenue|config|finish|close|calls ...", 1,
             DriverCommandTable::kAnyCount, Ads);
   table.Add("adreq", "adreq inter|rewarded PLACE", 2, 2, AdRequestCommand);
   table.Add("adresults", "adresults", 0, 0, AdResults);

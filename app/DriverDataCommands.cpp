@@ -1,9 +1,12 @@
 // The driver's commands over the player's stored data and the event log: pref and events.
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
 #include "app/DriverSupport.h"
+#include "engine/OutsideJson.h"
 #include "engine/prefs/PrefStore.h"
 #include "services/EventLog.h"
 
@@ -73,7 +76,12 @@ Json Events(Driver& d, const DriverCommand&) {
   EventLog& log = GetEventLog();
   std::uint64_t& mark = d.AreaState<EventsMark>().mark;
   Json events = Json::array();
-  for (const std::string& line : log.LinesSince(mark)) events.push_back(Json::parse(line, nullptr, false));
+  // The file is outside the process (an earlier run wrote it, anyone may edit it): a line that is
+  // no JSON, or nests too deep to write out again, is answered as its text.
+  for (const std::string& line : log.LinesSince(mark)) {
+    std::optional<Json> event = engine::ParseOutsideOrderedJson(line);
+    events.push_back(event ? std::move(*event) : Json(line));
+  }
   mark = log.Mark();
   return Json{{"ok", true}, {"events", events}};
 }

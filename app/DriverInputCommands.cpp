@@ -1,4 +1,13 @@
 // The driver's commands that act as a player's hands and eyes: tap, click, key, find and screenshot.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
 #include "app/DriverSupport.h"
@@ -55,14 +64,44 @@ Json Find(Driver& d, const DriverCommand& c) {
               {"rotation", object->transform().rotation()}};
 }
 
+// Whether `file` holds a whole PNG: a regular file that starts with the signature and ends with the
+// image's end chunk. The image library's writes are buffered and the error of their last flush is
+// lost, so neither a device that takes no bytes nor a full disk fails the save itself.
+bool IsWholePng(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
+  struct stat info {};
+  bool whole = false;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 20) {
+    unsigned char head[8] = {};
+    unsigned char tail[12] = {};
+    whole = ::pread(fd, head, sizeof head, 0) == 8 && ::pread(fd, tail, sizeof tail, info.st_size - 12) == 12 &&
+            std::memcmp(head, kSignature, 8) == 0 && std::memcmp(tail, kEnd, 12) == 0;
+  }
+  ::close(fd);
+  return whole;
+}
+
 Json Screenshot(Driver& d, const DriverCommand& c) {
   const std::string& file = c.Rest(0);
   engine::Application& app = d.RunningApp();
+  // A picture goes into a file: never into a device or a pipe (standard output is the answers').
+  struct stat target {};
+  if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    throw CommandError("could not write " + file + ": it is not a regular file");
+  }
   engine::SdlOffscreenBackend& backend = d.backend();
   engine::Renderer& renderer = backend.BeginFrame();
   app.Render(renderer);
   backend.EndFrame();
   if (!backend.SaveScreenshot(file)) throw CommandError("could not write " + file);
+  if (!IsWholePng(file)) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);  // a cut-off picture is no picture
+    throw CommandError("could not write " + file + " completely (is the disk full?)");
+  }
   return Json{{"ok", true}, {"file", file}, {"width", backend.PixelWidth()}, {"height", backend.PixelHeight()}};
 }
 

@@ -1,6 +1,7 @@
 // The driver's commands of the outside services: net (reachability and waiting for HTTP),
 // attribution data, deep links and push tokens, and the `services` and `audience` parts of `state`.
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "ads/AudienceAdsManager.h"
@@ -11,6 +12,7 @@
 #include "data/TamberPlayerPrefs.h"
 #include "engine/Device.h"
 #include "engine/HttpClient.h"
+#include "engine/OutsideJson.h"
 #include "server/GameServices.h"
 #include "services/GameAnalytics.h"
 #include "services/RemoteConfigManager.h"
@@ -54,11 +56,16 @@ SDKInitializer& RunningInitializer(Driver& d) {
 
 // Entries whose value is null are missing, as the SDK leaves them out; other values as text.
 AttributionData ToAttributionData(const std::string& text) {
-  const Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object())
-    throw CommandError("attribution needs a JSON object: " + text);
+  // The values are written out again as text, which walks them recursively: a bounded depth keeps
+  // that walk off the end of the stack.
+  if (engine::JsonNestingDepth(text) > engine::kMaxOutsideJsonDepth) {
+    throw CommandError("attribution: the JSON is nested deeper than " + std::to_string(engine::kMaxOutsideJsonDepth) +
+                       " levels");
+  }
+  const std::optional<Json> json = engine::ParseOutsideOrderedJson(text);
+  if (!json || !json->is_object()) throw CommandError("attribution needs a JSON object: " + text);
   AttributionData data;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : json->items()) {
     if (value.is_null()) continue;
     data.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
   }

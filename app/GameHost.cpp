@@ -57,10 +57,17 @@ void GameHost::OpenStore() {
   engine::CreatePrivateFolder(dataDir_);
   lock_ = std::make_unique<engine::DataFolderLock>(dataDir_);
   alreadyRunning_.reset();
-  if (lock_->state() == engine::DataFolderLock::State::HeldElsewhere) {
-    // Two games on one folder would each overwrite the other's coins and levels.
-    std::string text = "Lexitro is already running on this data folder (" + dataDir_.string() + ")";
-    if (const auto pid = lock_->holder()) text += ", as process " + std::to_string(*pid);
+  const engine::DataFolderLock::State state = lock_->state();
+  if (state == engine::DataFolderLock::State::HeldElsewhere || state == engine::DataFolderLock::State::Refused) {
+    // Two games on one folder would each overwrite the other's coins and levels; so would two that
+    // each think they hold a lock that nobody can take.
+    std::string text;
+    if (state == engine::DataFolderLock::State::Refused) {
+      text = "Lexitro cannot start on this data folder: " + lock_->problem();
+    } else {
+      text = "Lexitro is already running on this data folder (" + dataDir_.string() + ")";
+      if (const auto pid = lock_->holder()) text += ", as process " + std::to_string(*pid);
+    }
     alreadyRunning_ = text;
     engine::Log::Error(text + ": this one changes nothing there");
     lock_.reset();

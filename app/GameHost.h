@@ -51,7 +51,8 @@ class GameHost {
   // The running SDK, or nullptr before Start.
   mediation::LocalMediationSdk* mediationSdk() const { return mediationSdk_.get(); }
 
-  // What to tell the player when another game holds the data folder; nullopt when this one does.
+  // What to tell the player when another game holds the data folder, or its lock file cannot be
+  // locked; nullopt when this one holds it.
   const std::optional<std::string>& alreadyRunning() const { return alreadyRunning_; }
 
   bool started() const { return app_ != nullptr; }

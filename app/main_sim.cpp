@@ -1,9 +1,12 @@
 // lexitro-sim: the game's scenes with no display, driven one command a line (docs/driver.md).
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "app/CommandLineSettings.h"
 #include "app/Driver.h"
@@ -27,6 +30,25 @@ constexpr const char* kUsageEnd =
 int Usage(const std::string& problem) {
   std::fprintf(stderr, "lexitro-sim: %s\n%s%s%s", problem.c_str(), kUsage, lexitro::kSettingsUsage, kUsageEnd);
   return 2;
+}
+
+// No command comes near this length (1 MiB); a longer line is a runaway writer or a file that is
+// not a script, and reading it whole could fill the memory.
+constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+
+enum class LineRead { Line, TooLong, End };
+
+// One line without its end, stopping one byte past the limit.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+    line.push_back(static_cast<char>(c));
+  }
 }
 
 }  // namespace
@@ -72,6 +94,8 @@ int main(int argc, char** argv) {
 
   std::ifstream file;
   if (!script.empty()) {
+    std::error_code error;
+    if (std::filesystem::is_directory(script, error)) return Usage("--script " + script + " is a folder");
     file.open(script);
     if (!file) {
       std::fprintf(stderr, "lexitro-sim: cannot read %s\n", script.c_str());
@@ -82,10 +106,22 @@ int main(int argc, char** argv) {
 
   lexitro::Driver driver(options);
   std::string line;
-  while (!driver.quitRequested() && std::getline(in, line)) {
+  bool cutShort = false;
+  while (!driver.quitRequested()) {
+    const LineRead read = ReadLine(in, line);
+    if (read == LineRead::End) break;
+    if (read == LineRead::TooLong) {
+      // What follows cannot be trusted to be commands, and skipping to the line's end could take for
+      // ever (a device): the input ends here.
+      const lexitro::Driver::Json answer{{"error", "a line is longer than 1 MiB (" + std::to_string(kMaxLineBytes) +
+                                                       " bytes); the rest of the input is not read"}};
+      std::cout << answer.dump() << std::endl;
+      cutShort = true;
+      break;
+    }
     if (auto answer = driver.ExecuteLine(line)) {
       std::cout << answer->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << std::endl;
     }
   }
-  return driver.anyFailed() ? 1 : 0;
+  return driver.anyFailed() || cutShort ? 1 : 0;
 }

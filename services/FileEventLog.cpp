@@ -1,10 +1,15 @@
 #include "services/FileEventLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/prefs/DataFolder.h"
 
 namespace lexitro {
 
@@ -17,6 +22,18 @@ std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The whole text, or false at the first failed write.
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 }  // namespace
 
 FileEventLog::FileEventLog(std::filesystem::path path) : path_(std::move(path)) {}
@@ -25,10 +42,17 @@ void FileEventLog::Append(const std::string& line) {
   std::lock_guard lock(mutex_);
   std::error_code error;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
-  std::ofstream out(path_, std::ios::binary | std::ios::app);
-  out << line << '\n';
-  out.flush();
-  if (!out) engine::Log::Warning("Event log write failed: " + path_.string());
+  // The log says what the player did: the player's alone, as the store is, whatever the umask. A
+  // log that an older version left readable by others is narrowed once.
+  if (!madePrivate_) {
+    engine::MakePrivateFile(path_);
+    madePrivate_ = true;
+  }
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // One write for the line and its end, so that lines of two threads never interleave.
+  const bool written = fd >= 0 && WriteAll(fd, line + '\n');
+  if (fd >= 0 && ::close(fd) != 0) engine::Log::Warning("Event log close failed: " + path_.string());
+  if (!written) engine::Log::Warning("Event log write failed: " + path_.string());
 }
 
 std::uint64_t FileEventLog::Mark() const {

@@ -9,7 +9,8 @@ namespace lexitro {
 
 // An event log appended to a JSON-lines file (events.jsonl in the data folder). Each line is
 // written and flushed at once, so a killed process loses at most the line being written; a mark is
-// a byte offset. A failed write is logged and the game goes on.
+// a byte offset. The file is readable and writable by its owner only (0600). A failed write is
+// logged and the game goes on.
 class FileEventLog final : public EventLog {
  public:
   // The log's name in the data folder.
@@ -25,6 +26,7 @@ class FileEventLog final : public EventLog {
 
  private:
   std::filesystem::path path_;
+  bool madePrivate_ = false;
   mutable std::mutex mutex_;
 };
 

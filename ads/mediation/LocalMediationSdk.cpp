@@ -181,6 +181,14 @@ std::optional<AdError> LocalMediationSdk::ShowProblem(AdFormat format) {
   return std::nullopt;
 }
 
+bool LocalMediationSdk::GoesSilent(AdFormat format) {
+  LocalFormatSettings& of = settings_->Of(format);
+  if (!of.silentNextShow) return false;
+  of.silentNextShow = false;
+  engine::Log::Debug(std::string("local mediation: this show of ") + FormatName(format) + " reports nothing");
+  return true;
+}
+
 void LocalMediationSdk::ShowInterstitial() {
   Record("showInterstitial", AdFormat::Interstitial);
   if (const auto problem = ShowProblem(AdFormat::Interstitial)) {
@@ -190,6 +198,8 @@ void LocalMediationSdk::ShowInterstitial() {
     return;
   }
   interstitial_ = Stock::Empty;
+  // A network that lost the show: the ad is gone and neither its opening nor a failure is told.
+  if (GoesSilent(AdFormat::Interstitial)) return;
   ShowFullScreen(AdFormat::Interstitial);
 }
 
@@ -204,6 +214,11 @@ void LocalMediationSdk::ShowRewardedVideo() {
     return;
   }
   SetRewardedStock(Stock::Empty);
+  if (GoesSilent(AdFormat::RewardedVideo)) {
+    // The SDK itself goes on: it looks for the next rewarded video as after any show.
+    StartLoad(AdFormat::RewardedVideo);
+    return;
+  }
   ShowFullScreen(AdFormat::RewardedVideo);
 }
 

@@ -70,6 +70,8 @@ class LocalMediationSdk final : public MediationSdk, public std::enable_shared_f
   engine::RealTimeTimers::Id Later(double seconds, std::function<void(LocalMediationSdk&)> work);
   // Why a full-screen ad cannot be shown now, or nothing.
   std::optional<AdError> ShowProblem(AdFormat format);
+  // Whether this show is one that reports nothing (the settings' silentNextShow, then cleared).
+  bool GoesSilent(AdFormat format);
   void ShowFullScreen(AdFormat format);
   void OverlayClosed(AdFormat format);
   void ReportImpression(AdFormat format);

@@ -17,6 +17,7 @@ struct LocalFormatSettings {
   double adSeconds = 5.0;   // full-screen formats: the countdown of the ad, real time
   int failLoads = 0;        // the next this many loads fail whatever the fill
   bool failNextShow = false;  // the next show fails (then clears)
+  bool silentNextShow = false;  // the next show spends its ad and reports nothing at all (then clears)
 };
 
 // The local SDK's behaviour, from assets/settings.json ("localMediation") and changed live by the

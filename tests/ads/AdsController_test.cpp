@@ -47,6 +47,8 @@ struct FakeNetwork : BaseAds {
   bool ShowInterstitial() override { return hasInter; }
   bool ShowRewadedVideo() override { return hasRewarded; }
   void InitBanner(bool) override { ++bannerStarts; }
+  void AbandonShow(bool rewarded) override { abandoned.push_back(rewarded); }
+  std::vector<bool> abandoned;  // the shows given up on: rewarded or not
 };
 
 // What one request's actions did.
@@ -297,6 +299,88 @@ TEST_F(AdsControllerTest, ReportsFromAnotherThreadTouchGameStateOnlyOnTheMainThr
   EXPECT_TRUE(SDKPlayerPrefs::HasKey(StringConstants::REWARDED_LAST_SHOWN));
   ASSERT_EQ(Actions(), std::vector<std::string>{"closed true"});
   EXPECT_TRUE(heard[0].mainThread);
+}
+
+// A network that starts a show and then says nothing of it (neither that it opened nor that it
+// failed): after 60 s of real time the request fails, once; the network is told to drop that show's
+// reports; a late report ends nothing; and the next request is shown instead of being refused as
+// "another ad is showing" for the rest of the run.
+TEST_F(AdsControllerTest, AShowItsNetworkIsSilentOnFailsOnceAfter60sAndALateReportEndsNothing) {
+  for (const bool rewarded : {false, true}) {
+    SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+    TearDown();
+    SetUp();
+    networks.clear();
+    heard.clear();
+    Build({"ironsource", "maxapplovin"});
+    networks[0]->hasInter = true;
+    networks[0]->hasRewarded = true;
+    const auto request = [&] {
+      if (rewarded) {
+        RequestRewarded();
+      } else {
+        RequestInter(InterstitialPositionType::NoThanks);
+      }
+    };
+    Frame();
+    request();
+    const double shown = Real();
+    Frames(30);
+    request();  // while the first waits: refused
+    Frames(0.2);
+    ASSERT_EQ(Actions(), std::vector<std::string>{"failed"});
+    EXPECT_TRUE(Logged(rewarded ? "OnRewardedAdsFail AdsController_Another ad is showing"
+                                : "OnInterstitialFail AdsController Another ad is showing"));
+    heard.clear();
+
+    const double due = shown + AdsController::kSilentShowSeconds + AdsController::kDeliveryDelay;
+    while (Real() + kFrame < due - 1e-9) Frame();
+    EXPECT_TRUE(heard.empty()) << "nothing before the limit and the delivery delay";
+    Frame();
+    ASSERT_EQ(Actions(), std::vector<std::string>{"failed"});
+    EXPECT_TRUE(heard[0].mainThread);
+    EXPECT_EQ(networks[0]->abandoned, std::vector<bool>{rewarded});
+    EXPECT_TRUE(Logged(std::string("No report from ironsource on the show at ") + (rewarded ? "XReward" : "NoThanks") +
+                       " within 60 s; it ends as failed"));
+    EXPECT_FALSE(ads->ShowingPlace().has_value());
+
+    // The silent network's report after all: no request is waiting for it.
+    if (rewarded) {
+      ads->OnRewardedAdsClose("ironsource", true);
+    } else {
+      ads->OnInterstitialSuccess("ironsource");
+    }
+    Frames(1);
+    EXPECT_EQ(heard.size(), 1u) << "a late report ran an action";
+
+    // The next request is shown and ends with its own report, once; its watch ended with it.
+    clock->Advance(3600);  // past the interstitial interval that the late close started
+    heard.clear();
+    request();
+    EXPECT_EQ(ads->ShowingPlace(), rewarded ? "XReward" : "NoThanks");
+    if (rewarded) {
+      ads->OnRewardedAdsClose("ironsource", false);
+    } else {
+      ads->OnInterstitialSuccess("ironsource");
+    }
+    Frames(AdsController::kSilentShowSeconds + 1);
+    EXPECT_EQ(Actions(), std::vector<std::string>{rewarded ? "closed false" : "closed"});
+    EXPECT_EQ(networks[0]->abandoned.size(), 1u);
+  }
+}
+
+// A network that said the ad opened keeps its request for as long as the player takes to close it.
+TEST_F(AdsControllerTest, AShowThatOpenedIsNeverEndedByTheSilenceLimit) {
+  Build({"ironsource", "maxapplovin"});
+  networks[0]->hasRewarded = true;
+  RequestRewarded();
+  networks[0]->isShowRewardedVideo = true;  // what the network sets when its SDK says the ad opened
+  Frames(2 * AdsController::kSilentShowSeconds);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_TRUE(networks[0]->abandoned.empty());
+  ads->OnRewardedAdsClose("ironsource", true);
+  Frames(0.2);
+  EXPECT_EQ(Actions(), std::vector<std::string>{"closed true"});
 }
 
 TEST_F(AdsControllerTest, TheCandidateOrderNotTheConfiguredOrderMakesTheActiveList) {

@@ -149,6 +149,46 @@ TEST_F(IronSourceTest, ARewardedVideoPaysOnlyWhenItsCountdownRanOut) {
   }
 }
 
+// The SDK loses a show and says nothing; once the orchestrator gives up on it, that show's late
+// reports reach no one (a late close would end, or pay, another request), while the next show,
+// of a fresh ad, is heard as usual.
+TEST_F(IronSourceTest, AShowGivenUpOnDropsItsLateReportsAndTheNextShowIsHeard) {
+  for (const bool rewarded : {false, true}) {
+    SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+    TearDown();
+    SetUp();
+    listener.heard.clear();
+    (rewarded ? settings->rewarded : settings->interstitial).silentNextShow = true;
+    network->InitAdsNetWork(&listener);
+    Run(0.5);
+    ASSERT_TRUE(rewarded ? network->ShowRewadedVideo() : network->ShowInterstitial());
+    Run(1);
+    EXPECT_EQ(sdk->overlay(), nullptr) << "a silent show puts nothing up";
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"started ironsource"});
+
+    network->AbandonShow(rewarded);
+    mediation::MediationEvents& events = sdk->events();
+    if (rewarded) {
+      events.rewardedOpened.Invoke();
+      EXPECT_FALSE(network->isShowRewardedVideo);
+      events.rewardedGranted.Invoke();
+      events.rewardedClosed.Invoke();
+    } else {
+      events.interstitialShown.Invoke();
+      EXPECT_FALSE(network->isShowInterstitial);
+      events.interstitialClosed.Invoke();
+    }
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"started ironsource"}) << "a late report went through";
+
+    Run(3);  // the spent ad is replaced
+    ASSERT_TRUE(rewarded ? network->IsRewardedVideoAvailable() : network->IsInterstitialAvailable());
+    ASSERT_TRUE(rewarded ? network->ShowRewadedVideo() : network->ShowInterstitial());
+    Run(0.1);
+    ASSERT_TRUE(sdk->FinishAd());
+    EXPECT_EQ(listener.heard.back(), rewarded ? "rewardedClose ironsource true" : "interSuccess ironsource");
+  }
+}
+
 TEST_F(IronSourceTest, ImpressionsAreTypedByTheirAdUnitAndMissingRevenueCountsAsZero) {
   struct Case {
     const char* unit;

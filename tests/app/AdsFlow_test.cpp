@@ -62,6 +62,54 @@ TEST_F(AdsFlowTest, AWonLevelShowsTheLevelEndInterstitialAndClosingItLeavesTheNe
   EXPECT_EQ(Run("state")["level"], 7);
 }
 
+// A network that never says a word of a show: until 60 s of real time have passed, the request
+// waits and every other request is refused as another ad showing; then it fails, once, and the next
+// request is shown.
+TEST_F(AdsFlowTest, ASilentNetworkFailsItsShowAfter60sOnceAndTheNextAdShows) {
+  BootWithAds();
+  // The interstitial first: a rewarded video would cap it.
+  for (const std::string& format : {std::string("interstitial"), std::string("rewarded")}) {
+    SCOPED_TRACE(format);
+    const bool rewarded = format == "rewarded";
+    const std::string request = rewarded ? "adreq rewarded XReward" : "adreq inter NoThanks";
+    const std::string place = rewarded ? "XReward" : "NoThanks";
+    Run("ads silent " + format);
+    Run(request);
+    Run("advance 30");
+    EXPECT_EQ(Ads()["overlay"], nullptr) << "a silent show puts nothing up";
+    EXPECT_EQ(Run("adresults")["results"], Json::array());
+    Run(request);
+    Run("advance 0.2");
+    Json results = Run("adresults")["results"];
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["action"], "failed");
+    EXPECT_TRUE(Logged(rewarded ? "OnRewardedAdsFail AdsController_Another ad is showing"
+                                : "OnInterstitialFail AdsController Another ad is showing"));
+
+    Run("advance 29.7");  // 59.9 s after the silent show
+    EXPECT_EQ(Run("adresults")["results"], Json::array());
+    Run("advance 0.3");
+    results = Run("adresults")["results"];
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["place"], place);
+    EXPECT_EQ(results[0]["action"], "failed");
+    EXPECT_EQ(results[0]["mainThread"], true);
+    Run("advance 60");
+    EXPECT_EQ(Run("adresults")["results"], Json::array()) << "failed once only";
+
+    Run(request);  // a fresh ad was loaded meanwhile
+    EXPECT_EQ(Ads()["overlay"], (Json{{"kind", rewarded ? "rewarded" : "interstitial"}, {"place", place}}));
+    Run("ads finish");
+    Run("advance 0.2");
+    results = Run("adresults")["results"];
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["action"], "closed");
+    EXPECT_EQ(results[0]["arg"], rewarded ? Json(true) : Json(nullptr));
+  }
+  EXPECT_TRUE(Send("ads silent banner").contains("error"));
+  EXPECT_TRUE(Send("ads silent").contains("error"));
+}
+
 TEST_F(AdsFlowTest, ALostLevelRequestsTheLevelEndInterstitialToo) {
   BootWithAds(false);  // within the first-run delay: refused
   Run("answer QUEEN");

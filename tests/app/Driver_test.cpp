@@ -2,7 +2,9 @@
 #include "tests/app/DriverFixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -140,6 +142,89 @@ TEST_F(DriverTest, ScreenshotWritesAPngAndReportsAnUnwritablePath) {
   in.read(magic, 8);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
   EXPECT_TRUE(Run("screenshot /nonexistent-folder/shot.png").contains("error"));
+}
+
+// A picture that did not reach a file is an error, never `ok`: a device that takes no bytes, a
+// folder, a pipe; and no cut-off file is left behind.
+TEST_F(DriverTest, ScreenshotIsAnErrorWhereverThePictureCannotBeWrittenWhole) {
+  Run("start");
+  Run("advance 0.5");
+  fs::create_directories(dir / "folder");
+  ::mkfifo((dir / "pipe").c_str(), 0600);
+  for (const std::string& target : {std::string("/dev/full"), (dir / "folder").string(), (dir / "pipe").string()}) {
+    SCOPED_TRACE(target);
+    const Json answer = Run("screenshot " + target);
+    EXPECT_NE(answer.value("error", "").find("could not write " + target), std::string::npos) << answer.dump();
+  }
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
+  EXPECT_TRUE(Run("screenshot " + (dir / "shot.png").string()).value("ok", false));
+}
+
+// JSON arguments nest at most 64 levels: deeper ones (which used to overflow the stack when written
+// out again) are refused with the reason, and the driver goes on.
+TEST_F(DriverTest, JsonArgumentsDeeperThan64LevelsAreRefused) {
+  Run("start");
+  Run("advance 2.5");
+  const auto nested = [](std::size_t depth) {
+    return "{\"af_sub1\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+  };
+  const struct {
+    std::string line;
+    bool refused;
+  } cases[] = {
+      {"attribution conversion " + nested(64), false},
+      {"attribution conversion " + nested(65), true},
+      {"attribution appopen " + nested(200000), true},
+      {"ads config " + nested(65), true},
+      {"ads config " + nested(200000), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 40));
+    const Json answer = Run(c.line);
+    if (c.refused) {
+      EXPECT_NE(answer.value("error", "").find("nested deeper than 64 levels"), std::string::npos) << answer.dump();
+    } else {
+      EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
+    }
+  }
+  EXPECT_FALSE(Run("state").contains("error"));
+}
+
+// Every file the game writes in its data folder is the player's alone (0600), whatever the umask:
+// the store and its journal, the lock, the event log (also one an older version left 0644) and a
+// damaged store moved aside.
+TEST_F(DriverTest, EveryFileInTheDataFolderIsPrivateAfterASession) {
+  const mode_t old = ::umask(022);
+  driver.reset();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.db") << "this is not a database, and it is long enough to be read as one: " +
+                                         std::string(4096, 'x');
+  std::ofstream(dir / "events.jsonl") << "{\"name\": \"older\"}\n";
+  ::chmod((dir / "prefs.db").c_str(), 0644);
+  ::chmod((dir / "events.jsonl").c_str(), 0644);
+  driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  Boot();
+  Guess("CRANE");
+  Run("restart");
+  Run("advance 2.5");
+  ::umask(old);
+
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    names.push_back(name);
+    struct stat info {};
+    ASSERT_EQ(::lstat(entry.path().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << name;
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+  }
+  for (const char* expected : {"prefs.db", "lexitro.lock", "events.jsonl"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), expected), names.end()) << expected;
+  }
+  EXPECT_TRUE(std::any_of(names.begin(), names.end(),
+                          [](const std::string& n) { return n.rfind("prefs.db.corrupt-", 0) == 0; }))
+      << "the damaged store was not moved aside";
 }
 
 TEST_F(DriverTest, ClickTapsTheCentreOfTheObjectAndSaysWhatWasHit) {

@@ -123,6 +123,83 @@ TEST_F(SimProcessTest, ASecondGameOnAHeldDataFolderSaysSoAndChangesNothing) {
   EXPECT_EQ(after.answers[1].value("ok", false), true) << "the folder is free again: " << after.answers[1].dump();
 }
 
+// A lock path that cannot be locked (a folder, a dangling link) would let two games write: both
+// programs refuse to start, name the path and say why, and write nothing to the folder.
+TEST_F(SimProcessTest, ALockPathThatIsNoRegularFileRefusesBothProgramsAndNothingIsWritten) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& lock);
+    const char* says;
+  } cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }, "is a folder"},
+      {"a dangling link", [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "gone", lock); },
+       "is a symbolic link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path data = base / c.what;
+    fs::create_directories(data);
+    const fs::path lock = data / engine::DataFolderLock::kFileName;
+    c.make(lock);
+    const RunResult sim = RunSim("start\nquit\n", data);
+    EXPECT_EQ(sim.status, 1);
+    ASSERT_EQ(sim.answers.size(), 2u);
+    const std::string error = sim.answers[0].value("error", "");
+    EXPECT_NE(error.find(lock.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+
+    const CommandResult window = RunCommand("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 " +
+                                            std::string(LEXITRO_GAME) + " --data-dir '" + data.string() + "'");
+    EXPECT_EQ(window.status, 1) << window.output;
+    EXPECT_NE(window.output.find(lock.string() + " " + c.says), std::string::npos) << window.output;
+    EXPECT_FALSE(fs::exists(data / "prefs.db")) << "a refused game opened the store";
+    EXPECT_FALSE(fs::exists(data / "gone"));
+  }
+}
+
+// Every input has a bound: a line over 1 MiB ends the driver's input with an error (after the
+// lines before it were answered), and a settings file that is no regular file, is over 1 MiB or
+// nests too deep stops either program with the reason instead of reading for ever.
+TEST_F(SimProcessTest, OverLongLinesAndUnusableSettingsFilesAreRefusedWithAReason) {
+  const fs::path data = base / "d";
+  const RunResult longLine = RunSim("pref set k int 1\npref set k string " + std::string(2u << 20, 'x') +
+                                        "\npref get k\n",
+                                    data);
+  EXPECT_EQ(longLine.status, 1);
+  ASSERT_EQ(longLine.answers.size(), 2u);
+  EXPECT_EQ(longLine.answers[0]["value"], 1);
+  EXPECT_NE(longLine.answers[1].value("error", "").find("longer than 1 MiB"), std::string::npos)
+      << longLine.answers[1].dump();
+  const CommandResult endless = RunCommand("timeout 20 " + std::string(LEXITRO_SIM) + " --data-dir '" +
+                                           (base / "z").string() + "' --script /dev/zero");
+  EXPECT_EQ(endless.status, 1) << endless.output;
+  EXPECT_NE(endless.output.find("longer than 1 MiB"), std::string::npos) << endless.output;
+
+  const fs::path big = base / "big.json";
+  WriteFile(big, "{\"productName\": \"" + std::string(2u << 20, 'x') + "\"}");
+  const fs::path deep = base / "deep.json";
+  WriteFile(deep, "{\"localMediation\": " + std::string(100, '[') + std::string(100, ']') + "}");
+  const struct {
+    std::string file;
+    const char* says;
+  } files[] = {
+      {"/dev/zero", "/dev/zero is not a regular file"},
+      {base.string(), " is a folder, not a settings file"},
+      {big.string(), " is larger than 1 MiB"},
+      {deep.string(), " is nested deeper than 64 levels"},
+  };
+  for (const auto& f : files) {
+    for (const std::string& program : {std::string(LEXITRO_GAME), std::string(LEXITRO_SIM)}) {
+      SCOPED_TRACE(program + " --settings " + f.file);
+      const CommandResult r = RunCommand("env SDL_VIDEODRIVER=dummy timeout 20 " + program + " --data-dir '" +
+                                         (base / "never").string() + "' --settings '" + f.file + "'");
+      EXPECT_EQ(r.status, 2) << r.output;
+      EXPECT_NE(r.output.find(f.says), std::string::npos) << r.output;
+    }
+  }
+  EXPECT_FALSE(fs::exists(base / "never"));
+}
+
 // A release hands out nothing: the developer panel exists only with --dev-panel.
 TEST_F(SimProcessTest, TheDeveloperPanelExistsOnlyWhenSwitchedOn) {
   for (const bool on : {false, true}) {
