@@ -50,6 +50,8 @@ class MainMenu : public SceneSingleton<MainMenu> {
   void HideMainScreen();
   void NormalModeBtnOnClick();
   void OnShowToast(const std::any& param);
+  // The first tap or key of the run: a damaged save is told a second time.
+  void HeardFirstInput();
 
   bool mainScreenShown() const { return shown_; }
   // The message shown, or empty while the toast is hidden.
@@ -71,6 +73,7 @@ class MainMenu : public SceneSingleton<MainMenu> {
   engine::RoutineHandle toastTimer_;
   int playId_ = 0;
   bool shown_ = false;
+  bool heardInput_ = false;
 };
 
 }  // namespace lexitro
