@@ -141,9 +141,9 @@ int UserData::DropSalvagedOutOfRange() {
     dropped += salvage_check::Int(key, 0, kMost);
   }
   dropped += salvage_check::Int(kCurrentLevel, 1, kMost);
-  for (const char* key : {kSoundSetting, kVibrationSetting, kHighContrastSetting, kDarkThemeSetting, kHardModeSetting,
-                          kQuickSuggest, kFirstShare, kHasRate, kIsNewDay, kIsFirstOpen, kWinLevel3, kInProgress,
-                          kLossRecorded, kHardModeProgress}) {
+  for (const char* key : {kSoundSetting, kVibrationSetting, kHighContrastSetting, kDarkThemeSetting,
+                          kHardModeSetting, kQuickSuggest, kFirstShare, kHasRate, kIsNewDay, kIsFirstOpen, kWinLevel3,
+                          kInProgress, kLossRecorded, kHardModeProgress}) {
     dropped += salvage_check::Flag(key);
   }
   for (const char* key : {kCurrentDifficult, kCurrentWord, kCurrentDay, kKeyboardsProgress, kLettersProgress,
@@ -153,7 +153,8 @@ int UserData::DropSalvagedOutOfRange() {
   // A saved board is its answer, its cells and its keys: without one of them it is no board.
   if (P::GetInt(kInProgress, 0) == 1 &&
       !(P::HasKey(kCurrentWord) && P::HasKey(kLettersProgress) && P::HasKey(kKeyboardsProgress))) {
-    for (const char* key : {kInProgress, kLettersProgress, kKeyboardsProgress, kHardModeProgress, kLossRecorded}) {
+    for (const char* key :
+         {kInProgress, kLettersProgress, kKeyboardsProgress, kHardModeProgress, kLossRecorded}) {
       if (P::HasKey(key)) {
         engine::GetPrefs().DeleteKey(key);
         ++dropped;

@@ -59,8 +59,8 @@ void UserStats::SetRoundGuessDistribution(const std::vector<int>& value) {
 int UserStats::DropSalvagedOutOfRange() {
   constexpr int kMost = std::numeric_limits<int>::max();
   int dropped = 0;
-  for (const char* key : {kCurrentWinStreak, kCurrentLoseStreak, kBestStreak, kWordsGuessed, kRoundWordsGuessed,
-                          kRoundWinBySkip, kElo}) {
+  for (const char* key : {kCurrentWinStreak, kCurrentLoseStreak, kBestStreak, kWordsGuessed,
+                          kRoundWordsGuessed, kRoundWinBySkip, kElo}) {
     dropped += salvage_check::Int(key, 0, kMost);
   }
   dropped += salvage_check::Float(kWinRate, 0.0f, 1.0f);

@@ -268,7 +268,8 @@ void ScanUnderFreshFirstPage(const std::string& bytes, int pageSize, ScanResult&
     return;
   }
   // SQLite frees the image, also when it refuses it.
-  if (sqlite3_deserialize(db, "main", image, static_cast<sqlite3_int64>(total), static_cast<sqlite3_int64>(total),
+  const auto length = static_cast<sqlite3_int64>(total);
+  if (sqlite3_deserialize(db, "main", image, length, length,
                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) {
     ScanRows(db, out);
   }
@@ -575,7 +576,9 @@ std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
   return it->second;
 }
 
-bool SqlitePrefStore::Set(const std::string& key, const PrefValue& value) { return Write(Op{key, value, false}); }
+bool SqlitePrefStore::Set(const std::string& key, const PrefValue& value) {
+  return Write(Op{key, value, false});
+}
 
 bool SqlitePrefStore::DeleteKey(const std::string& key) { return Write(Op{key, std::nullopt, false}); }
 
@@ -750,7 +753,9 @@ void SqlitePrefStore::WriteFailed(const std::string& what, int rc) {
   ++stats_.failed;
   if (!noticeGiven_) noticePending_ = true;
   // Once for a run of failures: under another program's lock every write of the game fails.
-  if (!holdLogged_) Log::Error("Preferences: " + what + " failed (" + Message(db_, rc) + "); held in memory for now");
+  if (!holdLogged_) {
+    Log::Error("Preferences: " + what + " failed (" + Message(db_, rc) + "); held in memory for now");
+  }
 }
 
 }  // namespace engine

@@ -33,7 +33,9 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 
 void Scramble(std::string& bytes, std::size_t from, std::size_t count) {
   std::mt19937 random(5);
-  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) bytes[i] = static_cast<char>(random());
+  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) {
+    bytes[i] = static_cast<char>(random());
+  }
 }
 
 // A table leaf page (type 13) holding `text` and not `unless`, as an offset into the file.
@@ -45,7 +47,9 @@ std::size_t TableLeafWith(const std::string& bytes, const std::string& text, con
   return 0;
 }
 
-engine::SqlitePrefStore* Store() { return dynamic_cast<engine::SqlitePrefStore*>(engine::InstalledPrefs().get()); }
+engine::SqlitePrefStore* Store() {
+  return dynamic_cast<engine::SqlitePrefStore*>(engine::InstalledPrefs().get());
+}
 
 class StoreTroubleTest : public DriverFixture {
  protected:

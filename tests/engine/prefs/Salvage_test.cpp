@@ -42,14 +42,17 @@ std::string Filler(int i) {
 // pages hold the keys too, but with another type.
 std::size_t TableLeafHolding(const std::string& bytes, const std::string& key) {
   for (std::size_t at = kPage; at + kPage <= bytes.size(); at += kPage) {
-    if (bytes[at] == 13 && std::string_view(bytes).substr(at, kPage).find(key) != std::string_view::npos) return at;
+    const std::string_view page = std::string_view(bytes).substr(at, kPage);
+    if (bytes[at] == 13 && page.find(key) != std::string_view::npos) return at;
   }
   return 0;
 }
 
 void Scramble(std::string& bytes, std::size_t from, std::size_t count) {
   std::mt19937 random(11);
-  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) bytes[i] = static_cast<char>(random());
+  for (std::size_t i = from; i < from + count && i < bytes.size(); ++i) {
+    bytes[i] = static_cast<char>(random());
+  }
 }
 
 class SalvageTest : public ::testing::Test {
