@@ -5,6 +5,7 @@
 #include "ads/mediation/LocalMediationSdk.h"
 #include "app/SDKInitializer.h"
 #include "app/Scenes.h"
+#include "data/SaveRepair.h"
 #include "data/TamberPlayerPrefs.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -76,6 +77,8 @@ void GameHost::OpenStore() {
   }
   store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ / engine::kPrefsFileName);
   engine::SetPrefs(store_);
+  // What a damaged file gave is checked before anything of the game reads it.
+  ReviewSalvagedSave();
   TamberPlayerPrefs::ResetCache();
   SetEventLog(std::make_shared<FileEventLog>(dataDir_ / FileEventLog::kFileName));
 }

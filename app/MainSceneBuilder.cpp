@@ -170,7 +170,8 @@ void BuildMainScene(engine::Scene& scene) {
     });
   }
   if (engine::Application* app = engine::Application::Current()) {
-    app->SetKeyHandler([handle, app](int code) {
+    app->SetKeyHandler([handle, app, menuHandle](int code) {
+      if (menuHandle) menuHandle->HeardFirstInput();
       // Escape is the desktop's way back, never a key of the board.
       if (code == kKeyEscape) {
         if (engine::Scene* current = app->scene()) PressBackForEscape(*current);

@@ -1,6 +1,9 @@
 #include "data/SDKLogsPrefs.h"
 
+#include <limits>
+
 #include "data/SDKPlayerPrefs.h"
+#include "data/SaveRepair.h"
 #include "engine/Clock.h"
 
 namespace lexitro {
@@ -32,6 +35,18 @@ int SDKLogsPrefs::EngageDay() { return P::GetInt(kEngageDay, -1); }
 void SDKLogsPrefs::SetEngageDay(int value) { P::SetInt(kEngageDay, value); }
 int SDKLogsPrefs::DayFromInstall() { return P::GetInt(kDayFromInstall, -1); }
 void SDKLogsPrefs::SetDayFromInstall(int value) { P::SetInt(kDayFromInstall, value); }
+
+int SDKLogsPrefs::DropSalvagedOutOfRange() {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  return salvage_check::Int(kSessionId, -1, kMost) + salvage_check::Flag(kFirstRun) +
+         salvage_check::Text(kFirstOpenTime) + salvage_check::Int(kEngageDay, -1, kMost) +
+         salvage_check::Int(kDayFromInstall, kLeast, kMost);
+}
+
+void SDKLogsPrefs::MatchFirstRunFlag(bool progressKept) {
+  if (!P::HasKey(kFirstRun) && (progressKept || P::HasKey(kSessionId))) SetFirstRun(false);
+}
 
 int WholeDaysBetween(const engine::DateTime& from, const engine::DateTime& to) {
   return static_cast<int>((AsUtc(to).ticks - AsUtc(from).ticks) / engine::DateTime::kTicksPerDay);

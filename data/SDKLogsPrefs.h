@@ -18,6 +18,11 @@ class SDKLogsPrefs {
   static void SetEngageDay(int value);
   static int DayFromInstall();  // default -1
   static void SetDayFromInstall(int value);
+
+  // After a salvage (SaveRepair.h): drops the values out of range; gives how many keys went.
+  static int DropSalvagedOutOfRange();
+  // A lost first-run flag is "not first" again when anything of the player was kept.
+  static void MatchFirstRunFlag(bool progressKept);
 };
 
 // What one counted launch left in the counters.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <any>
+#include <limits>
 
 #include "data/DayText.h"
 #include "data/SDKPlayerPrefs.h"
+#include "data/SaveRepair.h"
 #include "engine/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "vocab/Const.h"
 #include "vocab/EventDispatcher.h"
 
@@ -129,5 +132,51 @@ std::string UserData::DataLettersProgress() { return P::GetString(kLettersProgre
 void UserData::SetDataLettersProgress(const std::string& value) { P::SetString(kLettersProgress, value); }
 std::string UserData::DataWordsShownInDay() { return P::GetString(kWordsShownInDay, ""); }
 void UserData::SetDataWordsShownInDay(const std::string& value) { P::SetString(kWordsShownInDay, value); }
+
+int UserData::DropSalvagedOutOfRange() {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  int dropped = 0;
+  for (const char* key : {kSearchItemNumber, kTargetItemNumber, kSkipItemNumber, kScoreNumber, kCoinNumber,
+                          kTotalCoin, kTotalLevel}) {
+    dropped += salvage_check::Int(key, 0, kMost);
+  }
+  dropped += salvage_check::Int(kCurrentLevel, 1, kMost);
+  for (const char* key : {kSoundSetting, kVibrationSetting, kHighContrastSetting, kDarkThemeSetting,
+                          kHardModeSetting, kQuickSuggest, kFirstShare, kHasRate, kIsNewDay, kIsFirstOpen, kWinLevel3,
+                          kInProgress, kLossRecorded, kHardModeProgress}) {
+    dropped += salvage_check::Flag(key);
+  }
+  for (const char* key : {kCurrentDifficult, kCurrentWord, kCurrentDay, kKeyboardsProgress, kLettersProgress,
+                          kWordsShownInDay}) {
+    dropped += salvage_check::Text(key);
+  }
+  // A saved board is its answer, its cells and its keys: without one of them it is no board.
+  if (P::GetInt(kInProgress, 0) == 1 &&
+      !(P::HasKey(kCurrentWord) && P::HasKey(kLettersProgress) && P::HasKey(kKeyboardsProgress))) {
+    for (const char* key :
+         {kInProgress, kLettersProgress, kKeyboardsProgress, kHardModeProgress, kLossRecorded}) {
+      if (P::HasKey(key)) {
+        engine::GetPrefs().DeleteKey(key);
+        ++dropped;
+      }
+    }
+  }
+  return dropped;
+}
+
+bool UserData::HasSavedProgress() {
+  for (const char* key : {kCurrentLevel, kCoinNumber, kTotalCoin, kTotalLevel, kScoreNumber}) {
+    if (P::HasKey(key)) return true;
+  }
+  return false;
+}
+
+void UserData::MatchFirstRunFlag(bool progressKept) {
+  if (progressKept) {
+    SetIsFirstTimeOpenGame(false);
+  } else {
+    engine::GetPrefs().DeleteKey(kIsFirstOpen);
+  }
+}
 
 }  // namespace lexitro

@@ -78,6 +78,15 @@ class UserData {
   static void SetDataLettersProgress(const std::string& value);
   static std::string DataWordsShownInDay();  // default ""
   static void SetDataWordsShownInDay(const std::string& value);
+
+  // After a salvage (SaveRepair.h): drops the values out of range, and a saved board missing one of
+  // its parts; gives how many keys went.
+  static int DropSalvagedOutOfRange();
+  // Whether any of the player's progress (level, coins, counts) is stored.
+  static bool HasSavedProgress();
+  // The first-open flag says "opened before" when progress was kept, and is cleared otherwise so
+  // that the first run sets everything up.
+  static void MatchFirstRunFlag(bool progressKept);
 };
 
 }  // namespace lexitro

@@ -1,8 +1,11 @@
 #include "data/UserStats.h"
 
+#include <limits>
 #include <string>
 
 #include "data/SDKPlayerPrefs.h"
+#include "data/SaveRepair.h"
+#include "data/StatsRules.h"
 #include "engine/Log.h"
 #include "vocab/Const.h"
 
@@ -51,6 +54,35 @@ void UserStats::SetGuessDistribution(const std::vector<int>& value) {
 std::vector<int> UserStats::RoundGuessDistribution() { return P::GetIntArray(kRoundGuessDistribution); }
 void UserStats::SetRoundGuessDistribution(const std::vector<int>& value) {
   P::SetIntArray(kRoundGuessDistribution, value);
+}
+
+int UserStats::DropSalvagedOutOfRange() {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  int dropped = 0;
+  for (const char* key : {kCurrentWinStreak, kCurrentLoseStreak, kBestStreak, kWordsGuessed,
+                          kRoundWordsGuessed, kRoundWinBySkip, kElo}) {
+    dropped += salvage_check::Int(key, 0, kMost);
+  }
+  dropped += salvage_check::Float(kWinRate, 0.0f, 1.0f);
+  dropped += salvage_check::Float(kRoundWinRate, 0.0f, 1.0f);
+  dropped += salvage_check::Float(kAverageGuess, 0.0f, static_cast<float>(kDistributionSize));
+  for (const char* key : {kGuessDistribution, kRoundGuessDistribution}) {
+    dropped += salvage_check::IntArray(key, kDistributionSize, 0, kMost);
+  }
+  return dropped;
+}
+
+bool UserStats::HasSavedStats() {
+  for (const char* key : {kWordsGuessed, kBestStreak, kCurrentWinStreak, kCurrentLoseStreak, kElo}) {
+    if (P::HasKey(key)) return true;
+  }
+  return false;
+}
+
+void UserStats::WriteMissingDistributions() {
+  for (const char* key : {kGuessDistribution, kRoundGuessDistribution}) {
+    if (!P::HasKey(key)) P::SetIntArray(key, std::vector<int>(kDistributionSize, 0));
+  }
 }
 
 int UserStats::PlayerElo() { return P::GetInt(kElo, Const::DEFAULT_ELO); }

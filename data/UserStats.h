@@ -30,6 +30,12 @@ class UserStats {
   static void SetGuessDistribution(const std::vector<int>& value);
   static std::vector<int> RoundGuessDistribution();
   static void SetRoundGuessDistribution(const std::vector<int>& value);
+  // After a salvage (SaveRepair.h): drops the values out of range; gives how many keys went.
+  static int DropSalvagedOutOfRange();
+  // Whether any count of the player's play is stored (the first run's zeros are none).
+  static bool HasSavedStats();
+  // Both distributions, six zeros where absent, as the first run would have left them.
+  static void WriteMissingDistributions();
   static int PlayerElo();  // default 34
   // Logs the warnings "Current elo: {old}" before and "New elo: {stored}" after storing.
   static void SetPlayerElo(int value);

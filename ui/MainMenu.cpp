@@ -1,8 +1,10 @@
 #include "ui/MainMenu.h"
 
 #include "core/GameManager.h"
+#include "data/SaveRepair.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "ui/MoveAheadThenBack.h"
 #include "vocab/EventDispatcher.h"
 
@@ -37,6 +39,28 @@ void MainMenu::Start() {
   ShowHome(home);
   if (GameManager* game = Game()) game->SetCurrentScreen(home ? GameScreen::MainScreen : GameScreen::PlayScreen);
   if (!toastTimer_) ShowToastObject(false);
+  // A toast lasts a second: a damaged save is told at the first frame and again at the first input,
+  // whichever the player sees.
+  if (auto notice = SaveDamageNotice()) {
+    SingletonObject::Instance().PostEvent(EventID::ShowToast, *notice);
+    const engine::Handle<MainMenu> self(this);
+    for (engine::Button* button : gameObject().scene().root().GetComponentsInChildren<engine::Button>(true)) {
+      button->onPointerDown.AddListener([self] {
+        if (self) self->HeardFirstInput();
+      });
+    }
+  } else {
+    heardInput_ = true;
+  }
+}
+
+void MainMenu::HeardFirstInput() {
+  if (heardInput_) return;
+  heardInput_ = true;
+  if (auto notice = SaveDamageNotice()) {
+    ForgetSaveDamageNotice();
+    SingletonObject::Instance().PostEvent(EventID::ShowToast, *notice);
+  }
 }
 
 void MainMenu::EnableByCanvasGroup(engine::CanvasGroup* canvasGroup, bool enable) {

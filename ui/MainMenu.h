@@ -51,6 +51,8 @@ class MainMenu : public SceneSingleton<MainMenu> {
   void HideMainScreen();
   void NormalModeBtnOnClick();
   void OnShowToast(const std::any& param);
+  // The first tap or key of the run: a damaged save is told a second time.
+  void HeardFirstInput();
 
   bool mainScreenShown() const { return shown_; }
   // The message shown, or empty while the toast is hidden.
@@ -72,6 +74,7 @@ class MainMenu : public SceneSingleton<MainMenu> {
   engine::RoutineHandle toastTimer_;
   ButtonWiring wiring_;
   bool shown_ = false;
+  bool heardInput_ = false;
 };
 
 }  // namespace lexitro

@@ -13,8 +13,8 @@ using PrefValue = std::variant<std::int32_t, float, std::string>;
 
 // The key-value preference store of 32-bit integers, 32-bit floats and strings.
 // A setter that returns true has stored the value (durable once the outermost group of writes it
-// belongs to commits); one that returns false kept it for this session only and logged why, and
-// the game goes on. Writes can be grouped so that a relaunch sees all of a group or none of it:
+// belongs to commits); one that returns false kept it in memory (reads see it; a store may write it
+// later) and logged why, and the game goes on. Writes can be grouped so that a relaunch sees all of a group or none of it:
 // see PrefTransaction.
 class PrefStore {
  public:
@@ -44,6 +44,10 @@ class PrefStore {
   bool SetFloat(const std::string& key, float value) { return Set(key, value); }
   bool SetString(const std::string& key, const std::string& value) { return Set(key, value); }
 };
+
+// A store that carried rows over from a damaged file marks it under this key (an int: how many rows
+// it read), in the same commit as the rows, for the game to check them and tell the player.
+inline constexpr const char* kSalvagedRowsKey = "prefs_salvaged_rows";
 
 // The process-wide store, installed by app/ or a test. Until one is installed, an in-memory store serves.
 PrefStore& GetPrefs();

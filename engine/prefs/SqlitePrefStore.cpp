@@ -2,11 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -133,10 +138,187 @@ long long KillAfterWrites() {
 }
 #endif
 
+// --- Salvage: plain queries over a damaged file that go on past what does not read.
+
+using Row = std::pair<std::string, PrefValue>;
+
+struct ScanResult {
+  std::map<std::string, PrefValue, std::less<>> rows;
+  std::size_t unreadable = 0;
+  bool tableFound = false;
+};
+
+// Whether the table reads from the first row after `after` on (at least that row, or its end).
+bool ReadsAfter(sqlite3_stmt* probe, std::int64_t after) {
+  sqlite3_bind_int64(probe, 1, after);
+  const int rc = sqlite3_step(probe);
+  sqlite3_reset(probe);
+  return rc == SQLITE_ROW || rc == SQLITE_DONE;
+}
+
+// Where reading can go on after a failure past `last`: a damaged page holds a run of rowids, so
+// jumps that double find a place beyond it and halving comes back to where the next good page
+// starts. nullopt when nothing further reads.
+std::optional<std::int64_t> NextReadable(sqlite3_stmt* probe, std::int64_t last) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  std::int64_t bad = last;  // reading after this fails
+  std::int64_t step = 1;
+  while (true) {
+    if (bad > kMax - step) return std::nullopt;
+    const std::int64_t candidate = bad + step;
+    if (ReadsAfter(probe, candidate)) {
+      std::int64_t good = candidate;
+      while (good - bad > 1) {
+        const std::int64_t middle = bad + (good - bad) / 2;
+        (ReadsAfter(probe, middle) ? good : bad) = middle;
+      }
+      return good;
+    }
+    bad = candidate;
+    if (step < (std::int64_t{1} << 61)) step *= 2;
+  }
+}
+
+// Every row of the prefs table that still reads, in rowid order, skipping what fails.
+void ScanRows(sqlite3* db, ScanResult& out) {
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_stmt* probe = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid > ?1 ORDER BY rowid", -1,
+                         &rows, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db, "SELECT rowid FROM prefs WHERE rowid > ?1 ORDER BY rowid LIMIT 1", -1, &probe,
+                         nullptr) != SQLITE_OK) {
+    sqlite3_finalize(rows);
+    return;
+  }
+  out.tableFound = true;
+  std::int64_t last = std::numeric_limits<std::int64_t>::min();
+  while (true) {
+    sqlite3_bind_int64(rows, 1, last);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+      last = sqlite3_column_int64(rows, 0);
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
+      // An int the game never wrote (a damaged cell) has no int32 to become.
+      const std::int64_t wide = sqlite3_column_int64(rows, 3);
+      if (sqlite3_column_int(rows, 2) == kInt && (wide < std::numeric_limits<std::int32_t>::min() ||
+                                                   wide > std::numeric_limits<std::int32_t>::max())) {
+        continue;
+      }
+      std::optional<PrefValue> value = ColumnValue(rows, 2);
+      if (key == nullptr || !value) continue;
+      out.rows.insert_or_assign(std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(rows, 1))),
+                                std::move(*value));
+    }
+    sqlite3_reset(rows);
+    if (rc == SQLITE_DONE) break;
+    ++out.unreadable;
+    const std::optional<std::int64_t> next = NextReadable(probe, last);
+    if (!next) break;
+    last = *next;
+  }
+  sqlite3_finalize(rows);
+  sqlite3_finalize(probe);
+}
+
+void PutBigEndian32(unsigned char* at, std::uint32_t value) {
+  for (int i = 3; i >= 0; --i) {
+    at[i] = static_cast<unsigned char>(value & 0xFFu);
+    value >>= 8;
+  }
+}
+
+// The first page of a new, empty store of this page size: a sound header and schema.
+std::optional<std::string> FreshFirstPage(int pageSize) {
+  sqlite3* db = nullptr;
+  std::optional<std::string> page;
+  if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+      sqlite3_exec(db, ("PRAGMA page_size=" + std::to_string(pageSize)).c_str(), nullptr, nullptr, nullptr) ==
+          SQLITE_OK &&
+      sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (bytes != nullptr && size >= pageSize) {
+      page = std::string(reinterpret_cast<char*>(bytes), static_cast<std::size_t>(pageSize));
+    }
+    sqlite3_free(bytes);
+  }
+  sqlite3_close(db);
+  return page;
+}
+
+// The damaged file's pages under a fresh first page: a header or schema overwritten no longer
+// hides the rows. Our table is always the file's first (root page 2), as a fresh first page says.
+void ScanUnderFreshFirstPage(const std::string& bytes, int pageSize, ScanResult& out) {
+  const auto size = static_cast<std::size_t>(pageSize);
+  if (bytes.size() < 2 * size) return;
+  std::optional<std::string> first = FreshFirstPage(pageSize);
+  if (!first) return;
+  const std::size_t pages = bytes.size() / size;
+  const std::size_t total = pages * size;
+  auto* image = static_cast<unsigned char*>(sqlite3_malloc64(total));
+  if (image == nullptr) return;
+  std::memcpy(image, first->data(), size);
+  std::memcpy(image + size, bytes.data() + size, total - size);
+  PutBigEndian32(image + 28, static_cast<std::uint32_t>(pages));  // the database size in pages
+  std::memcpy(image + 92, image + 24, 4);                        // which makes that size valid
+  sqlite3* db = nullptr;
+  if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
+    sqlite3_free(image);
+    sqlite3_close(db);
+    return;
+  }
+  // SQLite frees the image, also when it refuses it.
+  const auto length = static_cast<sqlite3_int64>(total);
+  if (sqlite3_deserialize(db, "main", image, length, length,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) {
+    ScanRows(db, out);
+  }
+  sqlite3_close(db);
+}
+
+// The page size a header gives, if it gives a valid one.
+std::optional<int> HeaderPageSize(const std::string& bytes) {
+  if (bytes.size() < 100) return std::nullopt;
+  const int raw = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+  const int size = raw == 1 ? 65536 : raw;
+  if (size < 512 || (size & (size - 1)) != 0) return std::nullopt;
+  return size;
+}
+
+ScanResult ReadWhatStillReads(const std::filesystem::path& file) {
+  ScanResult best;
+  // 1. The file as SQLite opens it, with its WAL (moved aside with it), read only.
+  {
+    sqlite3* db = nullptr;
+    const std::string uri = "file:" + UriPath(file.string()) + "?mode=ro";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      ScanRows(db, best);
+    }
+    sqlite3_close(db);
+  }
+  if (best.tableFound && !best.rows.empty()) return best;
+  // 2. Its pages under a fresh first page, at the header's page size or, if the header is gone,
+  // at each size SQLite allows; the one that reads most wins.
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int> sizes;
+  if (const std::optional<int> size = HeaderPageSize(bytes)) {
+    sizes.push_back(*size);
+  } else {
+    sizes = {4096, 1024, 2048, 8192, 16384, 32768, 65536, 512};
+  }
+  for (const int size : sizes) {
+    ScanResult attempt;
+    ScanUnderFreshFirstPage(bytes, size, attempt);
+    if (attempt.rows.size() > best.rows.size()) best = std::move(attempt);
+  }
+  return best;
+}
+
 }  // namespace
 
 SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
-    : file_(std::move(file)), options_(options) {
+    : file_(std::move(file)), options_(options), waitMs_(options.openWaitMs) {
   std::error_code ec;
   const bool existed = std::filesystem::exists(file_, ec);
   // Made here, so SQLite's files beside it (-wal, -shm) take its private mode.
@@ -147,20 +329,24 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
   if (rc == SQLITE_OK) {
     persistent_ = true;
   } else if (existed && FileIsDamaged(rc) && MoveAside()) {
-    // A damaged file is kept aside for inspection and a fresh store starts.
+    // A damaged file is kept aside for inspection and a fresh store starts with what still reads.
     Log::Error("Preferences file " + file_.string() + " is damaged (" + sqlite3_errstr(rc) + "); kept as " +
                movedAside_->string() + ", starting a fresh store");
     MakePrivateFile(file_);
     rc = OpenAt(file_.string());
     persistent_ = rc == SQLITE_OK;
+    if (persistent_) SalvageFrom(*movedAside_);
   }
   if (!persistent_) {
     // Anything else leaves the file alone.
     OpenInMemoryCopy(sqlite3_errstr(rc));
-    return;
   }
+  LoadKnown();
+  waitMs_ = options_.busyTimeoutMs;
+  if (!persistent_) return;
   if (options_.journal == Journal::Wal && options_.checkpointOnWorker) {
-    checkpointer_ = std::make_unique<SqliteCheckpointer>(file_, options_.busyTimeoutMs);
+    // The worker may wait for a lock: it holds up no frame.
+    checkpointer_ = std::make_unique<SqliteCheckpointer>(file_, options_.openWaitMs);
     // Replaces SQLite's own automatic checkpoint, which would run on this (the game's) thread.
     sqlite3_wal_hook(db_, &SqlitePrefStore::OnWalCommit, this);
   }
@@ -168,6 +354,14 @@ SqlitePrefStore::SqlitePrefStore(std::filesystem::path file, Options options)
 
 SqlitePrefStore::~SqlitePrefStore() {
   while (!groups_.empty()) RollbackGroup();  // an unfinished group is not stored at all
+  if (!held_.empty()) {
+    // Leaving is no frame: a lock may be waited for a little.
+    waitMs_ = options_.openWaitMs;
+    if (!StoreHeldNow()) {
+      Log::Error("Preferences: " + std::to_string(held_.size()) +
+                 " groups of writes could not be stored before closing and are lost");
+    }
+  }
   checkpointer_.reset();
   Close();
 }
@@ -182,7 +376,7 @@ int SqlitePrefStore::OpenAt(const std::string& location) {
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+  sqlite3_busy_handler(db_, &SqlitePrefStore::OnBusy, this);
   // SQLite opens a file it may not write read-only without a word; the game must know.
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY);
 
@@ -215,13 +409,12 @@ int SqlitePrefStore::OpenAt(const std::string& location) {
     sqlite3_stmt** stmt;
     const char* sql;
   } statements[] = {
-      {&select_, "SELECT type, value FROM prefs WHERE key = ?1"},
       {&upsert_, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)"},
       {&erase_, "DELETE FROM prefs WHERE key = ?1"},
       {&eraseAll_, "DELETE FROM prefs"},
   };
-  for (const auto& s : statements) {
-    rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
+  for (const auto& st : statements) {
+    rc = sqlite3_prepare_v3(db_, st.sql, -1, SQLITE_PREPARE_PERSISTENT, st.stmt, nullptr);
     if (rc != SQLITE_OK) return fail(rc);
   }
   return SQLITE_OK;
@@ -265,7 +458,7 @@ void SqlitePrefStore::OpenInMemoryCopy(const std::string& reason) {
 }
 
 void SqlitePrefStore::Close() {
-  for (sqlite3_stmt** stmt : {&select_, &upsert_, &erase_, &eraseAll_}) {
+  for (sqlite3_stmt** stmt : {&upsert_, &erase_, &eraseAll_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -302,6 +495,55 @@ bool SqlitePrefStore::MoveAside() {
   return true;
 }
 
+void SqlitePrefStore::SalvageFrom(const std::filesystem::path& damaged) {
+  const ScanResult found = ReadWhatStillReads(damaged);
+  // The rows and the mark that says so are one commit: a kill leaves both or neither.
+  int rc = Exec("BEGIN IMMEDIATE");
+  std::size_t copied = 0;
+  for (const auto& [key, value] : found.rows) {
+    if (rc != SQLITE_OK) break;
+    if (key == kSalvagedRowsKey) continue;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    BindValue(upsert_, value);
+    rc = StepWrite(upsert_);
+    ++copied;
+  }
+  if (rc == SQLITE_OK) {
+    sqlite3_bind_text(upsert_, 1, kSalvagedRowsKey, -1, SQLITE_STATIC);
+    constexpr auto kMostRows = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+    BindValue(upsert_, static_cast<std::int32_t>(std::min(copied, kMostRows)));
+    rc = StepWrite(upsert_);
+  }
+  if (rc == SQLITE_OK) rc = Exec("COMMIT");
+  if (rc != SQLITE_OK) {
+    if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+    Log::Error("Preferences: the rows read from the damaged file could not be stored: " + Message(db_, rc));
+    copied = 0;
+  }
+  salvaged_ = Salvage{copied, found.unreadable};
+  Log::Error("Preferences: " + std::to_string(copied) + " values carried over from the damaged file (" +
+             std::to_string(found.unreadable) + " places did not read)");
+}
+
+void SqlitePrefStore::LoadKnown() {
+  known_.clear();
+  sqlite3_stmt* rows = nullptr;
+  if (db_ == nullptr || sqlite3_prepare_v2(db_, kSelectAll, -1, &rows, nullptr) != SQLITE_OK) return;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+    std::optional<PrefValue> value = ColumnValue(rows, 1);
+    if (key == nullptr) continue;
+    if (!value) {
+      Log::Warning(std::string("Preferences: unknown stored type under ") + key);
+      continue;
+    }
+    known_.insert_or_assign(std::string(key), std::move(*value));
+  }
+  if (rc != SQLITE_DONE) Log::Error("Preferences: reading the stored values failed: " + Message(db_, rc));
+  sqlite3_finalize(rows);
+}
+
 int SqlitePrefStore::Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
 int SqlitePrefStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
@@ -310,108 +552,138 @@ int SqlitePrefStore::OnWalCommit(void* self, sqlite3*, const char*, int pages) {
   return SQLITE_OK;
 }
 
+// SQLite's own busy timeout would sleep on the game's thread; this one sleeps only while a wait is
+// allowed (at open and close), and counts what it met.
+int SqlitePrefStore::OnBusy(void* self, int attempts) {
+  constexpr int kStepMs = 5;
+  auto* store = static_cast<SqlitePrefStore*>(self);
+  ++store->stats_.busy;
+  if (attempts * kStepMs >= store->waitMs_) return 0;
+  ++store->stats_.busyWaits;
+  sqlite3_sleep(kStepMs);
+  return 1;
+}
+
 std::uint64_t SqlitePrefStore::Checkpoints() const { return checkpointer_ ? checkpointer_->Completed() : 0; }
 
 void SqlitePrefStore::WaitForCheckpoints() {
   if (checkpointer_) checkpointer_->WaitIdle();
 }
 
-std::optional<PrefValue> SqlitePrefStore::Stored(const std::string& key) const {
-  if (unsavedDeleteAll_ || select_ == nullptr) return std::nullopt;
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  std::optional<PrefValue> result;
-  const int rc = sqlite3_step(select_);
-  if (rc == SQLITE_ROW) {
-    result = ColumnValue(select_, 0);
-    if (!result) Log::Warning("Preferences: unknown stored type under " + key);
-  } else if (rc != SQLITE_DONE) {
-    Log::Error("Preferences: reading " + key + " failed: " + Message(db_, rc));
-  }
-  sqlite3_reset(select_);
-  sqlite3_clear_bindings(select_);
-  return result;
-}
-
 std::optional<PrefValue> SqlitePrefStore::Get(const std::string& key) const {
-  if (const auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-  return Stored(key);
+  const auto it = known_.find(key);
+  if (it == known_.end()) return std::nullopt;
+  return it->second;
 }
 
-bool SqlitePrefStore::Set(const std::string& key, const PrefValue& value) { return Write(key, value); }
+bool SqlitePrefStore::Set(const std::string& key, const PrefValue& value) {
+  return Write(Op{key, value, false});
+}
 
-bool SqlitePrefStore::DeleteKey(const std::string& key) { return Write(key, std::nullopt); }
+bool SqlitePrefStore::DeleteKey(const std::string& key) { return Write(Op{key, std::nullopt, false}); }
 
-bool SqlitePrefStore::Write(const std::string& key, const std::optional<PrefValue>& value) {
-  // The same value again costs a read, not a write; one whose earlier write failed is tried again.
-  if (!unsaved_.contains(key) && Stored(key) == value) {
+bool SqlitePrefStore::DeleteAll() { return Write(Op{std::string(), std::nullopt, true}); }
+
+void SqlitePrefStore::Apply(const Op& op) {
+  if (op.all) {
+    known_.clear();
+  } else if (op.value) {
+    known_.insert_or_assign(op.key, *op.value);
+  } else {
+    known_.erase(op.key);
+  }
+}
+
+bool SqlitePrefStore::Write(Op op) {
+  // The same value again costs nothing: what the game sees is what is stored or held to be.
+  if (!op.all && Get(op.key) == op.value) {
     ++stats_.skipped;
-    return persistent_ && !GroupBroken();
+    return persistent_ && held_.empty() && (groups_.empty() || inTransaction_);
   }
-  if (GroupBroken()) return KeepForSession(key, value);
-  sqlite3_stmt* stmt = value ? upsert_ : erase_;
-  int rc = SQLITE_MISUSE;
-  if (stmt != nullptr) {
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (value) BindValue(stmt, *value);
-    rc = StepWrite(stmt);
-  }
-  if (rc == SQLITE_OK) {
-    unsaved_.erase(key);
-    if (!groups_.empty()) written_[key] = value;
-    ++stats_.statements;
-    Wrote(groups_.empty());
-    return persistent_;
-  }
-  WriteFailed(value ? "writing" : "deleting", key);
-  return KeepForSession(key, value);
-}
-
-bool SqlitePrefStore::GroupBroken() const { return !groups_.empty() && !inTransaction_; }
-
-bool SqlitePrefStore::KeepForSession(const std::string& key, const std::optional<PrefValue>& value) {
-  unsaved_[key] = value;
-  // Some failures (a full disk, an I/O error) end SQLite's transaction: the rest of the group must
-  // not reach the file without its first half.
-  if (inTransaction_ && sqlite3_get_autocommit(db_) != 0) {
-    inTransaction_ = false;
-    for (auto& [k, v] : written_) unsaved_.try_emplace(k, v);
-    Log::Error("Preferences: a group of writes was lost halfway; its values are kept for this session only");
-  }
-  return false;
-}
-
-bool SqlitePrefStore::DeleteAll() {
-  if (GroupBroken()) {
-    unsaved_.clear();
-    unsavedDeleteAll_ = true;
+  Apply(op);
+  if (!groups_.empty()) {
+    groupOps_.push_back(op);
+    if (!inTransaction_) return false;  // the group is held whole at its commit
+    const int rc = Execute(op, false);
+    if (rc == SQLITE_OK) return persistent_;
+    WriteFailed(op.all ? "deleting all keys" : (op.value ? "writing " : "deleting ") + op.key, rc);
+    AbandonTransaction();
     return false;
   }
-  const int rc = eraseAll_ != nullptr ? StepWrite(eraseAll_) : SQLITE_MISUSE;
-  unsaved_.clear();
-  if (rc == SQLITE_OK) {
-    unsavedDeleteAll_ = false;
-    ++stats_.statements;
-    Wrote(groups_.empty());
-    return persistent_;
-  }
-  WriteFailed("deleting", "all keys");
-  unsavedDeleteAll_ = true;
+  // A write never overtakes an older one that is still held.
+  const int rc = StoreHeldNow() ? Execute(op, true) : SQLITE_BUSY;
+  if (rc == SQLITE_OK) return persistent_;
+  WriteFailed(op.all ? "deleting all keys" : (op.value ? "writing " : "deleting ") + op.key, rc);
+  Hold(Ops{std::move(op)});
   return false;
+}
+
+int SqlitePrefStore::Execute(const Op& op, bool commit) {
+  sqlite3_stmt* stmt = op.all ? eraseAll_ : (op.value ? upsert_ : erase_);
+  if (stmt == nullptr) return SQLITE_MISUSE;
+  if (!op.all) sqlite3_bind_text(stmt, 1, op.key.data(), static_cast<int>(op.key.size()), SQLITE_STATIC);
+  if (op.value) BindValue(stmt, *op.value);
+  const int rc = StepWrite(stmt);
+  if (rc == SQLITE_OK) {
+    ++stats_.statements;
+    Wrote(commit);
+  }
+  return rc;
+}
+
+bool SqlitePrefStore::StoreHeld() { return groups_.empty() && StoreHeldNow(); }
+
+bool SqlitePrefStore::StoreHeldNow() {
+  while (!held_.empty()) {
+    // Each held group is written whole, as it would have been.
+    int rc = db_ != nullptr ? Exec("BEGIN IMMEDIATE") : SQLITE_MISUSE;
+    for (const Op& op : held_.front()) {
+      if (rc != SQLITE_OK) break;
+      rc = Execute(op, false);
+    }
+    if (rc == SQLITE_OK) rc = Exec("COMMIT");
+    if (rc != SQLITE_OK) {
+      if (db_ != nullptr && sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+      return false;
+    }
+    Wrote(true);
+    held_.pop_front();
+    ++stats_.stored;
+  }
+  if (holdLogged_) {
+    holdLogged_ = false;
+    Log::Warning("Preferences: the writes held in memory are stored now");
+  }
+  return true;
+}
+
+void SqlitePrefStore::Hold(Ops ops) {
+  if (ops.empty()) return;
+  held_.push_back(std::move(ops));
+  ++stats_.held;
+  if (!holdLogged_) {
+    holdLogged_ = true;
+    Log::Error("Preferences: writes are held in memory until the file takes them again");
+  }
+}
+
+// A failure inside a group may have ended SQLite's transaction or not; either way none of the
+// group reaches the file now, and the whole of it is held at its commit.
+void SqlitePrefStore::AbandonTransaction() {
+  if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
+  inTransaction_ = false;
 }
 
 void SqlitePrefStore::BeginGroup() {
-  groups_.push_back(Group{unsaved_, unsavedDeleteAll_, written_});
+  groups_.push_back(Group{known_, groupOps_.size()});
   const std::string depth = std::to_string(groups_.size());
   if (groups_.size() == 1) {
-    // IMMEDIATE takes the write lock now (waiting the busy timeout), not halfway through the group.
-    const int rc = db_ != nullptr ? Exec("BEGIN IMMEDIATE") : SQLITE_MISUSE;
+    groupOps_.clear();
+    // IMMEDIATE takes the write lock now, not halfway through the group; held groups go first.
+    const bool clear = StoreHeldNow();
+    const int rc = !clear ? SQLITE_BUSY : (db_ != nullptr ? Exec("BEGIN IMMEDIATE") : SQLITE_MISUSE);
     inTransaction_ = rc == SQLITE_OK;
-    if (!inTransaction_) {
-      ++stats_.failed;
-      if (!noticeGiven_) noticePending_ = true;
-      Log::Error("Preferences: a group of writes could not start (" + Message(db_, rc) +
-                 "); its values are kept for this session only");
-    }
+    if (!inTransaction_) WriteFailed("starting a group of writes", rc);
   } else if (inTransaction_) {
     Exec(("SAVEPOINT g" + depth).c_str());
   }
@@ -423,24 +695,24 @@ bool SqlitePrefStore::CommitGroup() {
   groups_.pop_back();
   if (!groups_.empty()) {
     if (inTransaction_) Exec(("RELEASE g" + depth).c_str());
-    return persistent_;
+    return persistent_ && inTransaction_;
   }
-  Overlay written = std::move(written_);
-  written_.clear();
-  if (!inTransaction_) return false;  // its values are in the session's overlay already
+  Ops ops = std::move(groupOps_);
+  groupOps_.clear();
+  if (!inTransaction_) {
+    Hold(std::move(ops));
+    return false;
+  }
   inTransaction_ = false;
   const int rc = Exec("COMMIT");
   if (rc == SQLITE_OK) {
     Wrote(true);
     return persistent_;
   }
-  // Nothing of the group reached the file; the session keeps what it wrote.
-  Log::Error("Preferences: a group of writes could not be stored (" + Message(db_, rc) +
-             "); its values are kept for this session only");
+  // Nothing of the group reached the file; it is held whole.
+  WriteFailed("storing a group of writes", rc);
   if (sqlite3_get_autocommit(db_) == 0) Exec("ROLLBACK");
-  for (auto& [key, value] : written) unsaved_[key] = std::move(value);
-  ++stats_.failed;
-  if (!noticeGiven_) noticePending_ = true;
+  Hold(std::move(ops));
   return false;
 }
 
@@ -449,9 +721,8 @@ void SqlitePrefStore::RollbackGroup() {
   const std::string depth = std::to_string(groups_.size());
   Group group = std::move(groups_.back());
   groups_.pop_back();
-  unsaved_ = std::move(group.unsaved);
-  unsavedDeleteAll_ = group.unsavedDeleteAll;
-  written_ = std::move(group.written);
+  known_ = std::move(group.known);
+  groupOps_.resize(group.ops);
   if (!inTransaction_) return;
   if (!groups_.empty()) {
     Exec(("ROLLBACK TO g" + depth).c_str());
@@ -478,12 +749,13 @@ void SqlitePrefStore::Wrote(bool commit) {
 #endif
 }
 
-void SqlitePrefStore::WriteFailed(const std::string& what, const std::string& key) {
+void SqlitePrefStore::WriteFailed(const std::string& what, int rc) {
   ++stats_.failed;
   if (!noticeGiven_) noticePending_ = true;
-  Log::Error("Preferences: " + what + " " + key + " failed (" +
-             (db_ != nullptr ? std::string(sqlite3_errmsg(db_)) : std::string("no database")) +
-             "); the value is kept for this session only");
+  // Once for a run of failures: under another program's lock every write of the game fails.
+  if (!holdLogged_) {
+    Log::Error("Preferences: " + what + " failed (" + Message(db_, rc) + "); held in memory for now");
+  }
 }
 
 }  // namespace engine

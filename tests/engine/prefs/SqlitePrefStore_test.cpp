@@ -240,6 +240,84 @@ TEST_F(SqliteStoreTest, CheckpointsRunOnTheWorkerAndLoseNothing) {
   for (int i = 0; i < 50; i += 7) EXPECT_EQ(StoredInt(File(), key(i).c_str()), i);
 }
 
+// Another program holds the write lock through several groups of the game: no write waits for it
+// (the store met the lock and never slept), the game reads its own values, the file keeps what it
+// had, and once the lock is gone the held groups are stored in order, one commit each.
+TEST_F(SqliteStoreTest, GroupsWrittenUnderAnotherProgramsLockAreHeldAndStoredWholeAfterIt) {
+  auto store = std::make_shared<SqlitePrefStore>(File());
+  store->SetInt("coins", 200);
+  store->SetInt("level", 4);
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    {
+      engine::PrefTransaction guess(store);
+      store->SetInt("coins", 150);
+      store->SetInt("level", 5);
+      EXPECT_FALSE(guess.Commit());
+    }
+    {
+      engine::PrefTransaction target(store);
+      store->SetInt("target", 1);
+      store->SetInt("coins", 120);
+    }
+    EXPECT_FALSE(store->SetString("word", "CRANE"));
+    {
+      engine::PrefTransaction outer(store);
+      store->SetInt("level", 6);
+      engine::PrefTransaction inner(store);
+      store->SetInt("coins", 999);
+      inner.Rollback();
+    }
+    EXPECT_TRUE(log.HasError());
+  }
+  EXPECT_GT(store->stats().busy, 0u) << "the lock was met";
+  EXPECT_EQ(store->stats().busyWaits, 0u) << "and never waited for";
+  EXPECT_EQ(store->stats().held, 4u);
+  EXPECT_TRUE(store->HoldsWrites());
+  EXPECT_EQ(store->GetInt("coins"), 120);
+  EXPECT_EQ(store->GetInt("level"), 6);
+  EXPECT_EQ(store->GetInt("target"), 1);
+  EXPECT_EQ(store->GetString("word"), "CRANE");
+  EXPECT_EQ(StoredInt(File(), "coins"), 200);
+  EXPECT_EQ(StoredInt(File(), "level"), 4);
+  EXPECT_FALSE(store->StoreHeld()) << "still locked";
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  const auto commits = store->stats().commits;
+  EXPECT_TRUE(store->StoreHeld());
+  EXPECT_FALSE(store->HoldsWrites());
+  EXPECT_EQ(store->stats().stored, 4u);
+  EXPECT_EQ(store->stats().commits, commits + 4) << "one commit per held group";
+  EXPECT_EQ(StoredInt(File(), "coins"), 120);
+  EXPECT_EQ(StoredInt(File(), "level"), 6);
+  EXPECT_EQ(StoredInt(File(), "target"), 1);
+  store.reset();
+  SqlitePrefStore reopened(File());
+  EXPECT_EQ(reopened.GetString("word"), "CRANE");
+  EXPECT_EQ(reopened.GetInt("coins"), 120);
+}
+
+// The wait counter is the store's own: a store allowed to wait for a lock counts its sleeps.
+TEST_F(SqliteStoreTest, AStoreAllowedToWaitForALockCountsItsWaits) {
+  SqlitePrefStore store(File(), SqlitePrefStore::Options{SqlitePrefStore::Journal::Wal, 20});
+  store.SetInt("coins", 200);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    EXPECT_FALSE(store.SetInt("coins", 75));
+  }
+  EXPECT_GT(store.stats().busyWaits, 0u);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
 // Runs `check` in a child process as a user other than the file's owner (nobody, when this is root;
 // root reads and writes any file whatever its mode), and gives the child's exit status.
 int AsAnotherUser(const std::function<int()>& check) {
@@ -346,7 +424,9 @@ class NoFileGrowth {
   void (*oldHandler_)(int) = SIG_DFL;
 };
 
-TEST_F(SqliteStoreTest, AFullDiskKeepsTheStoredValueAndTheGameGoesOnInMemory) {
+// While the disk is full the file keeps what it had and the game reads its own values; once
+// there is room again the held writes are stored (here at close, the next write would do too).
+TEST_F(SqliteStoreTest, AFullDiskHoldsTheWritesUntilThereIsRoomAgain) {
   {
     SqlitePrefStore store(File());
     store.SetInt("coins", 200);
@@ -361,13 +441,16 @@ TEST_F(SqliteStoreTest, AFullDiskKeepsTheStoredValueAndTheGameGoesOnInMemory) {
       store.SetString("name", "kept in memory");
     }
     EXPECT_TRUE(log.HasError());
+    EXPECT_TRUE(store.HoldsWrites());
     EXPECT_EQ(store.GetInt("coins"), 75);
     EXPECT_EQ(store.GetString("name"), "kept in memory");
+    EXPECT_EQ(StoredInt(File(), "coins"), 200);
     EXPECT_FALSE(store.MovedAsideTo().has_value());
   }
   EXPECT_TRUE(Aside(folder_.path()).empty());
   SqlitePrefStore reopened(File());
-  EXPECT_EQ(reopened.GetInt("coins"), 200);
+  EXPECT_EQ(reopened.GetInt("coins"), 75);
+  EXPECT_EQ(reopened.GetString("name"), "kept in memory");
 }
 
 TEST_F(SqliteStoreTest, MissingFolderFallsBackToMemoryAndTheGameGoesOn) {
