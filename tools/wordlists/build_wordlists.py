@@ -97,6 +97,10 @@ W_PRINT = 0.05
 W_LETTERS = 0.4
 W_REPEATS = 0.5
 W_CROWD = 0.3
+# The hardest pool by the readers' familiarity: a word every child knows stays in the first two pools,
+# one every adult uses in the first five, one every adult knows out of the last. Tighter ceilings do
+# not fit: the readers rate more words 4 and 5 than the easier pools hold at 250 words a pool.
+FAMILIAR_CEILINGS = {5: 1, 4: 4, 3: 6}
 # An answer nobody has reviewed takes its familiarity from its familiar count (the line that fits the
 # reviewed answers: said 10 times is about 2, 2,000 times about 5) and the pool that familiarity reads.
 FAMILIAR_AT_ZERO = 0.36
@@ -536,26 +540,59 @@ def score_of(t):
             + W_CROWD * t["crowd"])
 
 
-def grade(answers, score, floors=None):
-    """Splits the answers, easiest first, into eight pools of (nearly) equal size. Each place takes
-    the easiest word allowed there: a word of floors ({word: easiest pool}) waits for its pool."""
+def reviewed_ceilings(answers, rules):
+    """The hardest pool each answer may land in: by the readers' familiarity (FAMILIAR_CEILINGS), and
+    one pool past where a second reader put it (max_pools.txt)."""
+    out = {}
+    for w in answers:
+        limit = len(DIFFICULTS) - 1
+        if w in rules.familiarity:
+            (known, _), _ = rules.familiarity[w]
+            limit = min(limit, FAMILIAR_CEILINGS.get(int(known), limit))
+        if w in rules.max_pools:
+            limit = min(limit, DIFFICULTS.index(rules.max_pools[w][0]))
+        if limit < len(DIFFICULTS) - 1:
+            out[w] = DIFFICULTS[limit]
+    return out
+
+
+def grade(answers, score, floors=None, ceilings=None):
+    """Splits the answers, easiest first, into eight pools. Each place takes the easiest word allowed
+    there: a word of floors ({word: easiest pool}) waits for its pool, and a word of ceilings ({word:
+    hardest pool}) is taken early enough never to land beyond its pool. Without ceilings the pools are of
+    (nearly) equal size; with them, the easier pools grow where more words must fit in them, shared
+    evenly by the pools up to the one that must hold them."""
     level = {w: DIFFICULTS.index(pool) for w, pool in (floors or {}).items()}
+    limit = {w: DIFFICULTS.index(pool) for w, pool in (ceilings or {}).items()}
     key = lambda w: (score[w], w)  # noqa: E731
-    pending = iter(sorted(answers, key=key))
-    n = len(answers)
-    starts = [n * i // len(DIFFICULTS) for i in range(len(DIFFICULTS) + 1)]
-    placed, waiting = [], []
-    for i in range(len(DIFFICULTS)):
-        while len(placed) < starts[i + 1]:
-            ready = [w for w in waiting if level[w] <= i]
-            if ready:
-                w = min(ready, key=key)
-                waiting.remove(w)
-                placed.append(w)
-                continue
-            w = next(pending)
-            (waiting if level.get(w, 0) > i else placed).append(w)
-    return {diff: sorted(w.upper() for w in placed[starts[i]:starts[i + 1]]) for i, diff in enumerate(DIFFICULTS)}
+    n, count = len(answers), len(DIFFICULTS)
+    must = [sum(1 for w in answers if limit.get(w, count - 1) <= j) for j in range(count)]
+    ends, end = [], 0
+    for k in range(count - 1):
+        # An even share of what is left, or more where the words due by pool j need it, spread evenly
+        # over the pools from this one to j.
+        share = end + (n - end) // (count - k)
+        end = max([share] + [end + -(-(must[j] - end) // (j - k + 1)) for j in range(k, count - 1)])
+        ends.append(end)
+    ends.append(n)
+    left = sorted(answers, key=key)
+    placed = []
+    for i in range(count):
+        while len(placed) < ends[i]:
+            # The tightest deadline first: a pool that cannot spare a place takes a word due there.
+            due = None
+            for j in range(i, count):
+                waiting = sum(1 for w in left if limit.get(w, count - 1) <= j)
+                if waiting and waiting >= ends[j] - len(placed):
+                    due = j
+                    break
+            allowed = [w for w in left if level.get(w, 0) <= i and (due is None or limit.get(w, count - 1) <= due)]
+            if not allowed:
+                allowed = [w for w in left if due is None or limit.get(w, count - 1) <= due] or left
+            w = allowed[0]
+            left.remove(w)
+            placed.append((w, i))
+    return {diff: sorted(w.upper() for w, i in placed if i == k) for k, diff in enumerate(DIFFICULTS)}
 
 
 # --- the tutorial schedule ---------------------------------------------------------------------
@@ -595,7 +632,8 @@ def daily_list(pools, previous=None):
     random.Random(DAILY_SEED).shuffle(fresh)
     if not previous:
         return fresh
-    keep = set(words)
+    # A word stays on its day while it is an answer, even if it has moved to another pool.
+    keep = {w for ws in pools.values() for w in ws}
     new = [w for w in fresh if w not in set(previous)]
     out = []
     for w in previous:
@@ -607,15 +645,25 @@ def daily_list(pools, previous=None):
 
 
 def daily_faults(daily, pools, previous=None):
-    """The daily list is a permutation of the daily pools' words and, against the previous list,
-    changes only the days of removed words (new words may follow at the end)."""
+    """The daily list names every answer of the daily pools once (and, from an earlier edition, answers
+    that have since moved to another pool) and, against the previous list, changes only the days of
+    removed words (new words may follow at the end)."""
     if not isinstance(daily, list) or not all(isinstance(w, str) for w in daily):
         return ["%s is missing or not a list of words" % DAILY]
     faults = []
-    if sorted(daily) != daily_words(pools):
-        faults.append("%s is not a permutation of the answers of %s" % (DAILY, " ".join(DAILY_POOLS)))
+    answers = {w for ws in pools.values() for w in ws}
+    if len(set(daily)) != len(daily):
+        faults.append("%s names a word twice" % DAILY)
+    if not set(daily) <= answers:
+        faults.append("%s names words that are no answers: %s" % (DAILY, " ".join(sorted(set(daily) - answers))))
+    daily_pools = set(daily_words(pools))
+    for day, w in enumerate(daily):
+        kept = previous is not None and day < len(previous) and previous[day] == w
+        if w in answers and w not in daily_pools and not kept:
+            faults.append("%s day %d: %s is not of the daily pools" % (DAILY, day, w))
+    if not set(daily_words(pools)) <= set(daily):
+        faults.append("%s leaves out answers of %s" % (DAILY, " ".join(DAILY_POOLS)))
     if previous:
-        answers = set(daily_words(pools))
         for day, (old, now) in enumerate(zip(previous, daily)):
             if old != now and old in answers:
                 faults.append("%s day %d: %s, still an answer, was replaced by %s" % (DAILY, day, old, now))
@@ -791,7 +839,8 @@ def build(src, rules, log=lambda line: None, former=()):
             answers.append(w)
     terms = score_terms(answers, src, rules)
     score = {w: score_of(t) for w, t in terms.items()}
-    pools = grade(answers, score, {w: pool for w, (pool, _) in rules.min_pools.items() if w in score})
+    pools = grade(answers, score, {w: pool for w, (pool, _) in rules.min_pools.items() if w in score},
+                  reviewed_ceilings(answers, rules))
 
     added = []
     words = add_word_pool_to_dict(list(words), pools, lambda line: (added.append(line.split()[-1].lower()), log(line)))
@@ -911,7 +960,10 @@ def main():
 
     os.makedirs(args.out, exist_ok=True)
     files = output_files(result)
-    files[DAILY] = dump_json(daily_list(result.pools, read_daily(args.out)))
+    # Built on the list of the last commit, the one that may have shipped, so that rebuilds in a row
+    # give the same list; outside a checkout, on the list in the folder.
+    shipped = committed_daily(args.out)
+    files[DAILY] = dump_json(daily_list(result.pools, shipped if shipped is not None else read_daily(args.out)))
     for name, text in files.items():
         with open(os.path.join(args.out, name), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)

@@ -34,6 +34,7 @@ NOT_NAMES = "not_names.txt"    # capital from sentence starts, titles or address
 NAME_WORDS = "name_words.txt"  # common words that are also names: answers, with their count discounted
 OWN_WORDS = "own_words.txt"    # words of their own that the suffix rules take for inflections (breed, icing)
 MIN_POOLS = "min_pools.txt"    # answers the score grades too easy, with the easiest pool they may be in
+MAX_POOLS = "max_pools.txt"    # answers the score grades too hard, with the hardest pool they may be in
 GUESSES = "guesses.txt"        # valid guesses whatever the sources say: newer words, words filed oddly
 NOT_GUESSES = "not_guesses.txt"  # no valid guesses although a source vouches for them: names, brands, codes
 SLURS = "slurs.txt"            # slurs: neither answers nor valid guesses
@@ -46,7 +47,7 @@ class RuleError(Exception):
 
 class Rules:
     def __init__(self, exclusions, known, not_names, name_words, own_words, min_pools=None, guesses=None,
-                 not_guesses=None, slurs=None, familiarity=None):
+                 not_guesses=None, slurs=None, familiarity=None, max_pools=None):
         self.exclusions = exclusions  # [(reason name, {word: why})], in order
         self.known = known            # {word: (estimated count, why)}
         self.not_names = not_names    # {word: why}
@@ -57,6 +58,7 @@ class Rules:
         self.not_guesses = not_guesses or {}  # {word: why}
         self.slurs = slurs or {}              # {word: why}
         self.familiarity = familiarity or {}  # {word: ((familiarity 1-5, pool), why)}
+        self.max_pools = max_pools or {}  # {word: (hardest pool, why)}
 
     def excluded(self, word):
         """(reason name, why) of the first exclusion list holding the word, or None."""
@@ -72,6 +74,7 @@ class Rules:
         yield "also a name", self.name_words
         yield "a word of its own", self.own_words
         yield "no easier than", {w: why for w, (_, why) in self.min_pools.items()}
+        yield "no harder than", {w: why for w, (_, why) in self.max_pools.items()}
         yield "no guess", self.not_guesses
         yield "slur", self.slurs
 
@@ -136,6 +139,7 @@ def load(folder, pools):
         read(folder, NOT_GUESSES),
         read(folder, SLURS),
         read(folder, FAMILIARITY, pools=pools, graded=True),
+        read(folder, MAX_POOLS, pools=pools),
     )
     faults = clashes(rules)
     if faults:

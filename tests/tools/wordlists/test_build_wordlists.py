@@ -64,6 +64,7 @@ RULES = {
     "name_words.txt": "robin  a bird; also a given name\npinto  a horse; also a car",
     "own_words.txt": "breed  not bree + d",
     "min_pools.txt": "crypt  HARDVIII  y is its only vowel",
+    "max_pools.txt": "",
     "guesses.txt": "cyber  newer word\nsnark  snide remarks",
     "not_guesses.txt": "kraft  test: a brand the lists take for a word",
     "slurs.txt": "coony  test slur\nhymns  test: a slur of the common classes",
@@ -258,6 +259,23 @@ class PoolSizes(unittest.TestCase):
         for floors, expected in cases:
             with self.subTest(floors=floors):
                 pools = b.grade(words, score, floors)
+                got = "|".join(" ".join(sorted(w[1:] for w in pools[d])) for d in b.DIFFICULTS)
+                self.assertEqual(got, expected)
+
+    def test_a_ceilinged_word_is_taken_by_its_pool_and_crowded_pools_grow_evenly(self):
+        words = ["w%02d" % i for i in range(16)]  # two a pool, w00 the easiest
+        score = {w: i for i, w in enumerate(words)}
+        cases = [
+            ({"w15": "EASYI"}, "00 15|01 02|03 04|05 06|07 08|09 10|11 12|13 14"),
+            ({"w15": "MEDIUMIV"}, "00 01|02 03|04 05|06 15|07 08|09 10|11 12|13 14"),
+            ({"w01": "HARDVIII"}, "00 01|02 03|04 05|06 07|08 09|10 11|12 13|14 15"),  # already easier
+            # six words due in the first two pools fill them, three each; the rest share what is left
+            ({w: "EASYII" for w in ("w10", "w11", "w12", "w13", "w14", "w15")},
+             "10 11 12|13 14 15|00|01|02 03|04 05|06 07|08 09"),
+        ]
+        for ceilings, expected in cases:
+            with self.subTest(ceilings=ceilings):
+                pools = b.grade(words, score, ceilings=ceilings)
                 got = "|".join(" ".join(sorted(w[1:] for w in pools[d])) for d in b.DIFFICULTS)
                 self.assertEqual(got, expected)
 
@@ -531,13 +549,22 @@ class DailyList(unittest.TestCase):
         self.assertEqual(len(daily), 8)
         self.assertEqual(b.daily_faults(daily, pools, previous), [])
 
+    def test_a_word_that_moves_to_another_pool_keeps_its_day(self):
+        previous = ["GRAPE", "APPLE", "DANCE", "BREAD", "FLAME", "CHAIR", "EAGLE"]
+        pools = dict(self.POOLS, EASYI=["HEART", "APPLE"], EASYII=["BREAD", "CHAIR", "IVORY"])  # APPLE easier now
+        daily = b.daily_list(pools, previous)
+        self.assertEqual(daily, previous + ["IVORY"])
+        self.assertEqual(b.daily_faults(daily, pools, previous), [])
+
     def test_faults(self):
         previous = ["GRAPE", "APPLE", "DANCE", "BREAD", "FLAME", "CHAIR", "EAGLE"]
         swapped = ["APPLE", "GRAPE", "DANCE", "BREAD", "FLAME", "CHAIR", "EAGLE"]
         cases = [
             (None, None, "missing or not a list"),
-            (previous[:-1], None, "not a permutation"),
-            (previous + ["HOUSE"], None, "not a permutation"),     # a word of another pool
+            (previous[:-1], None, "leaves out answers"),
+            (previous + ["HOUSE"], None, "HOUSE is not of the daily pools"),  # a word of another pool
+            (previous + ["GRAPE"], None, "names a word twice"),
+            (previous + ["QUOTH"], None, "no answers: QUOTH"),
             (swapped, previous, "day 0: GRAPE, still an answer, was replaced by APPLE"),
         ]
         for daily, before, message in cases:

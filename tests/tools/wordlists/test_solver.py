@@ -73,7 +73,7 @@ class Strategies(unittest.TestCase):
         cases = [
             (up, (0,) * 8, True),
             (up[:3] + [3.25] + up[4:], (0,) * 8, True),            # a step down of 0.05: noise
-            (up[:3] + [3.15] + up[4:], (0,) * 8, False),           # 0.15: more than the tolerance
+            (up[:3] + [3.1] + up[4:], (0,) * 8, False),            # 0.2: more than the tolerance
             ([3.4] * 8, (0,) * 8, False),                           # flat: no trend
             (list(reversed(up)), (0,) * 8, False),
             ([3.5] * 8, (0, 0, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06), True),  # losses make the rise
