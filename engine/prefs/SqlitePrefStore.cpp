@@ -287,7 +287,7 @@ std::optional<int> HeaderPageSize(const std::string& bytes) {
 
 ScanResult ReadWhatStillReads(const std::filesystem::path& file) {
   ScanResult best;
-  // 1. The file as SQLite opens it, with its WAL (moved aside with it), read only.
+  // First the file as SQLite opens it, with its WAL (moved aside with it), read only.
   {
     sqlite3* db = nullptr;
     const std::string uri = "file:" + UriPath(file.string()) + "?mode=ro";
@@ -297,7 +297,7 @@ ScanResult ReadWhatStillReads(const std::filesystem::path& file) {
     sqlite3_close(db);
   }
   if (best.tableFound && !best.rows.empty()) return best;
-  // 2. Its pages under a fresh first page, at the header's page size or, if the header is gone,
+  // Else its pages under a fresh first page, at the header's page size or, if the header is gone,
   // at each size SQLite allows; the one that reads most wins.
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
