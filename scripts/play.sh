@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DLEXITRO_SHIP=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF
-cmake --build build-play -j"$(nproc)" --target lexitro
+cmake --build build-play -j"$(bash scripts/jobs.sh)" --target lexitro
 exec ./build-play/bin/lexitro "$@"

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs="$(nproc)"
+jobs="$(bash scripts/jobs.sh)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLEXITRO_WERROR=ON
 cmake --build build -j"$jobs"

@@ -62,6 +62,9 @@ void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::fun
     rest.anchored = target->transform().anchoredPosition();
     rest.world = target->transform().position();
   }
+  if (Home& home = homes_[target]; !home.target) {
+    home = {target, target->transform().anchoredPosition(), target->transform().localScale()};
+  }
   ++rest.users;
   // Feedback as the coins set off.
   if (vibrate && UserData::VibrationSetting()) Vibration::Pop();
@@ -81,7 +84,7 @@ void CollectingEffectManager::Fly(int coin, engine::GameObject* target, std::fun
 void CollectingEffectManager::PutBack(Rest& rest, bool worldOnly) {
   engine::GameObject* target = rest.target.Get();
   if (!target) return;
-  if (worldOnly) {
+  if (worldOnly && !rest.parentMoved) {
     target->transform().SetPosition(rest.world);
   } else {
     target->transform().SetPosition(rest.world);
@@ -115,6 +118,27 @@ void CollectingEffectManager::Punch(const engine::GameObject* key, bool worldOnl
                    });
   // A jump that never completes (its counter destroyed) must still let the rest go.
   if (last && !rest.punch) Release(key);
+}
+
+void CollectingEffectManager::PutBackUnder(const engine::GameObject& root) {
+  for (auto it = homes_.begin(); it != homes_.end();) {
+    engine::GameObject* target = it->second.target.Get();
+    if (!target) {
+      it = homes_.erase(it);
+      continue;
+    }
+    if (target == &root || target->IsChildOf(root)) {
+      if (auto rest = rests_.find(it->first); rest != rests_.end()) {
+        rest->second.anchored = it->second.anchored;
+        rest->second.parentMoved = true;
+        // Completed, so that a flight's last jump still lets the rest go (which may erase it).
+        if (engine::TweenPtr punch = rest->second.punch) punch->Kill(true);
+      }
+      target->transform().SetAnchoredPosition(it->second.anchored);
+      target->transform().SetLocalScale(it->second.scale);
+    }
+    ++it;
+  }
 }
 
 void CollectingEffectManager::Release(const engine::GameObject* key) {

@@ -39,10 +39,14 @@ class CollectingEffectManager : public engine::Component, public CoinFlights {
   // `txt` is not used.
   void EmitCoinSetTarget(int coin, const void* txt, engine::GameObject* target, std::function<void()> callback);
   // The shop's flight: to `target` or the shop's counter, without vibration; a jump puts back only the
-  // counter's screen position.
+  // counter's screen position (its place in the parent after PutBackUnder).
   void EmitCoin(int coinIncrease, std::function<void()> onStartTouchTarget, engine::GameObject* target = nullptr);
   // Counts every counter from balance - increaseAmount to the balance over totalDelay seconds.
   void CoinsRun(int increaseAmount, float totalDelay);
+  // Puts every counter under `root` that flights have jumped back where it rested before its first
+  // flight, place within its parent and scale, and ends its jumps. For a panel that slid while its
+  // counter jumped: a put-back on the screen alone then leaves the counter off its place in the panel.
+  void PutBackUnder(const engine::GameObject& root);
 
  protected:
   void Awake() override;
@@ -56,6 +60,13 @@ class CollectingEffectManager : public engine::Component, public CoinFlights {
     engine::Vec2 world{};
     int users = 0;
     engine::TweenPtr punch;
+    bool parentMoved = false;  // its screen place is stale: jumps put back its place in the parent
+  };
+  // Where a counter rested before its first flight, kept for the rest of the run.
+  struct Home {
+    engine::Handle<engine::GameObject> target;
+    engine::Vec2 anchored{};
+    engine::Vec2 scale{1, 1};
   };
 
   // How a flight shows: with a vibration pulse, and whether its counter is punched in world space only.
@@ -72,6 +83,7 @@ class CollectingEffectManager : public engine::Component, public CoinFlights {
 
   static inline engine::Handle<CollectingEffectManager> instance_;
   std::map<const engine::GameObject*, Rest> rests_;
+  std::map<const engine::GameObject*, Home> homes_;
 };
 
 }  // namespace lexitro

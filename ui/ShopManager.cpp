@@ -60,6 +60,8 @@ void ShopManager::ShowPanel() {
   Slide(0, 1, false);
   if (HighlightsWhenTUT* h = hlt.Get()) h->StartHighlights();
   if (engine::Image* coin = coinImgShop.Get()) coin->transform().SetAnchoredPosition(startlocalPosOfCoinImg);
+  // The counter may have jumped while the shop slid away.
+  if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) coins->PutBackUnder(gameObject());
 }
 
 void ShopManager::Hide() {

@@ -17,14 +17,28 @@ class GiftBoxTest : public DriverFixture {
   double Alpha(const std::string& path) { return Run("find " + path)["alpha"].get<double>(); }
   bool Active(const std::string& path) { return Run("find " + path)["active"].get<bool>(); }
 
+  // What `state` tells as giftBox.shown and time, read without making the whole state each frame.
+  static bool ButtonShown() {
+    const QuickSuggest* box = QuickSuggest::instance();
+    return box && box->timer().ButtonShown();
+  }
+  double GameTime() { return driver->RunningApp().time().time; }
   // Runs frames until the gift box's button is up; the seconds it took, or -1 past `limit`.
   double SecondsUntilShown(double limit) {
-    const double from = Run("state")["time"].get<double>();
+    const double from = GameTime();
     for (int frame = 0; frame < static_cast<int>(limit * 60) + 1; ++frame) {
-      if (Box()["shown"].get<bool>()) return Run("state")["time"].get<double>() - from;
+      if (ButtonShown()) return GameTime() - from;
       Run("frames 1");
     }
     return -1;
+  }
+  // Whether the button comes up within `limit` seconds, looked at once a second: a showing lasts ten.
+  bool ShownWithin(double limit) {
+    for (int second = 0; second <= static_cast<int>(limit); ++second) {
+      if (ButtonShown()) return true;
+      Run("frames 60");
+    }
+    return false;
   }
   // Wins the level being played on its first row, then waits for the next level's load.
   void WinLevel() {
@@ -297,19 +311,19 @@ TEST_F(GiftBoxTest, AClaimEndsTheGiftBoxForTheDayAndTheNextDayBringsItBack) {
   Run("ads finish");
   Run("advance 3");
   ASSERT_TRUE(Box()["claimed"].get<bool>());
-  EXPECT_LT(SecondsUntilShown(200), 0) << "not again in this run";
+  EXPECT_FALSE(ShownWithin(200)) << "not again in this run";
   EXPECT_FALSE(Active("QuickSuggest/OpenButton"));
 
   Relaunch();
   const double standing = Box()["interval"].get<double>();
-  EXPECT_LT(SecondsUntilShown(40), 0) << "not again this day";
+  EXPECT_FALSE(ShownWithin(40)) << "not again this day";
   EXPECT_EQ(Box()["interval"].get<double>(), standing) << "the timer stands still";
 
   Run("clock +86400");
   Relaunch();
   EXPECT_FALSE(Box()["claimed"].get<bool>());
-  const double shownAfter = SecondsUntilShown(25);
-  EXPECT_GT(shownAfter, 0);
+  EXPECT_FALSE(Box()["shown"].get<bool>()) << "not at once";
+  EXPECT_TRUE(ShownWithin(25));
   EXPECT_TRUE(Active("QuickSuggest/OpenButton"));
 }
 

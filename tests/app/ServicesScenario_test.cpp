@@ -7,9 +7,9 @@
 #include <chrono>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/HttpClient.h"
 #include "services/RemoteConfigManager.h"
 #include "tests/app/DriverFixture.h"
 #include "tests/support/NetTestSupport.h"
@@ -166,31 +166,39 @@ TEST_F(ServicesScenarioTest, FailedAnswersKeepTheActiveValuesAndStoreNothing) {
   EXPECT_EQ(Run("enter")["ok"], true);
 }
 
-// Answers on their way when the run ends are never heard by the next run.
+// Answers that reached the old run but were not yet handed to the game when the run ends are never
+// heard by the next run: the answers wait in the queue of a run that plays no further frame.
 TEST_F(ServicesScenarioTest, ARestartHearsNothingOfTheOldRun) {
+  // Limits no loaded machine reaches: both answers come back as answers.
+  BuildSettings settings = BuildSettings::Current();
+  settings.httpConnectTimeoutSeconds = 10;
+  settings.httpTotalTimeoutSeconds = 30;
+  BuildSettings::Install(settings);
   for (const char* path : {"/remote-config", "/v3/games/players"}) {
     const std::string body = std::string(path) == "/remote-config"
                                  ? R"({"latest_version": "9.9.9"})"
                                  : R"({"playerId": 4242, "deviceId": "d", "name": "n"})";
+    // Later than the frames between the two requests (0.7 s of game time) take on any machine.
     server->Respond({{"method", std::string(path) == "/remote-config" ? "GET" : "POST"},
                      {"path", path},
                      {"status", 200},
                      {"body", body},
-                     {"delayMs", 700},
+                     {"delayMs", 3000},
                      {"times", 1}});
   }
   Run("start");
-  Run("advance 2.5");
-  // The worker sends on the wall clock: wait until the server has both.
-  for (int i = 0; i < 100 && Paths().size() < 2; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  engine::HttpClient* http = driver->host().http();
+  ASSERT_NE(http, nullptr);
+  // Frames until both requests are on their way, then none until the restart.
+  for (int frame = 0; frame < 5 * 60 && http->InFlight() < 2; ++frame) Run("frames 1");
+  ASSERT_EQ(http->InFlight(), 2u);
+  ASSERT_EQ(http->WaitIdle(std::chrono::seconds(30)), 0u) << "the answers never came";
   auto sent = Paths();
   std::sort(sent.begin(), sent.end());
   ASSERT_EQ(sent, (std::vector<std::string>{"GET /remote-config", "POST /v3/games/players"}));
+  EXPECT_EQ(Run("pref get tamber_player_id")["value"], nullptr) << "the old run heard its answer";
   PointAt("");
   Run("restart");
-  // Long enough for both delayed answers to arrive had the old run still been listening.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   LaunchAndSettle();
   const Json state = Run("state");
   EXPECT_EQ(state["services"]["playerId"], -1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/UserData.h"
+#include "engine/RectTransform.h"
 #include "tests/app/DriverFixture.h"
 #include "ui/BackGroundForPopups.h"
 #include "ui/GetFreeCoins.h"
@@ -138,6 +139,59 @@ TEST_F(ShopTest, TheFreeCoinOfferPaysOnlyForACompletedVideo) {
       EXPECT_TRUE(earned.empty());
       Run("advance 1.1");
     }
+  }
+}
+
+// Back while the free coins still fly to the shop's counter: the shop slides away under the counter's
+// jumps, and the next opening shows the counter where it was, on the screen and within the shop, whether
+// it opens after the last landing or while the coins still land (the counter then rides with the shop).
+TEST_F(ShopTest, TheShopsCounterIsBackInPlaceAfterLeavingDuringItsFlight) {
+  const struct {
+    const char* name;
+    bool whileLanding;
+  } cases[] = {{"after the landings", false}, {"while the coins land", true}};
+  const auto xy = [](engine::Vec2 v) { return std::vector<float>{v.x, v.y}; };  // printed when they differ
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver.reset();
+    std::filesystem::remove_all(dir);
+    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    BootHome();
+    Run("click MainScreen/ShopButton");
+    Run("advance 2");  // shown, and the next video loaded
+    engine::RectTransform& counter = driver->RunningApp().Find("Shop/CoinText")->transform();
+    const engine::Vec2 anchored = counter.anchoredPosition(), world = counter.position(), scale = counter.localScale();
+    const Json rest = Run("find Shop/CoinText")["rect"];
+    Run("click Shop/FreeCoinOffer");
+    Run("ads finish");
+    ASSERT_EQ(AwaitAd(), std::vector<std::string>{"rewarded:FreeCoin"});
+    ASSERT_EQ(Run("state")["flyingCoins"], 25);
+    Run("click Shop/BackButton");
+    if (c.whileLanding) {
+      // The free-coins panel covers the shop's button by now: opened the way the items open it.
+      Run("advance 1");
+      ASSERT_GT(Run("state")["flyingCoins"], 0);
+      GetFreeCoins::instance()->Hide();
+      ShopManager::instance()->EnablePanel(true);
+      // Jumps go up and down only.
+      for (int frame = 0; frame < 60; ++frame) {
+        Run("frames 1");
+        ASSERT_EQ(counter.anchoredPosition().x, anchored.x) << "frame " << frame;
+      }
+    } else {
+      Run("advance 3");  // the hide, every landing and the free-coins panel
+      ASSERT_EQ(Run("state")["flyingCoins"], 0);
+      GetFreeCoins::instance()->Hide();
+      Run("advance 0.35");
+      Run("click MainScreen/ShopButton");
+      Run("advance 0.35");
+    }
+    ASSERT_EQ(Run("state")["flyingCoins"], 0);
+    ASSERT_EQ(ShopX(), 0);
+    EXPECT_EQ(xy(counter.anchoredPosition()), xy(anchored));
+    EXPECT_EQ(xy(counter.position()), xy(world));
+    EXPECT_EQ(xy(counter.localScale()), xy(scale));
+    EXPECT_EQ(Run("find Shop/CoinText")["rect"], rest);
   }
 }
 

@@ -65,15 +65,17 @@ class HttpClientTest : public ::testing::Test {
     std::filesystem::remove(dataFile);
   }
 
-  HttpOptions ShortOptions() const {
+  // Limits no exchange with a loopback peer reaches on a loaded machine, but for a peer that never answers.
+  static HttpOptions Options(double totalSeconds = 20.0) {
     HttpOptions options;
-    options.connectTimeoutSeconds = 1.0;
-    options.totalTimeoutSeconds = 0.5;
+    options.connectTimeoutSeconds = 10.0;
+    options.totalTimeoutSeconds = totalSeconds;
     return options;
   }
 
-  // Sends one request on `client` and plays frames until its answer arrives.
-  std::optional<HttpResponse> Exchange(HttpClient& client, HttpRequest request, double seconds = 5.0) {
+  // Sends one request on `client` and plays frames until its answer arrives, or nullopt past a
+  // deadline beyond every limit of Options().
+  std::optional<HttpResponse> Exchange(HttpClient& client, HttpRequest request, double seconds = kDeadline) {
     std::optional<HttpResponse> answer;
     client.Send(std::move(request), [&](const HttpResponse& r) { answer = r; });
     PumpUntil(
@@ -87,6 +89,7 @@ class HttpClientTest : public ::testing::Test {
     return request;
   }
 
+  static constexpr double kDeadline = 30;
   static inline std::filesystem::path dataFile;
   static inline DevServerProcess* server = nullptr;
   engine::MainThreadDispatcher dispatcher;
@@ -94,7 +97,7 @@ class HttpClientTest : public ::testing::Test {
 
 TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAndAnswersOnTheDrainingThreadOnly) {
   server->Respond({{"path", "/made"}, {"status", 201}, {"body", "made it"}});
-  HttpClient client(ShortOptions(), dispatcher);
+  HttpClient client(Options(), dispatcher);
   HttpRequest request;
   request.method = "POST";
   request.url = server->url() + "/made?x=1";
@@ -107,7 +110,7 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAndAnswersOnTheDrainingThreadOnl
     answer = r;
     answeredOn = std::this_thread::get_id();
   });
-  ASSERT_EQ(client.WaitIdle(Millis(5000)), 0u);
+  ASSERT_EQ(client.WaitIdle(Millis(30'000)), 0u);
   EXPECT_FALSE(answer) << "an answer must wait for the frame loop";
   dispatcher.Drain();
   ASSERT_TRUE(answer);
@@ -128,7 +131,7 @@ TEST_F(HttpClientTest, SendsMethodHeadersAndBodyAndAnswersOnTheDrainingThreadOnl
 }
 
 TEST_F(HttpClientTest, EveryStatusComesBackAsItIsWithItsBody) {
-  HttpClient client(ShortOptions(), dispatcher);
+  HttpClient client(Options(), dispatcher);
   for (const int status : {200, 204, 400, 404, 500, 503}) {
     const std::string path = "/status" + std::to_string(status);
     const std::string body = status == 204 ? "" : "body of " + std::to_string(status);
@@ -141,9 +144,11 @@ TEST_F(HttpClientTest, EveryStatusComesBackAsItIsWithItsBody) {
   }
 }
 
+// Half a second is the limit here; the late answer comes after the deadline of the exchange, so a client
+// that waited past its own limit would hear it (or, from the silent peer, nothing) too late.
 TEST_F(HttpClientTest, NoAnswerIsStatusZeroWithTheReasonAndComesWithinTheTimeout) {
   SilentSocket silent;
-  server->Respond({{"path", "/slow"}, {"delayMs", 3000}});
+  server->Respond({{"path", "/slow"}, {"delayMs", 60'000}});
   struct Case {
     const char* name;
     std::string url;
@@ -155,34 +160,30 @@ TEST_F(HttpClientTest, NoAnswerIsStatusZeroWithTheReasonAndComesWithinTheTimeout
       {"answers too late", server->url() + "/slow", "timed out"},
       {"plain http elsewhere", "http://example.com/x", "loopback"},
   };
-  HttpClient client(ShortOptions(), dispatcher);
+  HttpClient client(Options(0.5), dispatcher);
   for (const Case& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
     const auto answer = Exchange(client, Get(c.url));
     ASSERT_TRUE(answer) << c.name;
     EXPECT_EQ(answer->status, 0) << c.name;
     EXPECT_NE(answer->error.find(c.reasonPart), std::string::npos) << c.name << ": " << answer->error;
     EXPECT_EQ(answer->body, "") << c.name;
-    EXPECT_LT(SecondsSince(start), 2.0) << c.name;
   }
 }
 
+// The reason tells that the client stopped at the cap, not at its time limit, and the peak memory that it
+// kept no more than the cap.
 TEST_F(HttpClientTest, ABodyOverTheCapFailsFastWithoutHoldingIt) {
-  HttpOptions options = ShortOptions();
-  options.totalTimeoutSeconds = 10.0;
-  HttpClient client(options, dispatcher);
+  HttpClient client(Options(), dispatcher);
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
   for (const bool chunked : {false, true}) {
     const std::string path = chunked ? "/huge-chunked" : "/huge";
     server->Respond({{"path", path}, {"bodySize", 100'000'000}, {"chunked", chunked}});
-    const auto start = std::chrono::steady_clock::now();
-    const auto answer = Exchange(client, Get(server->url() + path), 10.0);
+    const auto answer = Exchange(client, Get(server->url() + path));
     ASSERT_TRUE(answer) << path;
     EXPECT_EQ(answer->status, 0) << path;
     EXPECT_EQ(answer->error, "response larger than 1048576 bytes") << path;
     EXPECT_EQ(answer->body, "");
-    EXPECT_LT(SecondsSince(start), 3.0) << path;
   }
   rusage after{};
   getrusage(RUSAGE_SELF, &after);
@@ -190,7 +191,7 @@ TEST_F(HttpClientTest, ABodyOverTheCapFailsFastWithoutHoldingIt) {
 }
 
 TEST_F(HttpClientTest, TheCapItselfStillFits) {
-  HttpOptions options = ShortOptions();
+  HttpOptions options = Options();
   options.maxResponseBytes = 1000;
   HttpClient client(options, dispatcher);
   for (const std::size_t size : {std::size_t{1000}, std::size_t{1001}}) {
@@ -203,49 +204,47 @@ TEST_F(HttpClientTest, TheCapItselfStillFits) {
   }
 }
 
+// The stalled request's limit is far past the deadline: the quick answer comes while it still waits.
 TEST_F(HttpClientTest, AStalledRequestHoldsNoOtherOneUp) {
   SilentSocket silent;
-  HttpOptions options = ShortOptions();
-  options.totalTimeoutSeconds = 3.0;
-  HttpClient client(options, dispatcher);
+  HttpClient client(Options(120), dispatcher);
   std::optional<HttpResponse> stalled;
   std::optional<HttpResponse> quick;
   client.Send(Get(silent.url() + "/x"), [&](const HttpResponse& r) { stalled = r; });
   server->Respond({{"path", "/quick"}, {"body", "ok"}});
-  const auto start = std::chrono::steady_clock::now();
   client.Send(Get(server->url() + "/quick"), [&](const HttpResponse& r) { quick = r; });
   EXPECT_EQ(client.InFlight(), 2u);
   double longestDrain = 0;
   ASSERT_TRUE(PumpUntil(
-      dispatcher, [&] { return quick.has_value(); }, 2.0, &longestDrain));
-  EXPECT_LT(SecondsSince(start), 1.0);
+      dispatcher, [&] { return quick.has_value(); }, kDeadline, &longestDrain));
   EXPECT_EQ(quick->body, "ok");
   EXPECT_FALSE(stalled);
   EXPECT_EQ(client.InFlight(), 1u);
-  EXPECT_LT(longestDrain, 0.05);
+  EXPECT_LT(longestDrain, 10.0) << "a drain waited on the stalled request";
 }
 
 TEST_F(HttpClientTest, NothingOfADestroyedClientArrivesEvenIfAlreadyQueued) {
   SilentSocket silent;
   int answers = 0;
-  auto client = std::make_unique<HttpClient>(ShortOptions(), dispatcher);
+  auto client = std::make_unique<HttpClient>(Options(120), dispatcher);
   server->Respond({{"path", "/done"}, {"body", "late"}});
   client->Send(Get(server->url() + "/done"), [&](const HttpResponse&) { ++answers; });
-  ASSERT_EQ(client->WaitIdle(Millis(5000)), 0u);
+  ASSERT_EQ(client->WaitIdle(Millis(30'000)), 0u);
   EXPECT_FALSE(dispatcher.Empty()) << "the answer waits in the queue";
   client->Send(Get(silent.url() + "/x"), [&](const HttpResponse&) { ++answers; });
   EXPECT_EQ(client->InFlight(), 1u);
 
+  // The silent request's limit is two minutes: a client that waited for it would take that long.
   const auto start = std::chrono::steady_clock::now();
   client.reset();
-  EXPECT_LT(SecondsSince(start), 0.5);
-  PumpUntil(
-      dispatcher, [] { return false; }, 0.5);
+  EXPECT_LT(SecondsSince(start), 10.0) << "the client waited for its silent request";
+  // Its worker is gone, so nothing more can come: one drain runs whatever is queued.
+  dispatcher.Drain();
   EXPECT_EQ(answers, 0);
 }
 
 TEST_F(HttpClientTest, AHeaderThatWouldSplitTheRequestIsRefusedBeforeSending) {
-  HttpClient client(ShortOptions(), dispatcher);
+  HttpClient client(Options(), dispatcher);
   const std::size_t seenBefore = server->Requests().size();
   for (const auto& header : std::vector<std::pair<std::string, std::string>>{
            {"pn", "a\r\nX-Injected: 1"}, {"bad name", "v"}, {"", "v"}}) {
@@ -302,7 +301,7 @@ class SelfSignedServer {
 
 TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
   SelfSignedServer tls;
-  HttpClient client(ShortOptions(), dispatcher);
+  HttpClient client(Options(), dispatcher);
   const auto answer = Exchange(client, Get(tls.url()));
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 0);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,6 +67,16 @@ TEST(FrameClockTimersTest, NothingOfAnEndedRunFiresInTheNextOne) {
   EXPECT_EQ(ran, 0);
 }
 
+// Polls `done` until it holds; false only if it never does within a deadline no loaded machine reaches.
+bool Eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 TEST(ThreadTimersTest, WorkIsHandedToTheMainThreadAndNotRunOnTheTimersOwn) {
   Application app(TimerMode::Thread);
   std::atomic<bool> ran{false};
@@ -74,16 +85,15 @@ TEST(ThreadTimersTest, WorkIsHandedToTheMainThreadAndNotRunOnTheTimersOwn) {
     onMain = MainThreadDispatcher::IsMainThread();
     ran = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(80));
-  EXPECT_FALSE(ran) << "due, but only a frame may run it";
-  EXPECT_EQ(app.timers().PendingCount(), 0u);
+  ASSERT_TRUE(Eventually([&] { return app.timers().PendingCount() == 0; })) << "the timer never came due";
+  EXPECT_FALSE(ran) << "handed over, but only a frame may run it";
   app.Step(kFrame);
   EXPECT_TRUE(ran);
   EXPECT_TRUE(onMain);
 
   std::atomic<int> late{0};
   app.timers().After(0.01, [&] { ++late; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(Eventually([&] { return app.timers().PendingCount() == 0; })) << "the timer never came due";
   app.timers().CancelAll();  // handed over already, but cancelled before any frame ran it
   app.Step(kFrame);
   EXPECT_EQ(late, 0);

@@ -271,7 +271,7 @@ TEST_F(Registration, AnAnswerForAnEndedRunIsNotHeard) {
                    {"body", R"({"playerId":77,"deviceId":"d","name":"n"})"}});
   GameServices::Instance().Initialize();
   NewLaunch();  // the run ends while the registration is on its way
-  EXPECT_EQ(http->WaitIdle(Millis(3000)), 0u);
+  EXPECT_EQ(http->WaitIdle(Millis(30'000)), 0u);
   Settle();
   EXPECT_EQ(TamberPlayerPrefs::PlayerId(), -1);
   EXPECT_FALSE(GameServices::IsInitialized());

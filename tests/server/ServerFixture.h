@@ -78,7 +78,7 @@ class ServerFixture : public ServicesFixture {
   }
 
   // Plays frames until nothing is in flight and every answer has been heard.
-  void Settle(double seconds = 5.0) {
+  void Settle(double seconds = 30.0) {
     auto& dispatcher = engine::MainThreadDispatcher::Instance();
     PumpUntil(
         dispatcher, [&] { return http->InFlight() == 0 && dispatcher.Empty(); }, seconds, &longestDrain);

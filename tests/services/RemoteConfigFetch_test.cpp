@@ -100,11 +100,11 @@ class RemoteConfigFetch : public ServicesFixture {
     double longestDrain = 0;
     EXPECT_TRUE(PumpUntil(
         engine::MainThreadDispatcher::Instance(),
-        [] { return RemoteConfigManager::firebaseFectchComplete(); }, 5.0, &longestDrain));
+        [] { return RemoteConfigManager::firebaseFectchComplete(); }, 30.0, &longestDrain));
     EXPECT_LT(longestDrain, 0.05);
-    // A few more frames: the event is not raised again.
-    PumpUntil(
-        engine::MainThreadDispatcher::Instance(), [] { return false; }, 0.05);
+    // Once nothing is in flight, one more frame runs whatever is left: the event is not raised again.
+    EXPECT_EQ(http->WaitIdle(Millis(30'000)), 0u);
+    engine::MainThreadDispatcher::Instance().Drain();
     return done;
   }
 
@@ -186,9 +186,9 @@ TEST_F(RemoteConfigFetch, ALaunchFetchesOnce) {
   RemoteConfigManager::InitializeRemoteConfig();
   PumpUntil(
       engine::MainThreadDispatcher::Instance(), [] { return RemoteConfigManager::firebaseFectchComplete(); },
-      5.0);
+      30.0);
   ASSERT_TRUE(RemoteConfigManager::firebaseFectchComplete());
-  EXPECT_EQ(http->WaitIdle(Millis(1000)), 0u);
+  EXPECT_EQ(http->WaitIdle(Millis(30'000)), 0u);
   const auto paths = server->RequestPaths();
   ASSERT_EQ(paths.size(), before + 1);
   EXPECT_EQ(paths.back(), "GET /remote-config");
@@ -202,7 +202,7 @@ TEST_F(RemoteConfigFetch, AnAnswerOfAnEndedLaunchIsNotHeard) {
   RemoteConfigManager::Reset();  // the launch ends while its fetch is on its way
   int done = 0;
   RemoteConfigManager::OnRemoteConfigDone().AddListener([&] { ++done; });
-  EXPECT_EQ(http->WaitIdle(Millis(3000)), 0u);
+  EXPECT_EQ(http->WaitIdle(Millis(30'000)), 0u);
   engine::MainThreadDispatcher::Instance().Drain();
   EXPECT_EQ(done, 0);
   EXPECT_FALSE(RemoteConfigManager::firebaseFectchComplete());
