@@ -31,8 +31,8 @@ enum class TimerMode { FrameClock, Thread };
 
 // One player action, one stored group. Everything a frame does is one group of the preference
 // store's writes (SetActionGroup): the inputs it handles, the dispatched work and timers' outcomes it
-// runs (an ad's reward), its routines' and tweens' steps and the scene it changes to; so do the app's
-// pause and return. A kill then leaves the stored state of before the frame or of after it, never
+// runs (an ad's reward), its routines' and tweens' steps and the scene it changes to; the app's pause
+// and its return are one group each. A kill then leaves the stored state of before the frame or of after it, never
 // half of an action whose writes are spread over several setters or objects. Per frame rather than
 // per input: an action's writes also come from a routine's first step or a timer in the same frame,
 // and a frame is the smallest span that holds them all; grouping a frame's few actions together loses
