@@ -86,6 +86,7 @@ void Application::ApplyPendingScene() {
 GameObject* Application::Find(std::string_view path) const { return scene_ ? scene_->Find(path) : nullptr; }
 
 void Application::Step(double dt) {
+  const std::shared_ptr<void> group = OpenActionGroup();
   inStep_ = true;
   time_.Advance(dt);
   timers_->Poll();
@@ -164,6 +165,7 @@ bool Application::NeedsRedraw() const { return forceRedraw_ || (scene_ && scene_
 void Application::GoToBackground() {
   if (inBackground_) return;
   inBackground_ = true;
+  const std::shared_ptr<void> group = OpenActionGroup();
   onApplicationPause.Invoke(true, PauseCause::Background);
 }
 
@@ -172,10 +174,14 @@ void Application::ReturnFromBackground(double awaySeconds) {
   inBackground_ = false;
   time_.AdvanceRealOnly(awaySeconds);
   forceRedraw_ = true;
+  const std::shared_ptr<void> group = OpenActionGroup();
   onApplicationPause.Invoke(false, PauseCause::Background);
 }
 
-void Application::SetCoveredByOverlay(bool covered) { onApplicationPause.Invoke(covered, PauseCause::Overlay); }
+void Application::SetCoveredByOverlay(bool covered) {
+  const std::shared_ptr<void> group = OpenActionGroup();
+  onApplicationPause.Invoke(covered, PauseCause::Overlay);
+}
 
 void Application::HandleBackendEvent(const InputEvent& event, double now) {
   switch (event.type) {

@@ -29,6 +29,16 @@ enum class PauseCause { Background, Overlay };
 // Which real-time timers a run uses (RealTimeTimers.h).
 enum class TimerMode { FrameClock, Thread };
 
+// One player action, one stored group. Everything a frame does is one group of the preference
+// store's writes (SetActionGroup): the inputs it handles, the dispatched work and timers' outcomes it
+// runs (an ad's reward), its routines' and tweens' steps and the scene it changes to; the app's pause
+// and its return are one group each. A kill then leaves the stored state of before the frame or of after it, never
+// half of an action whose writes are spread over several setters or objects. Per frame rather than
+// per input: an action's writes also come from a routine's first step or a timer in the same frame,
+// and a frame is the smallest span that holds them all; grouping a frame's few actions together loses
+// nothing. An action must not spread its stored effects over several frames: it stores them at once
+// and animates after.
+//
 // The frame loop of one run. Owns the Time, RoutineRunner and TweenManager (installed as their
 // Current() while it lives), the current scene, the input queue and the audio device in use.
 //
@@ -41,6 +51,9 @@ class Application {
  public:
   using SceneBuilder = std::function<void(Scene&)>;
   using KeyHandler = std::function<void(int keyCode)>;
+  // Opens a group of stored writes; dropping what it returns ends the group (committed, or rolled
+  // back when dropped by an exception). The store is above the engine, so the app supplies it.
+  using ActionGroup = std::function<std::shared_ptr<void>()>;
 
   explicit Application(TimerMode timerMode = TimerMode::FrameClock);
   // Tears the scene down (OnDisable, OnDestroy) and restores the previous Current() instances.
@@ -93,6 +106,8 @@ class Application {
   void InjectKey(int keyCode);
   // Receives every physical key (game key codes, Backend.h).
   void SetKeyHandler(KeyHandler handler) { keyHandler_ = std::move(handler); }
+  // Wraps each frame and each pause or return (see the note above the class); none by default.
+  void SetActionGroup(ActionGroup group) { actionGroup_ = std::move(group); }
   // What a press at `position` would hit now (nullptr: nothing).
   GameObject* HitTest(Vec2 position) const;
 
@@ -124,6 +139,7 @@ class Application {
   void ProcessInput();
   void HandleBackendEvent(const InputEvent& event, double now);
   bool Busy() const;
+  std::shared_ptr<void> OpenActionGroup() const { return actionGroup_ ? actionGroup_() : nullptr; }
 
   Time time_;
   std::unique_ptr<RealTimeTimers> timers_;
@@ -134,6 +150,7 @@ class Application {
   std::vector<InputEvent> input_;
   PointerInput pointer_;
   KeyHandler keyHandler_;
+  ActionGroup actionGroup_;
   AudioDevice* audio_ = nullptr;
   bool inStep_ = false;
   bool applyingScene_ = false;

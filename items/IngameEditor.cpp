@@ -6,6 +6,7 @@
 #include "data/UserData.h"
 #include "items/ItemManager.h"
 #include "ui/CollectingEffectManager.h"
+#include "vocab/CommonFunctions.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
@@ -84,7 +85,7 @@ void IngameEditor::IncreaseItems() {
 }
 
 void IngameEditor::IncreaseCoins() {
-  UserData::SetCoinNumber(UserData::CoinNumber() + kMoreCoins);
+  UserData::SetCoinNumber(SaturatingAdd(UserData::CoinNumber(), kMoreCoins));
   if (CollectingEffectManager* coins = CollectingEffectManager::Instance()) {
     coins->CoinsRun(kMoreCoins, 1);
   } else {

@@ -3,6 +3,7 @@
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "services/GameAnalytics.h"
+#include "vocab/CommonFunctions.h"
 
 namespace lexitro {
 namespace {
@@ -27,7 +28,7 @@ int ItemCount(ItemType type) {
 }
 
 void AddItemCount(ItemType type, int amount) {
-  const int count = ItemCount(type) + amount;
+  const int count = SaturatingAdd(ItemCount(type), amount);
   switch (type) {
     case ItemType::Search: UserData::SetSearchItemNumber(count); return;
     case ItemType::Target: UserData::SetTargetItemNumber(count); return;

@@ -10,6 +10,7 @@
 #include "ui/AdRequests.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/PopupSlide.h"
+#include "vocab/CommonFunctions.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
@@ -82,8 +83,8 @@ void GetFreeCoins::PlayAdsToClaim() {
 }
 
 void GetFreeCoins::PayFreeCoins(int amount) {
-  UserData::SetCoinNumber(UserData::CoinNumber() + amount);
-  UserData::SetTotalCoin(UserData::TotalCoin() + amount);
+  UserData::SetCoinNumber(SaturatingAdd(UserData::CoinNumber(), amount));
+  UserData::SetTotalCoin(SaturatingAdd(UserData::TotalCoin(), amount));
   engine::Log::Debug("free coin success");
   GameAnalytics::LogEarnVirtualCurrency(amount, "reward_video", "coin", UserData::CurrentLevel());
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ struct RunResult {
   std::vector<nlohmann::json> answers;
 };
 
+// The binary run: this build's, or LEXITRO_SIM_BINARY's (another build's, to compare).
+inline std::string SimBinary() {
+  const char* other = std::getenv("LEXITRO_SIM_BINARY");
+  return other != nullptr && *other != '\0' ? other : LEXITRO_SIM;
+}
+
 // `environment` is put before the command, as "NAME=value ..." for env(1); `options` after it.
 inline RunResult RunSim(const std::string& input, const std::filesystem::path& dataDir,
                         const std::string& environment = "", const std::string& options = "") {
@@ -27,7 +34,7 @@ inline RunResult RunSim(const std::string& input, const std::filesystem::path& d
     std::fputs(input.c_str(), f);
     std::fclose(f);
   }
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " + std::string(LEXITRO_SIM) + " " +
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + environment + " " + SimBinary() + " " +
                               options + " --data-dir '" + dataDir.string() + "' < '" + script.string() + "' 2>/dev/null";
   RunResult result;
   FILE* pipe = ::popen(command.c_str(), "r");

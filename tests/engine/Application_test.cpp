@@ -63,6 +63,36 @@ TEST(ApplicationTest, StepRunsThePhasesInOrder) {
   EXPECT_EQ(log, (Log{"dispatch", "key 97", "update", "routine", "tween", "end of frame"}));
 }
 
+// The app's group of stored writes holds all of a frame, its scene change included, and each pause
+// and return; nothing of a frame runs outside it.
+TEST(ApplicationTest, EachFrameAndEachPauseIsOneActionGroup) {
+  Log log;
+  Application app;
+  app.SetActionGroup([&log] {
+    log.push_back("begin");
+    return std::shared_ptr<void>(nullptr, [&log](void*) { log.push_back("end"); });
+  });
+  app.SetKeyHandler([&log, &app](int) {
+    log.push_back("key");
+    app.LoadScene([&log](Scene&) { log.push_back("scene"); });
+  });
+  app.routines().Start(nullptr, [](Log* l) -> Routine {
+    co_await EndOfFrame();
+    l->push_back("end of frame");
+  }(&log));
+  app.onApplicationPause.AddListener([&log](bool paused, PauseCause) { log.push_back(paused ? "pause" : "back"); });
+  MainThreadDispatcher::Instance().Enqueue([&log] { log.push_back("dispatch"); });
+  app.timers().After(0, [&log] { log.push_back("timer"); });
+  app.InjectKey('a');
+  app.Step(kFrame);
+  EXPECT_EQ(log, (Log{"begin", "dispatch", "timer", "key", "end of frame", "scene", "end"}));
+  log.clear();
+  app.GoToBackground();
+  app.ReturnFromBackground(1);
+  app.SetCoveredByOverlay(true);
+  EXPECT_EQ(log, (Log{"begin", "pause", "end", "begin", "back", "end", "begin", "pause", "end"}));
+}
+
 TEST(ApplicationTest, WorkFromAnotherThreadRunsOnTheNextStep) {
   Application app;
   app.LoadScene([](Scene&) {});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/Random.h"
 #include "items/ItemRules.h"
 #include "tests/items/ItemsFixture.h"
+#include "ui/GetFreeCoins.h"
 
 namespace lexitro {
 namespace {
@@ -61,6 +63,23 @@ TEST_F(ItemRulesTest, ANewPlayerUsesTheFreeItemsFirstThenPays) {
 }
 
 // Coins exactly at each price pay it; one below, nothing is spent or written and the shop is asked for.
+// Stored figures may hold anything: an addition at the top of the range stays there instead of
+// wrapping to a negative balance or count.
+TEST_F(ItemRulesTest, CoinsAndItemsAddedAtTheTopOfTheRangeStayThere) {
+  UserData::SetCoinNumber(INT_MAX - 10);
+  UserData::SetTotalCoin(INT_MAX - 5);
+  GetFreeCoins::PayFreeCoins(25);
+  EXPECT_EQ(UserData::CoinNumber(), INT_MAX);
+  EXPECT_EQ(UserData::TotalCoin(), INT_MAX);
+  for (ItemType type : {ItemType::Skip, ItemType::Search, ItemType::Target}) {
+    SetCount(type, INT_MAX - 1);
+    AddItemCount(type, 3);
+    EXPECT_EQ(ItemCount(type), INT_MAX) << static_cast<int>(type);
+    AddItemCount(type, -1);
+    EXPECT_EQ(ItemCount(type), INT_MAX - 1) << static_cast<int>(type);
+  }
+}
+
 TEST_F(ItemRulesTest, CoinsAtThePricePayAndOneBelowRequestTheShop) {
   for (ItemType type : {ItemType::Search, ItemType::Target, ItemType::Skip}) {
     const int cost = PricingOf(type).cost;
