@@ -3,6 +3,7 @@
 #include "ads/AdsController.h"
 #include "ads/AudienceAdsManager.h"
 #include "ads/mediation/LocalMediationSdk.h"
+#include "app/LazyGroupStore.h"
 #include "app/SDKInitializer.h"
 #include "app/Scenes.h"
 #include "data/SaveRepair.h"
@@ -29,6 +30,8 @@ namespace lexitro {
 
 namespace {
 
+constexpr int kHeldRetryFrames = 30;
+
 std::shared_ptr<mediation::LocalMediationSettings> ShippedMediationSettings() {
   std::string problems;
   auto settings = std::make_shared<mediation::LocalMediationSettings>(
@@ -37,53 +40,6 @@ std::shared_ptr<mediation::LocalMediationSettings> ShippedMediationSettings() {
   return settings;
 }
 
-// The store the game writes through: a group whose writes have not begun costs nothing. Every frame
-// is a group (Application::SetActionGroup), and most frames write nothing; the file's transaction
-// (and the write lock it takes) starts at a group's first write. An equal value (which the store
-// would skip) starts none either.
-class LazyGroupStore final : public engine::PrefStore {
- public:
-  explicit LazyGroupStore(std::shared_ptr<engine::SqlitePrefStore> store) : store_(std::move(store)) {}
-
-  std::optional<engine::PrefValue> Get(const std::string& key) const override { return store_->Get(key); }
-  bool Set(const std::string& key, const engine::PrefValue& value) override {
-    if (pending_ > 0 && store_->Get(key) == value) return store_->IsPersistent();
-    Begin();
-    return store_->Set(key, value);
-  }
-  bool DeleteKey(const std::string& key) override {
-    if (pending_ > 0 && !store_->HasKey(key)) return store_->IsPersistent();
-    Begin();
-    return store_->DeleteKey(key);
-  }
-  bool DeleteAll() override {
-    Begin();
-    return store_->DeleteAll();
-  }
-  // Groups not begun are the innermost ones: a write begins them all, outermost first.
-  void BeginGroup() override { ++pending_; }
-  bool CommitGroup() override {
-    if (pending_ == 0) return store_->CommitGroup();
-    --pending_;
-    return store_->IsPersistent();
-  }
-  void RollbackGroup() override {
-    if (pending_ == 0) {
-      store_->RollbackGroup();
-    } else {
-      --pending_;
-    }
-  }
-  std::optional<std::string> TakeNotice() override { return store_->TakeNotice(); }
-
- private:
-  void Begin() {
-    for (; pending_ > 0; --pending_) store_->BeginGroup();
-  }
-
-  std::shared_ptr<engine::SqlitePrefStore> store_;
-  int pending_ = 0;
-};
 
 }  // namespace
 
@@ -163,7 +119,12 @@ void GameHost::Start() {
   // One player action, one stored group: see the note on engine::Application. (This replaces the old
   // rule that a read-modify-write of the store needs no guard: true of threads, as only the main
   // thread writes, but a kill between two writes of one action lost or doubled progress.)
-  app_->SetActionGroup([]() -> std::shared_ptr<void> { return std::make_shared<engine::PrefTransaction>(); });
+  app_->SetActionGroup([this, frames = 0]() mutable -> std::shared_ptr<void> {
+    // Writes held while another program locked the file go in soon after it lets go, not only at the
+    // next write (a kill in between would lose them): a try every half second costs no wait.
+    if (store_ && store_->HoldsWrites() && ++frames % kHeldRetryFrames == 0) store_->StoreHeld();
+    return std::make_shared<engine::PrefTransaction>();
+  });
   mediationSdk_ = std::make_shared<mediation::LocalMediationSdk>(mediationSettings_);
   mediation::SetMediationSdk(mediationSdk_);
   app_->LoadScene(BuildSplashScene);

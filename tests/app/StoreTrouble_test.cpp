@@ -9,6 +9,7 @@
 #include <random>
 
 #include "DriverFixture.h"
+#include "app/LazyGroupStore.h"
 #include "data/SaveRepair.h"
 #include "data/UserData.h"
 #include "data/UserStats.h"
@@ -48,7 +49,8 @@ std::size_t TableLeafWith(const std::string& bytes, const std::string& text, con
 }
 
 engine::SqlitePrefStore* Store() {
-  return dynamic_cast<engine::SqlitePrefStore*>(engine::InstalledPrefs().get());
+  auto* game = dynamic_cast<LazyGroupStore*>(engine::InstalledPrefs().get());
+  return game != nullptr ? &game->Inner() : nullptr;
 }
 
 class StoreTroubleTest : public DriverFixture {
@@ -160,8 +162,9 @@ TEST_F(StoreTroubleTest, ALockHeldByAnotherProgramStallsNothingAndLosesNothing) 
 
   ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
+  Run("advance 1");
+  EXPECT_FALSE(Store()->HoldsWrites()) << "what was held goes in once the lock is gone, with no new write";
   const Json afterRelease = Guess("MOUSE");
-  EXPECT_FALSE(Store()->HoldsWrites()) << "the next write stored what was held";
   EXPECT_EQ(Store()->stats().busyWaits, 0u);
 
   Relaunch();
