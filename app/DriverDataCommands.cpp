@@ -1,5 +1,8 @@
 // The driver's commands over the player's stored data and the event log: pref and events.
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
@@ -73,9 +76,11 @@ Json Events(Driver& d, const DriverCommand&) {
   EventLog& log = GetEventLog();
   std::uint64_t& mark = d.AreaState<EventsMark>().mark;
   Json events = Json::array();
-  for (const std::string& line : log.LinesSince(mark)) events.push_back(Json::parse(line, nullptr, false));
+  const std::vector<std::string> lines = log.LinesSince(mark);
+  const std::size_t dropped = lines.size() > kDriverBufferEntries ? lines.size() - kDriverBufferEntries : 0;
+  for (std::size_t i = dropped; i < lines.size(); ++i) events.push_back(Json::parse(lines[i], nullptr, false));
   mark = log.Mark();
-  return Json{{"ok", true}, {"events", events}};
+  return Json{{"ok", true}, {"events", events}, {"dropped", dropped}};
 }
 
 }  // namespace
