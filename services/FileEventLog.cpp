@@ -25,10 +25,16 @@ void FileEventLog::Append(const std::string& line) {
   std::lock_guard lock(mutex_);
   std::error_code error;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
+  // Bounded: a full log becomes the one old file kept, and a new one starts.
+  if (std::filesystem::file_size(path_, error) >= kRotateBytes && !error) {
+    std::filesystem::rename(path_, OldPath(), error);
+  }
   std::ofstream out(path_, std::ios::binary | std::ios::app);
   out << line << '\n';
   out.flush();
   if (!out) engine::Log::Warning("Event log write failed: " + path_.string());
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               error);
 }
 
 std::uint64_t FileEventLog::Mark() const {
