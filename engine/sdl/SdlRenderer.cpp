@@ -56,6 +56,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       shapes_(std::make_unique<SdlShapeCache>(renderer)),
       text_(std::make_unique<SdlTextCache>(renderer)),
       pictures_(std::make_unique<SdlPictureCache>(renderer)) {
+  // A GPU pays per call, the software renderer per blended pixel: there the nine-slice's opaque fills,
+  // written without blending, are cheaper than one blended copy.
+  SDL_RendererInfo info;
+  wholeShapes_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   BeginFrame(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
 }
 
@@ -129,7 +133,7 @@ void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thicknes
   const int y1 = static_cast<int>(std::lround(px.y + px.h));
   // A plain rectangle is one fill already; a rounded or outlined one is one copy of its cached
   // picture instead of four corners and three or four fills.
-  if ((radius > 0 || t > 0) && !alwaysBlend_) {
+  if ((radius > 0 || t > 0) && wholeShapes_ && !alwaysBlend_) {
     bool made = false;
     if (SDL_Texture* shape = shapes_->WholeShape(x1 - x0, y1 - y0, radius, t, &made)) {
       if (made) ApplyClip();  // a new picture is drawn with the target switched

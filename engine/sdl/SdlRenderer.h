@@ -65,6 +65,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlPictureCache> pictures_;
   bool warnedNoRotation_ = false;
   bool alwaysBlend_ = false;
+  bool wholeShapes_ = false;  // rounded and outlined shapes as one copy of a cached picture
 };
 
 }  // namespace engine
