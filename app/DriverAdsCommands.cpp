@@ -1,7 +1,10 @@
 // The driver's commands on ads and the platform around them: away, net, ads, adreq, adresults and
 // logs, and the ads' part of `state`.
+#include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AdsController.h"
@@ -25,10 +28,33 @@ using mediation::AdFormat;
 using mediation::LocalMediationSdk;
 
 // What the area hears between commands. Log lines may come from any thread.
+// What a run records between two looks: the newest kDriverBufferEntries, and how many older ones were
+// dropped, so a long run that never asks stays within bounds.
+struct Recent {
+  std::deque<Json> entries;
+  std::uint64_t dropped = 0;
+
+  void Add(Json entry) {
+    entries.push_back(std::move(entry));
+    if (entries.size() > kDriverBufferEntries) {
+      entries.pop_front();
+      ++dropped;
+    }
+  }
+  // The answer's two fields under `name`, and empty again.
+  void TakeInto(Json& answer, const char* name) {
+    answer[name] = Json::array();
+    for (Json& entry : entries) answer[name].push_back(std::move(entry));
+    answer["dropped"] = dropped;
+    entries.clear();
+    dropped = 0;
+  }
+};
+
 struct AdsArea {
-  std::vector<Json> results;
+  Recent results;
   std::mutex logMutex;
-  std::vector<Json> logs;
+  Recent logs;
 };
 
 const char* LevelName(engine::LogLevel level) {
@@ -190,17 +216,16 @@ Json AdRequestCommand(Driver& d, const DriverCommand& c) {
 }
 
 Json AdResults(Driver& d, const DriverCommand&) {
-  std::vector<Json>& results = d.AreaState<AdsArea>().results;
-  Json answer{{"ok", true}, {"results", Json(results)}};
-  results.clear();
+  Json answer{{"ok", true}};
+  d.AreaState<AdsArea>().results.TakeInto(answer, "results");
   return answer;
 }
 
 Json Logs(Driver& d, const DriverCommand&) {
   AdsArea& area = d.AreaState<AdsArea>();
   std::lock_guard lock(area.logMutex);
-  Json answer{{"ok", true}, {"logs", Json(area.logs)}};
-  area.logs.clear();
+  Json answer{{"ok", true}};
+  area.logs.TakeInto(answer, "logs");
   return answer;
 }
 
@@ -241,11 +266,11 @@ void RegisterAdsCommands(DriverCommandTable& table) {
     AdsArea* area = &d.AreaState<AdsArea>();
     engine::Log::SetRecorder([area](engine::LogLevel level, std::string_view message) {
       std::lock_guard lock(area->logMutex);
-      area->logs.push_back(Json{{"level", LevelName(level)}, {"text", std::string(message)}});
+      area->logs.Add(Json{{"level", LevelName(level)}, {"text", std::string(message)}});
     });
     AdsController::SetDeliveryObserver([area](const AdDelivery& delivery) {
       const bool rewarded = delivery.kind == AdRequest::Kind::Rewarded;
-      area->results.push_back(Json{{"kind", rewarded ? "rewarded" : "interstitial"},
+      area->results.Add(Json{{"kind", rewarded ? "rewarded" : "interstitial"},
                                    {"place", delivery.place},
                                    {"action", delivery.closed ? "closed" : "failed"},
                                    {"arg", delivery.reward ? Json(*delivery.reward) : Json(nullptr)},

@@ -1,7 +1,10 @@
 // The driver's commands over the player's stored data and the event log: pref and events.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
@@ -78,12 +81,14 @@ Json Events(Driver& d, const DriverCommand&) {
   Json events = Json::array();
   // The file is outside the process (an earlier run wrote it, anyone may edit it): a line that is
   // no JSON, or nests too deep to write out again, is answered as its text.
-  for (const std::string& line : log.LinesSince(mark)) {
-    std::optional<Json> event = engine::ParseOutsideOrderedJson(line);
-    events.push_back(event ? std::move(*event) : Json(line));
+  const std::vector<std::string> lines = log.LinesSince(mark);
+  const std::size_t dropped = lines.size() > kDriverBufferEntries ? lines.size() - kDriverBufferEntries : 0;
+  for (std::size_t i = dropped; i < lines.size(); ++i) {
+    std::optional<Json> event = engine::ParseOutsideOrderedJson(lines[i]);
+    events.push_back(event ? std::move(*event) : Json(lines[i]));
   }
   mark = log.Mark();
-  return Json{{"ok", true}, {"events", events}};
+  return Json{{"ok", true}, {"events", events}, {"dropped", dropped}};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,10 @@
 namespace lexitro {
 
 class GameManager;
+
+// How many entries the driver keeps of each record it answers from (logs, ad results, events): the
+// newest, with a count of the older ones dropped.
+constexpr std::size_t kDriverBufferEntries = 10000;
 
 // A command that cannot be carried out; its message becomes the answer's "error".
 struct CommandError : std::runtime_error {

@@ -152,6 +152,13 @@ int ChildMain(const fs::path& dir) {
     facts["framesToPlayScreen"] = frames;
 
     Steps(app, 30);
+    // The home screen over the play screen, settled: drawn again as it is, then after a step that
+    // turns its rays.
+    Steps(app, 60);
+    render(app);
+    Measure("home_render", 1, [&] { render(app); });
+    app.Step(kStep);
+    Measure("home_step_render", 1, [&] { render(app); });
     Tap(app, "MainScreen/PlayButton");  // from level 3 the game opens on the home screen
     driver.ExecuteLine("answer CRANE");
     Steps(app, 240);  // everything settled
@@ -382,6 +389,8 @@ struct Row {
 const std::vector<Row> kRows = {
     {"idle_frame", "idle frame (update)", "instr"},
     {"idle_render", "idle render", "instr"},
+    {"home_render", "home screen render", "instr"},
+    {"home_step_render", "home screen render, rays turned", "instr"},
     {"reveal_render", "render during the reveal", "instr"},
     {"confetti_render", "render during confetti", "instr"},
     {"tap", "tap on a key (its frame)", "instr"},

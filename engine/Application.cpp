@@ -207,58 +207,69 @@ bool Application::Busy() const {
 bool Application::AmbientRedrawPending() const { return scene_ && scene_->ambientDirty(); }
 
 void Application::Run(Backend& backend) {
-  if (!audio_) audio_ = &backend.Audio();
-  lastStepReal_ = backend.RealSeconds();
-  double lastDraw = -1e9;
-  bool sleptIdle = false;
-  bool wasPresentable = true;
   while (!quit_) {
-    InputEvent event;
-    while (backend.PollEvent(event)) HandleBackendEvent(event, backend.RealSeconds());
+    const double wait = RunOnce(backend);
     if (quit_) break;
-    // In the background no frame runs, as on a phone; the time away is added at the return.
-    if (inBackground_) {
-      backend.WaitEvent(maxIdleSleep);
-      continue;
-    }
-
-    const double now = backend.RealSeconds();
-    double dt = now - lastStepReal_;
-    // A deliberate idle sleep is real game time; any other long gap is a hitch and is capped.
-    if (!sleptIdle) dt = std::min(dt, maxDeltaTime);
-    lastStepReal_ = now;
-    Step(std::max(0.0, dt));
-
-    // Nothing is drawn while the window cannot be seen; coming back shows whatever changed meanwhile.
-    const bool presentable = backend.Presentable();
-    if (presentable && !wasPresentable) forceRedraw_ = true;
-    wasPresentable = presentable;
-    const double ambientPeriod = ambientFrameRate > 0 ? 1.0 / ambientFrameRate : 0.0;
-    const bool changed = NeedsRedraw();
-    const bool ambientDue = AmbientRedrawPending() && now - lastDraw >= ambientPeriod - 1e-4;
-    if (presentable && (changed || ambientDue)) {
-      Render(backend.BeginFrame());
-      backend.EndFrame();
-      lastDraw = now;
-    }
-
-    // Full frame rate while something moves; ambient decoration at ambientFrameRate; otherwise sleep
-    // until an event or the next due routine.
-    const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
-    double wait = 1.0 / fps - (backend.RealSeconds() - now);
-    sleptIdle = false;
-    if (!(presentable && changed) && !Busy()) {
-      double idle = std::min({routines_.SecondsUntilNextWake(time_), timers_->SecondsUntilNext(), maxIdleSleep});
-      if (presentable && ambientPeriod > 0 && (tweens_.AmbientCount() > 0 || AmbientRedrawPending())) {
-        idle = std::min(idle, ambientPeriod - (backend.RealSeconds() - now));
-      }
-      if (idle > wait) {
-        wait = idle;
-        sleptIdle = true;
-      }
-    }
     if (wait > 0) backend.WaitEvent(wait);
   }
+}
+
+double Application::RunOnce(Backend& backend) {
+  if (!running_) {
+    running_ = true;
+    if (!audio_) audio_ = &backend.Audio();
+    lastStepReal_ = backend.RealSeconds();
+  }
+  InputEvent event;
+  while (backend.PollEvent(event)) HandleBackendEvent(event, backend.RealSeconds());
+  if (quit_) return 0;
+  // In the background no frame runs, as on a phone; the time away is added at the return.
+  if (inBackground_) return maxIdleSleep;
+
+  const double now = backend.RealSeconds();
+  double dt = now - lastStepReal_;
+  // A deliberate idle sleep is real game time; any other long gap is a hitch and is capped.
+  if (!sleptIdle_) dt = std::min(dt, maxDeltaTime);
+  lastStepReal_ = now;
+  Step(std::max(0.0, dt));
+
+  // Nothing is drawn while the window cannot be seen; coming back shows whatever changed meanwhile.
+  const bool presentable = backend.Presentable();
+  if (presentable && !wasPresentable_) forceRedraw_ = true;
+  wasPresentable_ = presentable;
+  const int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+  const double period = 1.0 / fps;
+  const double ambientPeriod = std::max(period, ambientFrameRate > 0 ? 1.0 / ambientFrameRate : 0.0);
+  // Frames are due by the time since the last draw. A wake a hair before that (the wait's granularity,
+  // a timer's jitter) counts as on time rather than costing a whole period more.
+  constexpr double kEarly = 1e-3;
+  const double sinceDraw = now - lastDraw_;
+  const bool changed = NeedsRedraw();
+  const bool ambient = AmbientRedrawPending();
+  if (presentable && ((changed && sinceDraw >= period - kEarly) || (ambient && sinceDraw >= ambientPeriod - kEarly))) {
+    Render(backend.BeginFrame());
+    backend.EndFrame();
+    lastDraw_ = now;
+  }
+
+  // Full frame rate while something moves or waits to be drawn; ambient decoration at its own rate
+  // while it shows; otherwise sleep until an event or the next due routine or timer.
+  const double after = backend.RealSeconds();
+  sleptIdle_ = false;
+  if (Busy() || (presentable && NeedsRedraw())) {
+    const double due = presentable && NeedsRedraw() ? lastDraw_ + period : now + period;
+    return std::max(0.0, due - after);
+  }
+  double until = std::min({routines_.SecondsUntilNextWake(time_), timers_->SecondsUntilNext(), maxIdleSleep});
+  if (presentable && (ambient || AmbientRedrawPending())) {
+    // Decoration that shows: its updates run every frame, its draws come when due.
+    until = std::min(until, now + period - after);
+  } else if (presentable && tweens_.AmbientCount() > 0) {
+    // Decoration that nobody sees (hidden, faded out, covered): looked at again at the ambient rate.
+    until = std::min(until, now + ambientPeriod - after);
+  }
+  if (until > period - (after - now)) sleptIdle_ = true;
+  return std::max(0.0, until);
 }
 
 }  // namespace engine

@@ -84,6 +84,11 @@ class Application {
   // Update still runs a few times a second on an idle screen). Ambient tweens alone step and draw at
   // ambientFrameRate, and only when what they change can be seen.
   void Run(Backend& backend);
+  // One wake of that loop: the backend's events, a step with the real delta, and a draw when a frame
+  // is due (by the time since the last draw: ambientFrameRate for ambient changes alone, the target
+  // frame rate for the rest). Answers how many seconds to wait for events before the next call. Run
+  // calls it until Quit; a platform whose own loop calls back once a frame (a browser's) calls it there.
+  double RunOnce(Backend& backend);
   // Draws the current scene (or a black frame without one); clears the redraw flag.
   void Render(Renderer& renderer);
   // Something visible changed since the last Render (ambient changes aside).
@@ -98,7 +103,7 @@ class Application {
 
   double maxDeltaTime = 0.1;  // seconds; Run never steps further at once after a hitch
   double maxIdleSleep = 0.1;  // seconds; also bounds how late dispatcher work can start when idle
-  int ambientFrameRate = 30;  // most frames a second that ambient decoration alone may cost; 0: unlimited
+  int ambientFrameRate = 15;  // most frames a second that ambient decoration alone may cost; 0: unlimited
 
   // --- input, handled at the next Step
   void InjectPointer(Vec2 position, bool down);
@@ -157,7 +162,13 @@ class Application {
   bool quit_ = false;
   bool forceRedraw_ = true;
   bool inBackground_ = false;
-  double lastStepReal_ = 0;  // Run: the backend's real clock at the last step
+  // RunOnce: the backend's real clock at the last step and the last draw; whether the wait before this
+  // wake was an idle sleep (real game time, not a hitch).
+  double lastStepReal_ = 0;
+  double lastDraw_ = -1e9;
+  bool sleptIdle_ = false;
+  bool wasPresentable_ = true;
+  bool running_ = false;
 
   Application* previousApp_;
   Time* previousTime_;

@@ -15,6 +15,8 @@ enum class ColorRole { Background, Fill, Outline, Picture, Tint, Text, TextShado
 // own colours, so taking the filter away gives back exactly what was there. `picture` is the
 // picture's name for ColorRole::Picture (the colour is then its tint), else empty; `size` is the
 // drawn rect's in reference units (zero for the background), so a thin stroke can be told from a card.
+// A filter changes colours, never their alpha: what is opaque stays opaque, and the scene's renderer
+// skips what an opaque graphic covers without asking the filter.
 using ColorFilter = std::function<Color(ColorRole role, Color color, std::string_view picture, Vec2 size)>;
 
 }  // namespace engine

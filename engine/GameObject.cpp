@@ -158,8 +158,13 @@ void GameObject::TearDown() {
 }
 
 void GameObject::MarkDirty() const {
-  // An ambient change nobody can see is not worth a frame.
-  if (AmbientChange::Active() && (!activeInHierarchy_ || CanvasGroup::EffectiveAlpha(*this) <= 0)) return;
+  // An ambient change nobody can see is not worth a frame: hidden, faded out, or under an opaque
+  // full-screen layer at the last render (whatever uncovers it is a change of its own).
+  if (AmbientChange::Active()) {
+    const std::uint64_t last = scene_.renderCount();
+    if (!activeInHierarchy_ || (last > 0 && hiddenAt_ == last && drawnAt_ != last)) return;
+    if (CanvasGroup::EffectiveAlpha(*this) <= 0) return;
+  }
   scene_.MarkDirty();
 }
 

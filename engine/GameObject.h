@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,6 +79,12 @@ class GameObject final : public Object {
 
   void MarkDirty() const;
 
+  // What the last render saw of it (SceneRenderer): under an opaque full-screen layer, and drawn
+  // (it or something below it in the tree). Stamped with the scene's render count.
+  void NoteHiddenAt(std::uint64_t render) const { hiddenAt_ = render; }
+  void NoteDrawnAt(std::uint64_t render) const { drawnAt_ = render; }
+  std::uint64_t drawnAt() const { return drawnAt_; }
+
  private:
   friend class Scene;
 
@@ -97,6 +104,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_;
   bool destroying_ = false;
+  mutable std::uint64_t hiddenAt_ = 0;
+  mutable std::uint64_t drawnAt_ = 0;
 };
 
 template <class T, class... Args>

@@ -45,4 +45,6 @@ Color Graphic::FinalColor(Color own, const DrawContext& context, ColorRole role,
   return c;
 }
 
+Rect Graphic::OpaqueArea(Renderer&, const DrawContext&) const { return {}; }
+
 }  // namespace engine

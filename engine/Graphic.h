@@ -29,6 +29,11 @@ class Graphic : public Component {
   void SetRaycastTarget(bool value);
 
   virtual void Draw(Renderer& renderer, const DrawContext& context) const = 0;
+  // A rectangle (screen, reference units) that Draw surely covers with opaque pixels, so nothing under
+  // it needs drawing; empty (the default) when there is none.
+  virtual Rect OpaqueArea(Renderer& renderer, const DrawContext& context) const;
+  // Whether everything Draw puts down stays inside the context's rect (text can spill out of its box).
+  virtual bool StaysInRect() const { return true; }
 
  protected:
   // The colour to draw with: own colour through the context's filter, times tint, alpha times the

@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -51,6 +52,17 @@ void Image::Draw(Renderer& renderer, const DrawContext& context) const {
       renderer.StrokeRect(context.rect, cornerRadius_, outlineThickness_, outline, context.rotation);
   }
   if (clipped) renderer.PopClip();
+}
+
+Rect Image::OpaqueArea(Renderer& renderer, const DrawContext& context) const {
+  if (fillAmount_ < 1 || std::fmod(context.rotation.degrees, 360.0f) != 0) return {};
+  // A filter keeps alpha (ColorFilter.h), so opacity is known without asking it.
+  if (color().a != 255 || context.tint.a != 255 || context.alpha < 1) return {};
+  if (!picture_.empty()) return renderer.PictureOpaque(picture_) ? context.rect : Rect{};
+  // The corners are see-through; what lies inside them on both axes is not.
+  const Rect& r = context.rect;
+  const float inset = std::clamp(cornerRadius_, 0.0f, std::min(r.w, r.h) / 2);
+  return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
 }
 
 }  // namespace engine

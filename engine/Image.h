@@ -22,6 +22,7 @@ class Image : public Graphic {
   void SetFillAmount(float amount);  // clamped to 0..1
 
   void Draw(Renderer& renderer, const DrawContext& context) const override;
+  Rect OpaqueArea(Renderer& renderer, const DrawContext& context) const override;
 
  private:
   std::string picture_;

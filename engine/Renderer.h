@@ -45,6 +45,8 @@ class Renderer {
   virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
   // A picture by name from the assets' pictures folder (PNG), tinted by color. Unknown names draw nothing.
   virtual void DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation = {}) = 0;
+  // Whether the picture has no transparent pixel (drawn opaque, it hides what is under it).
+  virtual bool PictureOpaque(const std::string& /*name*/) { return false; }
   // Draw only inside rect (intersected with the current clip) until the matching PopClip.
   virtual void PushClip(const Rect& rect) = 0;
   virtual void PopClip() = 0;

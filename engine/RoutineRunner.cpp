@@ -17,6 +17,10 @@ struct RoutineRunner::Entry {
   std::coroutine_handle<> leaf;  // the innermost routine, where the next resume continues
   RoutineWait wait;
   double wakeAt = 0;  // seconds on the wait's clock
+  // While resumed from a timed wait: when that wait was due, so a timed wait made at once after it
+  // counts from there and a chain of short waits adds up to their sum, not to whole frames each.
+  RoutineWait::Kind dueKind = RoutineWait::Kind::None;
+  double dueAt = 0;
   long suspendFrame = 0;
   int running = 0;  // > 0 while on the call stack: its frame must not be destroyed then
   bool stopped = false;
@@ -49,8 +53,15 @@ void detail::SuspendRunning(std::coroutine_handle<> at, RoutineWait wait) {
   const Time& time = running.runner->Now();
   entry.leaf = at;
   entry.suspendFrame = time.frameCount;
-  if (wait.kind == RoutineWait::Kind::GameTime) entry.wakeAt = time.time + wait.seconds;
-  if (wait.kind == RoutineWait::Kind::RealTime) entry.wakeAt = time.realtimeSinceStartup + wait.seconds;
+  const bool carried = wait.kind == entry.dueKind;
+  if (wait.kind == RoutineWait::Kind::GameTime) {
+    entry.wakeAt = std::max(carried ? entry.dueAt + wait.seconds : 0.0, time.time + (carried ? 0.0 : wait.seconds));
+  }
+  if (wait.kind == RoutineWait::Kind::RealTime) {
+    entry.wakeAt = std::max(carried ? entry.dueAt + wait.seconds : 0.0,
+                            time.realtimeSinceStartup + (carried ? 0.0 : wait.seconds));
+  }
+  entry.dueKind = RoutineWait::Kind::None;
   entry.wait = std::move(wait);
 }
 
@@ -84,12 +95,16 @@ RoutineHandle RoutineRunner::Start(const void* owner, Routine routine) {
 void RoutineRunner::Resume(Entry& entry) {
   const Running outer = running;
   running = {this, &entry};
+  const bool timed = entry.wait.kind == RoutineWait::Kind::GameTime || entry.wait.kind == RoutineWait::Kind::RealTime;
+  entry.dueKind = timed ? entry.wait.kind : RoutineWait::Kind::None;
+  entry.dueAt = entry.wakeAt;
   entry.wait = {};
   ++entry.running;
   ++passDepth_;
   entry.leaf.resume();
   --passDepth_;
   --entry.running;
+  entry.dueKind = RoutineWait::Kind::None;
   running = outer;
 
   if (entry.root.Done()) {

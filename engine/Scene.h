@@ -53,6 +53,9 @@ class Scene {
   // Only ambient changes are waiting to be drawn.
   bool ambientDirty() const { return ambientDirty_; }
   void ClearDirty() { dirty_ = ambientDirty_ = false; }
+  // Renders so far (SceneRenderer counts them; GameObject's hidden and drawn stamps refer to them).
+  std::uint64_t renderCount() const { return renderCount_; }
+  std::uint64_t BeginRender() { return ++renderCount_; }
 
   // What the scene's caches depend on, as counters that move on every change. The engine's objects
   // and components call these; each kind of change implies the ones below it.
@@ -107,6 +110,7 @@ class Scene {
   std::uint64_t transformVersion_ = 1;
   bool dirty_ = true;
   bool ambientDirty_ = false;
+  std::uint64_t renderCount_ = 0;
   bool abandoned_ = false;
 };
 

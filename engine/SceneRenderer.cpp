@@ -1,6 +1,10 @@
 #include "engine/SceneRenderer.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/Button.h"
 #include "engine/DrawList.h"
@@ -13,10 +17,34 @@ namespace engine {
 
 namespace {
 
+// Opaque rectangles smaller than this (reference units, each side) are not worth testing others against.
+constexpr float kMinCoverSide = 160;
+// How many opaque rectangles below the topmost full-screen one are kept to test against.
+constexpr std::size_t kMaxCovers = 8;
+
 Color TintFor(const DrawList::Entry& entry, const Graphic& graphic) {
   const Button* button = entry.button;
   return button && button->targetGraphic() == &graphic ? button->CurrentTint() : Color::White();
 }
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct Prepared {
+  std::optional<Rect> clip;
+  DrawContext context;
+  bool draw = false;
+};
 
 }  // namespace
 
@@ -24,26 +52,71 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
   const ColorFilter* filter = scene.colorFilter ? &scene.colorFilter : nullptr;
   renderer.Clear(filter ? (*filter)(ColorRole::Background, scene.clearColor, {}, {}) : scene.clearColor);
   const DrawList& list = scene.drawList();
-  std::optional<Rect> pushed;
-  for (const DrawList::Entry& entry : list.entries()) {
+  const std::vector<DrawList::Entry>& entries = list.entries();
+  const std::uint64_t render = scene.BeginRender();
+  static thread_local std::vector<Prepared> prepared;
+  prepared.assign(entries.size(), {});
+
+  // Top down: what an opaque graphic above covers is not drawn. Below an opaque layer over the whole
+  // canvas nothing is; under a smaller opaque card, only shapes that lie wholly inside it are skipped
+  // (text may spill out of its box and is always drawn).
+  const Rect canvas{0, 0, kReferenceWidth, kReferenceHeight};
+  std::vector<Rect> covers;
+  std::size_t first = 0;
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const DrawList::Entry& entry = entries[i];
     if (entry.graphicCount == 0 || !entry.object->activeInHierarchy() || !list.HasLiveGraphic(entry)) continue;
     const float alpha = list.EffectiveAlpha(entry);
     if (alpha <= 0) continue;
-
-    const std::optional<Rect> clip = list.MaskClip(entry);
-    if (clip != pushed) {
-      if (pushed) renderer.PopClip();
-      if (clip) renderer.PushClip(*clip);
-      pushed = clip;
-    }
-    if (clip && (clip->w <= 0 || clip->h <= 0)) continue;
-
+    Prepared& p = prepared[i];
+    p.clip = list.MaskClip(entry);
+    if (p.clip && (p.clip->w <= 0 || p.clip->h <= 0)) continue;
     const GameObject* object = entry.object;
-    DrawContext context;
-    context.rect = object->transform().ScreenRect();
-    context.rotation = {object->transform().ScreenRotation(), context.rect.Center()};
-    context.alpha = alpha;
-    context.filter = filter;
+    p.context.rect = object->transform().ScreenRect();
+    p.context.rotation = {object->transform().ScreenRotation(), p.context.rect.Center()};
+    p.context.alpha = alpha;
+    p.context.filter = filter;
+    bool inRect = p.context.rotation.degrees == 0;
+    for (const Graphic* g : list.Graphics(entry)) inRect = inRect && g->StaysInRect();
+    if (inRect) {
+      bool covered = false;
+      for (const Rect& c : covers) covered = covered || Contains(c, p.context.rect);
+      if (covered) continue;
+    }
+    p.draw = true;
+    bool fullScreen = false;
+    for (const Graphic* g : list.Graphics(entry)) {
+      if (!g->isActiveAndEnabled()) continue;
+      DrawContext context = p.context;
+      context.tint = TintFor(entry, *g);
+      Rect area = g->OpaqueArea(renderer, context);
+      if (p.clip) area = Intersection(area, *p.clip);
+      if (Contains(area, canvas)) {
+        fullScreen = true;
+      } else if (area.w >= kMinCoverSide && area.h >= kMinCoverSide && covers.size() < kMaxCovers) {
+        covers.push_back(area);
+      }
+    }
+    if (fullScreen) {
+      first = i;
+      break;
+    }
+  }
+  // What lies under the full-screen layer is hidden: its ambient changes wake nothing (GameObject::MarkDirty).
+  for (std::size_t i = 0; i < first; ++i) entries[i].object->NoteHiddenAt(render);
+
+  std::optional<Rect> pushed;
+  for (std::size_t i = first; i < entries.size(); ++i) {
+    const DrawList::Entry& entry = entries[i];
+    const Prepared& p = prepared[i];
+    if (!p.draw) continue;
+    for (const GameObject* o = entry.object; o && o->drawnAt() != render; o = o->parent()) o->NoteDrawnAt(render);
+    if (p.clip != pushed) {
+      if (pushed) renderer.PopClip();
+      if (p.clip) renderer.PushClip(*p.clip);
+      pushed = p.clip;
+    }
+    DrawContext context = p.context;
     for (const Graphic* g : list.Graphics(entry)) {
       if (!g->isActiveAndEnabled()) continue;
       context.tint = TintFor(entry, *g);

@@ -25,6 +25,7 @@ class Text : public Graphic {
   Color shadowColor() const { return style_.shadowColor; }
 
   void Draw(Renderer& renderer, const DrawContext& context) const override;
+  bool StaysInRect() const override { return false; }
 
  private:
   std::string text_;

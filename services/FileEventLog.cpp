@@ -42,6 +42,11 @@ void FileEventLog::Append(const std::string& line) {
   std::lock_guard lock(mutex_);
   std::error_code error;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), error);
+  // Bounded: a full log becomes the one old file kept, and a new one starts.
+  if (std::filesystem::file_size(path_, error) >= kRotateBytes && !error) {
+    std::filesystem::rename(path_, OldPath(), error);
+    madePrivate_ = false;
+  }
   // The log says what the player did: the player's alone, as the store is, whatever the umask. A
   // log that an older version left readable by others is narrowed once.
   if (!madePrivate_) {

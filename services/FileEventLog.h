@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 
@@ -15,6 +16,9 @@ class FileEventLog final : public EventLog {
  public:
   // The log's name in the data folder.
   static constexpr const char* kFileName = "events.jsonl";
+  // At this size the log is moved to OldPath() (replacing the one there) and a new one begins; both
+  // are readable by their owner only.
+  static constexpr std::uintmax_t kRotateBytes = 1u << 20;
 
   explicit FileEventLog(std::filesystem::path path);
 
@@ -23,6 +27,7 @@ class FileEventLog final : public EventLog {
   std::vector<std::string> LinesSince(std::uint64_t mark) const override;
 
   const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path OldPath() const { return path_.string() + ".1"; }
 
  private:
   std::filesystem::path path_;

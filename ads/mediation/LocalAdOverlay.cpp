@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/AmbientChange.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 
@@ -45,8 +46,9 @@ void LocalAdOverlay::Update() {
   }
   RefreshCountdown();
   ShowFrame(static_cast<int>(shownFor_ / kFrameSeconds) % kFrames);
-  // A gentle pulse on the call to action.
+  // A gentle pulse on the call to action: decoration, drawn at the ambient rate.
   if (engine::GameObject* cta = callToAction.Get()) {
+    engine::AmbientChange ambient;
     cta->transform().SetLocalScale(static_cast<float>(1.0 + 0.03 * std::sin(shownFor_ * 2 * 3.14159265 / 1.2)));
   }
 }

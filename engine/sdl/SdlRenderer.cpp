@@ -56,6 +56,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       shapes_(std::make_unique<SdlShapeCache>(renderer)),
       text_(std::make_unique<SdlTextCache>(renderer)),
       pictures_(std::make_unique<SdlPictureCache>(renderer)) {
+  // A GPU pays per call, the software renderer per blended pixel: there the nine-slice's opaque fills,
+  // written without blending, are cheaper than one blended copy.
+  SDL_RendererInfo info;
+  wholeShapes_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
   BeginFrame(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
 }
 
@@ -110,8 +114,9 @@ void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thicknes
   const int w = static_cast<int>(std::lround(px.w));
   const int h = static_cast<int>(std::lround(px.h));
   if (rotation.degrees != 0) {
-    if (SDL_Texture* shape = shapes_->WholeShape(w, h, radius, t)) {
-      ApplyClip();  // drawing the shape switched targets
+    bool made = false;
+    if (SDL_Texture* shape = shapes_->WholeShape(w, h, radius, t, &made)) {
+      if (made) ApplyClip();  // drawing the shape switched targets
       const SDL_FRect dst{px.x + (px.w - static_cast<float>(w)) / 2 - 1,
                           px.y + (px.h - static_cast<float>(h)) / 2 - 1, static_cast<float>(w + 2),
                           static_cast<float>(h + 2)};
@@ -126,6 +131,19 @@ void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thicknes
   const int y0 = static_cast<int>(std::lround(px.y));
   const int x1 = static_cast<int>(std::lround(px.x + px.w));
   const int y1 = static_cast<int>(std::lround(px.y + px.h));
+  // A plain rectangle is one fill already; a rounded or outlined one is one copy of its cached
+  // picture instead of four corners and three or four fills.
+  if ((radius > 0 || t > 0) && wholeShapes_ && !alwaysBlend_) {
+    bool made = false;
+    if (SDL_Texture* shape = shapes_->WholeShape(x1 - x0, y1 - y0, radius, t, &made)) {
+      if (made) ApplyClip();  // a new picture is drawn with the target switched
+      const SDL_Rect dst{x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+      SDL_SetTextureColorMod(shape, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(shape, color.a);
+      SDL_RenderCopy(renderer_, shape, nullptr, &dst);
+      return;
+    }
+  }
   shapes_->Draw(x0, y0, x1 - x0, y1 - y0, radius, t, color);
 }
 
@@ -197,6 +215,11 @@ void SdlRenderer::DrawPicture(const std::string& name, const Rect& rect, Color t
   const Rect dst = box_.ToPixels(rect);
   Blit(renderer_, picture.texture, SDL_FRect{dst.x, dst.y, dst.w, dst.h}, tint, rotation.degrees,
        box_.ToPixels(rotation.pivot));
+}
+
+bool SdlRenderer::PictureOpaque(const std::string& name) {
+  const SdlPictureCache::Picture picture = pictures_->Get(name);
+  return picture.texture && picture.opaque;
 }
 
 void SdlRenderer::PushClip(const Rect& rect) {

@@ -45,6 +45,7 @@ class SdlRenderer final : public Renderer {
                 Rotation rotation = {}) override;
   Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
   void DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation = {}) override;
+  bool PictureOpaque(const std::string& name) override;
   void PushClip(const Rect& rect) override;
   void PopClip() override;
 
@@ -64,6 +65,7 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlPictureCache> pictures_;
   bool warnedNoRotation_ = false;
   bool alwaysBlend_ = false;
+  bool wholeShapes_ = false;  // rounded and outlined shapes as one copy of a cached picture
 };
 
 }  // namespace engine

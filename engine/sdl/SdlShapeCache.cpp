@@ -13,8 +13,11 @@ namespace {
 
 constexpr std::size_t kMaxStamps = 256;
 constexpr std::size_t kMaxStampBytes = 16u << 20;
-constexpr std::size_t kMaxShapes = 64;
-constexpr std::size_t kMaxShapeBytes = 32u << 20;
+// Every rounded or outlined size on screen has one: the play screen alone has a few dozen.
+constexpr std::size_t kMaxShapes = 192;
+constexpr std::size_t kMaxShapeBytes = 48u << 20;
+// Larger shapes are drawn in pieces rather than kept whole.
+constexpr long long kMaxShapePixels = 4ll << 20;
 
 // Nearly equal radii share one stamp.
 float QuantiseRadius(float radius) { return std::max(0.0f, std::round(radius * 4) / 4); }
@@ -136,10 +139,13 @@ void SdlShapeCache::Draw(int x, int y, int w, int h, float radius, int thickness
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* SdlShapeCache::WholeShape(int w, int h, float radius, int thickness) {
-  if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+SDL_Texture* SdlShapeCache::WholeShape(int w, int h, float radius, int thickness, bool* made) {
+  if (made) *made = false;
+  if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxShapePixels) return nullptr;
   const long long key = Key(w, h, QuantiseRadius(radius), thickness);
   if (SdlPtr<SDL_Texture>* hit = shapes_.Find(key)) return hit->get();
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  if (made) *made = true;
   SdlPtr<SDL_Texture> texture(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w + 2, h + 2));
   if (!texture) return nullptr;

@@ -9,7 +9,8 @@ namespace engine {
 // Anti-aliased rounded rectangles for any SDL renderer, the software one included (whose geometry is
 // snapped to whole pixels and so cannot feather edges). Corners come from "stamps": 2c x 2c white
 // textures whose quadrants are the four corners, with coverage in alpha; the rest is plain fills
-// (nine-slice). Turned shapes are drawn once upright into a texture, which is then rotated smoothly.
+// (nine-slice). The renderer draws each shape once that way into a texture of its own, kept by size,
+// and then copies that (tinted, and rotated smoothly when turned).
 class SdlShapeCache {
  public:
   explicit SdlShapeCache(SDL_Renderer* renderer);
@@ -21,9 +22,10 @@ class SdlShapeCache {
   // 0 fills, else an outline that many pixels wide inside the rectangle. blend false writes the
   // shape's pixels as they are (used when drawing into an empty texture).
   void Draw(int x, int y, int w, int h, float radius, int thickness, Color color, bool blend = true);
-  // A white texture of the whole shape with a transparent one-pixel margin, for turned shapes; it
-  // switches the render target to draw, so the caller restores its clip. Null if unsupported.
-  SDL_Texture* WholeShape(int w, int h, float radius, int thickness);
+  // A white texture of the whole shape with a transparent one-pixel margin, drawn with one copy. A new
+  // one is drawn with the render target switched (then *made is true), so the caller restores its clip.
+  // Null if unsupported or too large to keep.
+  SDL_Texture* WholeShape(int w, int h, float radius, int thickness, bool* made = nullptr);
   void DropTextures();
   // Blends opaque fills too, as every fill once was (tests compare the two paths).
   void SetAlwaysBlend(bool value) { alwaysBlend_ = value; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -150,7 +151,8 @@ bool SdlWindowBackend::PollEvent(InputEvent& event) {
 
 void SdlWindowBackend::WaitEvent(double timeoutSeconds) {
   if (!pending_.empty()) return;
-  const int ms = static_cast<int>(std::clamp(timeoutSeconds * 1000.0, 0.0, static_cast<double>(INT_MAX)));
+  // Rounded up: waking before the deadline would find the frame not yet due and cost a wait more.
+  const int ms = static_cast<int>(std::clamp(std::ceil(timeoutSeconds * 1000.0), 0.0, static_cast<double>(INT_MAX)));
   SDL_Event raw;
   if (SDL_WaitEventTimeout(&raw, ms) == 1) Take(raw);  // kept for the next PollEvent
 }

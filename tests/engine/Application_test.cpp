@@ -16,6 +16,7 @@
 #include "engine/RecordingRenderer.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/Time.h"
 #include "engine/TweenExtensions.h"
 #include "engine/Tweens.h"
 
@@ -284,21 +285,24 @@ TEST(ApplicationTest, RunSleepsWhileIdleAndDrawsOnlyWhenSomethingChanged) {
 
 
 // Decoration that loops by itself must not cost a full frame rate, nor any frame nobody can see.
-TEST(ApplicationTest, AmbientTweensDrawAtMostThirtyFramesASecondAndOnlyWhatCanBeSeen) {
+TEST(ApplicationTest, AmbientTweensDrawAtMostFifteenFramesASecondAndOnlyWhatCanBeSeen) {
   struct Case {
     const char* what;
     bool ambient;
     float groupAlpha;  // of a canvas group over the animated object
+    bool covered;      // an opaque full-screen layer above it
     float delay;       // before the tween starts moving, seconds
     bool presentable;
     int minFrames, maxFrames;  // drawn in 4 s
   };
   const Case cases[] = {
-      {"an ambient pulse", true, 1, 0, true, 100, 121},
-      {"the same pulse under a hidden group", true, 0, 0, true, 1, 1},
-      {"the same pulse while the window is hidden or unfocused", true, 1, 0, false, 0, 0},
-      {"an ambient pulse that waits 2 s before it moves", true, 1, 2, true, 40, 61},
-      {"a tween that is not ambient", false, 1, 0, true, 200, 241},
+      {"an ambient pulse", true, 1, false, 0, true, 55, 61},
+      {"the same pulse under a hidden group", true, 0, false, 0, true, 1, 1},
+      {"the same pulse under an opaque full-screen layer", true, 1, true, 0, true, 1, 1},
+      {"the same pulse while the window is hidden or unfocused", true, 1, false, 0, false, 0, 0},
+      {"an ambient pulse that waits 2 s before it moves", true, 1, false, 2, true, 26, 33},
+      {"a tween that is not ambient", false, 1, false, 0, true, 200, 241},
+      {"a tween that is not ambient, under the layer", false, 1, true, 0, true, 200, 241},
   };
   for (const Case& c : cases) {
     Application app;
@@ -312,6 +316,11 @@ TEST(ApplicationTest, AmbientTweensDrawAtMostThirtyFramesASecondAndOnlyWhatCanBe
           ->SetLoops(-1, LoopType::Yoyo)
           ->SetDelay(c.delay)
           ->SetAmbient(c.ambient);
+      if (c.covered) {
+        GameObject* layer = s.CreateObject("Layer");
+        layer->transform().Stretch();
+        layer->AddComponent<Image>()->SetColor({20, 20, 20, 255});
+      }
     });
     FakeBackend backend;
     backend.presentable = c.presentable;
@@ -354,6 +363,27 @@ TEST(ApplicationTest, ComingBackIntoViewDrawsWhatChangedMeanwhile) {
   EXPECT_EQ(backend.frames, 1);  // nothing while away, one frame on coming back
   ASSERT_FALSE(backend.renderer.Texts().empty());
   EXPECT_EQ(backend.renderer.Texts().back(), "AFTER");
+}
+
+TEST(ApplicationTest, ChainedWaitsCarryTheirDeadlinesAtAnyFrameRate) {
+  // As the splash does: 33 steps of 0.05 s. At 30 frames a second each wait ends a part of a frame
+  // late; carried on, the chain still lasts 1.65 s, not 33 times two frames.
+  for (const double fps : {30.0, 60.0, 45.0}) {
+    Application app;
+    double doneAt = -1;
+    struct Routines {
+      static Routine Chain(double* doneAt) {
+        for (int i = 0; i < 33; ++i) co_await Wait(0.05f);
+        *doneAt = Time::Current().time;
+      }
+    };
+    app.LoadScene([&doneAt](Scene& s) {
+      s.CreateObject("Splash")->AddComponent<Image>()->StartRoutine(Routines::Chain(&doneAt));
+    });
+    for (int frame = 0; frame < 200 && doneAt < 0; ++frame) app.Step(1.0 / fps);
+    EXPECT_GE(doneAt, 1.65 - 1e-4) << fps;
+    EXPECT_LT(doneAt, 1.65 + 1.0 / fps) << fps;
+  }
 }
 
 }  // namespace

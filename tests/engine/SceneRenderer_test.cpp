@@ -173,5 +173,58 @@ TEST_F(SceneRendererTest, AColourFilterMapsEveryDrawnColourByItsRole) {
   EXPECT_EQ(calls[4].color, (Color{30, 0, 0, 128}));
 }
 
+TEST_F(SceneRendererTest, WhatAnOpaqueLayerCoversIsNotDrawn) {
+  struct Case {
+    const char* what;
+    Color layerColor;
+    float layerRadius;
+    Vec2 layerSize;  // {0, 0}: the whole canvas
+    std::vector<std::string> drawn;  // by colour's red channel, as text
+  };
+  // Under the layer: a small shape at (100, 100) (red 1), a text in the same box (red 2) and a shape
+  // over the middle of the canvas (red 3).
+  const Case cases[] = {
+      {"an opaque full-screen layer hides everything", {9, 9, 9, 255}, 0, {0, 0}, {"9"}},
+      {"a see-through layer hides nothing", {9, 9, 9, 254}, 0, {0, 0}, {"1", "2", "3", "9"}},
+      {"an opaque card hides the shapes wholly inside it, not text", {9, 9, 9, 255}, 0, {600, 600}, {"1", "2", "9"}},
+      {"a rounded card's corners hide nothing", {9, 9, 9, 255}, 300, {600, 600}, {"1", "2", "3", "9"}},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    GameObject* small = s.CreateObject("Small");
+    small->transform().SetAnchors({0, 1}, {0, 1});
+    small->transform().SetSizeDelta({100, 100});
+    small->transform().SetAnchoredPosition({100, -100});
+    small->AddComponent<Image>()->SetColor({1, 0, 0, 255});
+    GameObject* label = s.CreateObject("Label");
+    label->transform().SetAnchors({0, 1}, {0, 1});
+    label->transform().SetSizeDelta({100, 100});
+    label->transform().SetAnchoredPosition({100, -100});
+    Text* text = label->AddComponent<Text>();
+    text->SetText("A");
+    text->SetColor({2, 0, 0, 255});
+    GameObject* middle = s.CreateObject("Middle");
+    middle->transform().SetSizeDelta({300, 300});
+    middle->AddComponent<Image>()->SetColor({3, 0, 0, 255});
+    GameObject* layer = s.CreateObject("Layer");
+    if (c.layerSize.x == 0) {
+      layer->transform().Stretch();
+    } else {
+      layer->transform().SetSizeDelta(c.layerSize);
+    }
+    Image* image = layer->AddComponent<Image>();
+    image->SetColor(c.layerColor);
+    image->SetCornerRadius(c.layerRadius);
+
+    RecordingRenderer r;
+    SceneRenderer::Render(s, r);
+    std::vector<std::string> drawn;
+    for (const auto& call : r.calls()) {
+      if (call.kind != Kind::Clear) drawn.push_back(std::to_string(call.color.r));
+    }
+    EXPECT_EQ(drawn, c.drawn) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace engine

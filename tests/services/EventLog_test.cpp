@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,28 @@ TEST_F(FileEvents, LinesAreAppendedAcrossInstancesAndReadFromAMark) {
   EXPECT_EQ(second.LinesSince(0), (std::vector<std::string>{R"({"n":1})", R"({"n":2})", R"({"n":3})"}));
   EXPECT_EQ(second.LinesSince(mark), (std::vector<std::string>{R"({"n":2})", R"({"n":3})"}));
   EXPECT_TRUE(second.LinesSince(second.Mark()).empty());
+}
+
+TEST_F(FileEvents, AFullLogBecomesTheOneOldFileAndBothAreTheOwnersOnly) {
+  FileEventLog log(path);
+  const std::string line = R"({"pad":")" + std::string(1000, 'x') + R"("})";
+  const auto perms = [](const std::filesystem::path& p) {
+    return std::filesystem::status(p).permissions() & std::filesystem::perms::all;
+  };
+  const auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+  // Two and a half megabytes: the log turns over twice and only the newest old file is kept.
+  for (int i = 0; i < 2500; ++i) log.Append(line);
+  EXPECT_LE(std::filesystem::file_size(path), FileEventLog::kRotateBytes + line.size() + 1);
+  EXPECT_GE(std::filesystem::file_size(log.OldPath()), FileEventLog::kRotateBytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 2);
+  EXPECT_EQ(perms(path), ownerOnly);
+  EXPECT_EQ(perms(log.OldPath()), ownerOnly);
+  // A reader's mark from before the turn reads the new file from its start.
+  const auto mark = log.Mark();
+  for (int i = 0; i < 1100; ++i) log.Append(line);
+  log.Append(R"({"n":1})");
+  EXPECT_EQ(log.LinesSince(mark).back(), R"({"n":1})");
+  EXPECT_LT(log.LinesSince(mark).size(), 1101u);
 }
 
 TEST_F(FileEvents, ALineCutShortIsNeitherReadNorCountedInTheMark) {
