@@ -98,9 +98,11 @@ W_LETTERS = 0.4
 W_REPEATS = 0.5
 W_CROWD = 0.3
 # The hardest pool by the readers' familiarity: a word every child knows stays in the first two pools,
-# one every adult uses in the first five, one every adult knows out of the last. Tighter ceilings do
-# not fit: the readers rate more words 4 and 5 than the easier pools hold at 250 words a pool.
-FAMILIAR_CEILINGS = {5: 1, 4: 4, 3: 6}
+# one every adult uses in the first six, one every adult knows out of the last. Tighter ceilings do not
+# fit (the readers rate more words 4 and 5 than the easier pools hold at 250 words a pool), and a
+# ceiling of MEDIUMV for the 4s gathered there the familiar words with the worst traps, so that MEDIUMV
+# played harder than MEDIUMVI; the second and third reads' max_pools.txt catch the words that matter.
+FAMILIAR_CEILINGS = {5: 1, 4: 5, 3: 6}
 # An answer nobody has reviewed takes its familiarity from its familiar count (the line that fits the
 # reviewed answers: said 10 times is about 2, 2,000 times about 5) and the pool that familiarity reads.
 FAMILIAR_AT_ZERO = 0.36
