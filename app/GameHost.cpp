@@ -35,7 +35,14 @@ std::shared_ptr<mediation::LocalMediationSettings> ShippedMediationSettings() {
   return settings;
 }
 
+GameHost::StoreOpener& CurrentStoreOpener() {
+  static GameHost::StoreOpener opener;
+  return opener;
+}
+
 }  // namespace
+
+void GameHost::SetStoreOpener(StoreOpener opener) { CurrentStoreOpener() = std::move(opener); }
 
 GameHost::GameHost(std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), mediationSettings_(ShippedMediationSettings()) {
@@ -67,7 +74,12 @@ void GameHost::OpenStore() {
     engine::SetPrefs(nullptr);
     return;
   }
-  store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ / engine::kPrefsFileName);
+  const std::filesystem::path file = dataDir_ / engine::kPrefsFileName;
+  if (const StoreOpener& opener = CurrentStoreOpener()) {
+    store_ = opener(file);
+  } else {
+    store_ = std::make_shared<engine::SqlitePrefStore>(file);
+  }
   engine::SetPrefs(store_);
   TamberPlayerPrefs::ResetCache();
   SetEventLog(std::make_shared<FileEventLog>(dataDir_ / FileEventLog::kFileName));
