@@ -25,7 +25,9 @@ set_target_properties(PkgConfig::SDL2 PROPERTIES
 
 # libc++ 13 keeps the coroutines under <experimental/coroutine> (engine/Routine.h picks it); the
 # routines' symmetric transfer needs tail calls, which every current browser has.
-add_compile_options(-fexceptions -mtail-call)
+# The compiler finds the traits under std::experimental (tools/web/compat/coroutine) and says so at
+# every routine; that is this toolchain's only way.
+add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call -sALLOW_MEMORY_GROWTH=1)
 # What libc++ 13 lacks of C++20 (coroutines under their final names, floating-point charconv).
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/tools/web/compat)
