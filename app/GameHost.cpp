@@ -40,8 +40,14 @@ std::shared_ptr<mediation::LocalMediationSettings> ShippedMediationSettings() {
   return settings;
 }
 
+GameHost::StoreOpener& CurrentStoreOpener() {
+  static GameHost::StoreOpener opener;
+  return opener;
+}
 
 }  // namespace
+
+void GameHost::SetStoreOpener(StoreOpener opener) { CurrentStoreOpener() = std::move(opener); }
 
 GameHost::GameHost(std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), mediationSettings_(ShippedMediationSettings()) {
@@ -80,7 +86,12 @@ void GameHost::OpenStore() {
     engine::SetPrefs(nullptr);
     return;
   }
-  store_ = std::make_shared<engine::SqlitePrefStore>(dataDir_ / engine::kPrefsFileName);
+  const std::filesystem::path file = dataDir_ / engine::kPrefsFileName;
+  if (const StoreOpener& opener = CurrentStoreOpener()) {
+    store_ = opener(file);
+  } else {
+    store_ = std::make_shared<engine::SqlitePrefStore>(file);
+  }
   engine::SetPrefs(std::make_shared<LazyGroupStore>(store_));
   // What a damaged file gave is checked before anything of the game reads it.
   ReviewSalvagedSave();
@@ -122,7 +133,8 @@ void GameHost::Start() {
   app_->SetActionGroup([this, frames = 0]() mutable -> std::shared_ptr<void> {
     // Writes held while another program locked the file go in soon after it lets go, not only at the
     // next write (a kill in between would lose them): a try every half second costs no wait.
-    if (store_ && store_->HoldsWrites() && ++frames % kHeldRetryFrames == 0) store_->StoreHeld();
+    auto* file = dynamic_cast<engine::SqlitePrefStore*>(store_.get());
+    if (file != nullptr && file->HoldsWrites() && ++frames % kHeldRetryFrames == 0) file->StoreHeld();
     return std::make_shared<engine::PrefTransaction>();
   });
   mediationSdk_ = std::make_shared<mediation::LocalMediationSdk>(mediationSettings_);

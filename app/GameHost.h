@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace engine {
 class DataFolderLock;
-class SqlitePrefStore;
+class PrefStore;
 }  // namespace engine
 
 namespace lexitro {
@@ -24,7 +25,13 @@ struct LocalMediationSettings;
 // application and the first scene. The window and the driver both run the game through it.
 class GameHost {
  public:
+  // Opens the store file of a data folder; the platform's way of keeping it (the desktop's: an
+  // SqlitePrefStore with its defaults).
+  using StoreOpener = std::function<std::shared_ptr<engine::PrefStore>(const std::filesystem::path& file)>;
+
   explicit GameHost(std::filesystem::path dataDir);
+  // Used by the hosts made from now on; nullptr restores the desktop's.
+  static void SetStoreOpener(StoreOpener opener);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -66,7 +73,7 @@ class GameHost {
   std::unique_ptr<engine::DataFolderLock> lock_;
   std::optional<std::string> alreadyRunning_;
   bool devPanel_ = false;
-  std::shared_ptr<engine::SqlitePrefStore> store_;
+  std::shared_ptr<engine::PrefStore> store_;
   std::unique_ptr<engine::Application> app_;
   // The run's network client: what it has in flight ends with the run.
   std::shared_ptr<engine::HttpClient> http_;

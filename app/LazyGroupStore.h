@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/prefs/PrefStore.h"
-#include "engine/prefs/SqlitePrefStore.h"
 
 namespace lexitro {
 
@@ -16,10 +15,10 @@ namespace lexitro {
 // would skip) starts none either.
 class LazyGroupStore final : public engine::PrefStore {
  public:
-  explicit LazyGroupStore(std::shared_ptr<engine::SqlitePrefStore> store) : store_(std::move(store)) {}
+  explicit LazyGroupStore(std::shared_ptr<engine::PrefStore> store) : store_(std::move(store)) {}
 
   // The store underneath, for its counters and held writes.
-  engine::SqlitePrefStore& Inner() const { return *store_; }
+  engine::PrefStore& Inner() const { return *store_; }
 
   std::optional<engine::PrefValue> Get(const std::string& key) const override { return store_->Get(key); }
   bool Set(const std::string& key, const engine::PrefValue& value) override {
@@ -57,7 +56,7 @@ class LazyGroupStore final : public engine::PrefStore {
     for (; pending_ > 0; --pending_) store_->BeginGroup();
   }
 
-  std::shared_ptr<engine::SqlitePrefStore> store_;
+  std::shared_ptr<engine::PrefStore> store_;
   int pending_ = 0;
 };
 

@@ -34,6 +34,8 @@ class PrefStore {
   // Something the player should be told once (progress is not being saved), taken by whoever
   // shows it; nullopt when there is nothing new to tell.
   virtual std::optional<std::string> TakeNotice() { return std::nullopt; }
+  // Whether what is stored outlives the run (a store that lost its file keeps values in memory only).
+  virtual bool IsPersistent() const { return true; }
 
   bool HasKey(const std::string& key) const { return Get(key).has_value(); }
   // Typed reads: a key that is absent or stored with another type gives the caller's default.

@@ -87,7 +87,7 @@ class SqlitePrefStore final : public PrefStore {
   std::optional<std::string> TakeNotice() override;
 
   // False when the session runs on a copy in memory.
-  bool IsPersistent() const { return persistent_; }
+  bool IsPersistent() const override { return persistent_; }
   // Why the session runs in memory, if it does.
   const std::optional<std::string>& Problem() const { return problem_; }
   // Where the damaged file was moved, if that happened at open.

@@ -50,7 +50,7 @@ std::size_t TableLeafWith(const std::string& bytes, const std::string& text, con
 
 engine::SqlitePrefStore* Store() {
   auto* game = dynamic_cast<LazyGroupStore*>(engine::InstalledPrefs().get());
-  return game != nullptr ? &game->Inner() : nullptr;
+  return game != nullptr ? dynamic_cast<engine::SqlitePrefStore*>(&game->Inner()) : nullptr;
 }
 
 class StoreTroubleTest : public DriverFixture {

@@ -96,6 +96,9 @@ class ScopedZone {
 };
 
 TEST_F(PlayerPrefsTest, LocalDateTimeIsStoredAsItsUtcTicksWithTheLocalKind) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the node build's C library takes its time zone from JavaScript, not from TZ";
+#endif
   constexpr std::int64_t kLocalBit = static_cast<std::int64_t>(0x8000000000000000ULL);
   const struct {
     const char* zone;

@@ -21,6 +21,7 @@ LAYERS = [
     ("engine", "time, scene objects, UI components, input, HTTP"),
     ("engine/prefs", "the preference store"),
     ("engine/sdl", "the SDL2 backend"),
+    ("engine/web", "the browser page's platform: its frame loop, store, fetch, clipboard and links"),
     ("ads/mediation", "the local mediation SDK, kept apart as a vendor's would be"),
     ("vocab", "the game's vocabulary: constants, enumerations, records, the event bus"),
     ("adsvocab", "the ads' vocabulary: places, the listener, the ads config record"),

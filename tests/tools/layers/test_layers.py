@@ -28,6 +28,7 @@ SOUND = {
     "vocab/Const.h": '#include "engine/Clock.h"\n',
     "core/Board.cpp": '#include "vocab/Const.h"\n#include "core/Board.h"\n#include <vector>\n',
     "app/Main.cpp": '#include "core/Board.h"\n#include "engine/sdl/Window.h"\n',
+    "engine/web/Loop.cpp": '#include "engine/sdl/Window.h"\n#include "engine/Clock.h"\n',
 }
 
 
@@ -49,6 +50,10 @@ class CheckTest(unittest.TestCase):
              "engine/Scene.cpp:1: includes engine/sdl/Window.h: engine may not include engine/sdl"),
             ("SDL outside its backend", {"ui/Panel.cpp": "#include <SDL_ttf.h>\n"},
              "ui/Panel.cpp:1: includes <SDL_ttf.h>: only engine/sdl uses SDL"),
+            ("the SDL backend reaches the page's platform", {"engine/sdl/Audio.cpp": '#include "engine/web/Loop.h"\n'},
+             "engine/sdl/Audio.cpp:1: includes engine/web/Loop.h: engine/sdl may not include engine/web"),
+            ("the page's platform calls SDL itself", {"engine/web/Loop.cpp": "#include <SDL.h>\n"},
+             "engine/web/Loop.cpp:1: includes <SDL.h>: only engine/sdl uses SDL"),
             ("the mediation SDK reaches the game", {"ads/mediation/Sdk.cpp": '#include "vocab/Const.h"\n'},
              "ads/mediation/Sdk.cpp:1: includes vocab/Const.h: ads/mediation may not include vocab"),
         ]
