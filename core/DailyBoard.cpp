@@ -95,7 +95,7 @@ std::string DailyGridText(const DailyBoard& board, bool highContrast, const std:
   text += "\n";
   const char* right = highContrast ? "\xF0\x9F\x9F\xA7" : "\xF0\x9F\x9F\xA9";      // U+1F7E7 / U+1F7E9
   const char* elsewhere = highContrast ? "\xF0\x9F\x9F\xA6" : "\xF0\x9F\x9F\xA8";  // U+1F7E6 / U+1F7E8
-  const char* absent = "\xE2\xAC\x9B";                                               // U+2B1B
+  const char* absent = "\xE2\xAC\x9B";                                             // U+2B1B
   for (const GuessEvaluation& row : board.Marks()) {
     text += "\n";
     for (const LetterState mark : row.marks) {

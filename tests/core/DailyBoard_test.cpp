@@ -45,12 +45,12 @@ TEST(DailyGrid, TheShareTextByteForByte) {
        "https://lexitro.example/app"},
       {"a loss", loss, false,
        "Lexitro Daily #12 X/6\n\n"
-       "\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xF0\x9F\x9F\xA8\xF0\x9F\x9F\xA8\xE2\xAC\x9B\n"   // CRANE
-       "\xF0\x9F\x9F\xA9\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xE2\xAC\x9B\xE2\xAC\x9B\n"       // SLATE
-       "\xE2\xAC\x9B\xF0\x9F\x9F\xA9\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xE2\xAC\x9B\n"       // MOIST
-       "\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xE2\xAC\x9B\n"           // PIVOT
-       "\xE2\xAC\x9B\xE2\xAC\x9B\xF0\x9F\x9F\xA9\xE2\xAC\x9B\xE2\xAC\x9B\n"           // BUNNY
-       "\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\n"               // FUZZY
+       "\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xF0\x9F\x9F\xA8\xF0\x9F\x9F\xA8\xE2\xAC\x9B\n"  // CRANE
+       "\xF0\x9F\x9F\xA9\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xE2\xAC\x9B\xE2\xAC\x9B\n"      // SLATE
+       "\xE2\xAC\x9B\xF0\x9F\x9F\xA9\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xE2\xAC\x9B\n"      // MOIST
+       "\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xF0\x9F\x9F\xA8\xE2\xAC\x9B\n"          // PIVOT
+       "\xE2\xAC\x9B\xE2\xAC\x9B\xF0\x9F\x9F\xA9\xE2\xAC\x9B\xE2\xAC\x9B\n"          // BUNNY
+       "\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\xE2\xAC\x9B\n"              // FUZZY
        "https://lexitro.example/app"},
   };
   for (const GridCase& c : cases) {
@@ -67,8 +67,12 @@ TEST(DailyBoardStatus, FromItsRows) {
   EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", {}, false}.status()), "new");
   EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", {"CRANE"}, false}.status()), "playing");
   EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", {"CRANE", "SONAR"}, false}.status()), "won");
-  EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", {"CRANE", "CRANE", "CRANE", "CRANE", "CRANE", "SONAR"}, false}.status()), "won");
-  EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", {"CRANE", "CRANE", "CRANE", "CRANE", "CRANE", "CRANE"}, false}.status()), "lost");
+  const std::vector<std::string> fiveMisses(5, "CRANE");
+  std::vector<std::string> rows = fiveMisses;
+  rows.push_back("SONAR");
+  EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", rows, false}.status()), "won");  // at the last row
+  rows.back() = "CRANE";
+  EXPECT_STREQ(ToString(DailyBoard{1, "SONAR", rows, false}.status()), "lost");
 }
 
 class DailyBoardStore : public ::testing::Test {

@@ -23,9 +23,10 @@ struct DayCase {
 
 TEST(DailyDay, CountsLocalCalendarDaysAcrossMonthEndsAndLeapDays) {
   const DayCase cases[] = {
-      {2026, 12, 30, -1}, {2026, 12, 31, 0}, {2027, 1, 1, 1},    {2027, 1, 31, 31},  {2027, 2, 1, 32},
-      {2027, 2, 28, 59},  {2027, 3, 1, 60},  {2027, 3, 5, 64},   {2027, 12, 31, 365}, {2028, 1, 1, 366},
-      {2028, 2, 28, 424}, {2028, 2, 29, 425}, {2028, 3, 1, 426}, {2100, 2, 28, 26722}, {2100, 3, 1, 26723},  // 2100 is no leap year
+      {2026, 12, 30, -1},  {2026, 12, 31, 0},    {2027, 1, 1, 1},     {2027, 1, 31, 31},
+      {2027, 2, 1, 32},    {2027, 2, 28, 59},    {2027, 3, 1, 60},    {2027, 3, 5, 64},
+      {2027, 12, 31, 365}, {2028, 1, 1, 366},    {2028, 2, 28, 424},  {2028, 2, 29, 425},
+      {2028, 3, 1, 426},   {2100, 2, 28, 26722}, {2100, 3, 1, 26723},  // 2100 is no leap year
   };
   for (const DayCase& c : cases) {
     SCOPED_TRACE(DailyDateText(c.number));
@@ -43,8 +44,9 @@ TEST(DailyDay, SecondsToTheNextLocalMidnight) {
     int hour, minute, second, left;
   } cases[] = {{0, 0, 0, 86400}, {12, 0, 0, 43200}, {23, 59, 59, 1}, {10, 47, 26, 47554}};
   for (const auto& c : cases) {
-    EXPECT_EQ(lexitro::SecondsToLocalMidnight(engine::DateTime::FromCivil(2027, 1, 2, c.hour, c.minute, c.second)),
-              c.left);
+    EXPECT_EQ(
+        lexitro::SecondsToLocalMidnight(engine::DateTime::FromCivil(2027, 1, 2, c.hour, c.minute, c.second)),
+        c.left);
   }
 }
 
@@ -81,7 +83,8 @@ TEST(DailyList, TheShippedCycleHasNoRepeatAndConsecutiveDaysDiffer) {
 class DailyClock : public words_test::WordsTest {};
 
 TEST_F(DailyClock, TodayFollowsTheLocalClockForwardAndBackAcrossMidnight) {
-  clock_ = std::make_shared<engine::ManualClock>(engine::DateTime::FromCivil(2027, 1, 1, 23, 59, 58, engine::DateTimeKind::Utc));
+  clock_ = std::make_shared<engine::ManualClock>(
+      engine::DateTime::FromCivil(2027, 1, 1, 23, 59, 58, engine::DateTimeKind::Utc));
   engine::SetClock(clock_);
   const int day = lexitro::TodayDailyNumber();
   const std::string word = lexitro::TodaysDailyWord();
