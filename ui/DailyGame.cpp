@@ -77,7 +77,10 @@ void DailyGame::Start() {
   RefreshHomeButton();
 }
 
-void DailyGame::Update() { RefreshHomeButton(); }
+void DailyGame::Update() {
+  // The button follows the date and the day's play, which matter only while the home screen shows.
+  if (const MainMenu* menu = MainMenu::instance(); menu && menu->mainScreenShown()) RefreshHomeButton();
+}
 
 int DailyGame::ShownDay() const {
   // The board in front keeps its day, even past midnight.
