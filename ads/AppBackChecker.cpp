@@ -104,7 +104,8 @@ void AppBackChecker::CheckTime() {
   // How long the game was away.
   const double away = _timeCheckIn - _timeCheckOut;
   engine::Log::Debug("app resume " + Seconds(away));
-  // A short absence shows nothing.
+  // A short absence shows nothing, nor any absence while a quiet screen is in front.
+  if (quietScreen && quietScreen()) return;
   if (away + kAbsenceSlack < AudienceAdsManager::Shared().timeInterval) return;
   // The in-game counter stops and the game freezes for the interstitial.
   StopInGameCounter();
@@ -144,7 +145,7 @@ engine::Routine AppBackChecker::InGameCounter() {
   _timeCounter = 0;
   while (_timeCounter < timeInterval) {
     co_await engine::Wait(1.0f);
-    _timeCounter += 1;
+    if (!quietScreen || !quietScreen()) _timeCounter += 1;
   }
   if (_timeCounter <= 0) co_return;
   engine::Handle<AppBackChecker> self(this);

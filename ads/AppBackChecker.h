@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 
 #include "engine/Application.h"
 #include "engine/Component.h"
@@ -22,6 +23,9 @@ class AppBackChecker : public engine::Component {
   double _timeCheckIn = 0;   // real time since launch when it last came back; 0 while away
   float _timeCounter = 0;   // seconds counted by the in-game timer
   float timeInterval = 0;   // the in-game timer's length, from the audience settings
+  // True while a screen is in front that asks for no interstitial (wired by app/): the in-game timer
+  // does not count then, and a return from the background asks for none.
+  static inline std::function<bool()> quietScreen;
 
   // Restarts the in-game timer (a level load or an item use; the parameter is not used).
   void InGameInterCounter(const std::any& param);

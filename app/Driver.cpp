@@ -62,6 +62,7 @@ Driver::Driver(const DriverOptions& options)
   RegisterRoundEndCommands(commands_);
   RegisterGiftCommands(commands_);
   RegisterThemeCommands(commands_);
+  RegisterDailyCommands(commands_);
   commands_.Add("state", "state", 0, 0, [](Driver& d, const DriverCommand&) { return d.State(); });
   for (const auto& hook : commands_.setUps()) hook(*this);
 }

@@ -19,5 +19,6 @@ void RegisterSettingsCommands(DriverCommandTable& table);  // DriverSettingsComm
 void RegisterRoundEndCommands(DriverCommandTable& table);  // DriverRoundEndCommands.cpp: the round-end panels
 void RegisterGiftCommands(DriverCommandTable& table);     // DriverGiftCommands.cpp: the gift box
 void RegisterThemeCommands(DriverCommandTable& table);  // DriverThemeCommands.cpp: dark theme, colour-blind marks
+void RegisterDailyCommands(DriverCommandTable& table);  // DriverDailyCommands.cpp: the daily word
 
 }  // namespace lexitro

@@ -14,13 +14,18 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/sdl/SdlOffscreenBackend.h"
+#include "ui/DailyGame.h"
 
 namespace lexitro {
 namespace {
 
 using Json = Driver::Json;
 
-const char* kKeyboardPath = "PlayScreen/Keyboard/Key_";
+// The keys of the board in front: the daily's while it is in front, else the level's.
+std::string KeyboardPath() {
+  const DailyGame* daily = DailyGame::instance();
+  return daily && daily->inFront() ? "Daily/Keyboard/Key_" : "PlayScreen/Keyboard/Key_";
+}
 
 // Where the previous `state` stopped reading the sounds played.
 struct SoundsMark {
@@ -37,14 +42,14 @@ Json Type(Driver& d, const DriverCommand& c) {
   Json hits = Json::array();
   for (char ch : word) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    hits.push_back(d.Click(std::string(kKeyboardPath) + upper)["hit"]);
+    hits.push_back(d.Click(KeyboardPath() + upper)["hit"]);
   }
   return Json{{"ok", true}, {"typed", word}, {"hits", hits}};
 }
 
 Json PressKey(Driver& d, const std::string& keyName) {
   RunningGame();
-  Json answer = d.Click(std::string(kKeyboardPath) + keyName);
+  Json answer = d.Click(KeyboardPath() + keyName);
   return Json{{"ok", true}, {"hit", answer["hit"]}};
 }
 

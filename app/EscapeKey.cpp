@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "ui/DailyGame.h"
 #include "ui/ScreenFocus.h"
 
 namespace lexitro {
@@ -29,6 +30,9 @@ bool PressBackForEscape(engine::Scene& scene) {
     const KnownPanel& front = *shown.front();
     if (front.closePath.empty()) return false;
     return PressLikeAPlayer(scene, scene.Find(front.closePath));
+  }
+  if (const DailyGame* daily = DailyGame::instance(); daily && daily->inFront()) {
+    return PressLikeAPlayer(scene, scene.Find(kDailyBackPath));
   }
   // The same test as for typing: not while a popup comes or goes, nor under the how-to-play hint.
   if (!PlayScreenTakesKeys()) return false;

@@ -22,6 +22,7 @@ const std::vector<KnownPanel>& KnownPanels() {
       {"RateUs", "RateUs", "RateUs/CloseButton"},
       {"QuickSuggest", "QuickSuggest/Panel", "QuickSuggest/CloseButton"},
       {"ShareSheet", "ShareSheet", "ShareSheet/CloseButton"},
+      {"DailyResult", "DailyResult", "DailyResult/CloseButton"},
       {"HowToPlay", "HowToPlay/Panel", "HowToPlay/CloseButton"},
   };
   return panels;

@@ -132,6 +132,12 @@ HomeScreenView BuildHomeScreen(engine::Scene& scene) {
   BuildTopRow(home, view);
   BuildTitle(home);
   BuildPlayButton(home, view);
+  // The daily word's button under the play button; the daily shows it only when there is one.
+  view.dailyButton = MakePill(home, "DailyButton",
+                               {.text = "DAILY", .textSize = 50, .color = Palette::GlassButton,
+                                .anchor = Anchor::Top, .size = {460, 112}, .position = {0, -1120}});
+  view.dailyButton->GetComponent<engine::Image>()->SetOutline(Palette::GlassLine, 2);
+  view.dailyButton->gameObject().SetActive(false);
   view.shopButton = RoundButton(
       home, "ShopButton",
       {.color = Palette::ShopBlue, .icon = "icon_bag", .caption = "Shop", .position = {-260, -1320}});

@@ -18,6 +18,7 @@ struct HomeScreenView {
   engine::Button* profileButton = nullptr;   // wired by the profile
   engine::Button* settingsButton = nullptr;  // wired by the settings
   engine::Button* rateButton = nullptr;      // wired by the rating prompt
+  engine::Button* dailyButton = nullptr;     // "MainScreen/DailyButton", wired by the daily
 };
 
 // Builds "MainScreen" over everything built before it: title, level, coins, the play button with its

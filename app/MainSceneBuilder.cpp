@@ -1,11 +1,13 @@
 #include <memory>
 
+#include "ads/AppBackChecker.h"
 #include "ads/mediation/LocalMediationSdk.h"
 #include "app/AdsBuilder.h"
 #include "app/BackdropColor.h"
 #include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
 #include "app/CellAnimations.h"
+#include "app/DailyBuilder.h"
 #include "app/DevPanelBuilder.h"
 #include "app/EscapeKey.h"
 #include "app/GiftBoxBuilder.h"
@@ -32,6 +34,7 @@
 #include "engine/SceneManager.h"
 #include "items/CoinsText.h"
 #include "ui/CollectingEffectManager.h"
+#include "ui/DailyGame.h"
 #include "ui/MainMenu.h"
 #include "ui/ScreenFocus.h"
 #include "ui/ShopManager.h"
@@ -74,6 +77,7 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject* tutorialBg = BuildTutorialBackground(view.root);
   engine::GameObject* howToPlayRoot = nullptr;
   const HowToPlaySetup howToPlay = BuildHowToPlay(scene, kLetterAnimDuration, howToPlayRoot);
+  const DailyView dailyView = BuildDaily(scene, kLetterAnimDuration);  // over the level and its "?"
   const HomeScreenView home = BuildHomeScreen(scene);
   engine::Button* playShopButton = BuildPlayScreenShopButton(view.topBar);
   ShopManager* shop = BuildShop(scene, {home.shopButton, playShopButton});
@@ -84,6 +88,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildSettingsPopup(scene, home.settingsButton);
   BuildRateUs(scene, home.rateButton);
   QuickSuggest* giftBox = BuildGiftBox(scene);
+  DailyResultPanel* dailyResult = BuildDailyResult(scene);
   BuildShareSheet(scene);
   engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
@@ -139,6 +144,22 @@ void BuildMainScene(engine::Scene& scene) {
   GameManager* game = managers->AddComponent<GameManager>(std::move(setup));
   ConnectGiftBox(*giftBox, *game);
 
+  DailyGameSetup daily;
+  daily.root = dailyView.root;
+  daily.title = dailyView.title;
+  daily.coinText = dailyView.coinText;
+  daily.backButton = dailyView.backButton;
+  daily.letters = dailyView.letters;
+  daily.keys = dailyView.keys;
+  daily.homeButton = home.dailyButton;
+  daily.homeLabel = home.dailyButton->gameObject().GetComponentInChildren<engine::Text>(true);
+  daily.result = dailyResult;
+  daily.letterAnimDuration = kLetterAnimDuration;
+  daily.rowShakeDuration = CellAnimations::Looks{}.shakeDuration;
+  engine::Handle<DailyGame> dailyHandle(managers->AddComponent<DailyGame>(std::move(daily)));
+  // No interstitial of its own while the daily is in front.
+  AppBackChecker::quietScreen = [dailyHandle] { return dailyHandle && dailyHandle->inFront(); };
+
   auto* coins = managers->AddComponent<CollectingEffectManager>();
   coins->coinEffect = coinEffect;
   coins->coinTargetPlayScene = &view.coinsText->gameObject();
@@ -170,7 +191,7 @@ void BuildMainScene(engine::Scene& scene) {
     });
   }
   if (engine::Application* app = engine::Application::Current()) {
-    app->SetKeyHandler([handle, app, menuHandle](int code) {
+    app->SetKeyHandler([handle, app, menuHandle, dailyHandle](int code) {
       if (menuHandle) menuHandle->HeardFirstInput();
       // Escape is the desktop's way back, never a key of the board.
       if (code == kKeyEscape) {
@@ -180,6 +201,7 @@ void BuildMainScene(engine::Scene& scene) {
       // Nor while a full-screen ad covers the game.
       const mediation::LocalMediationSdk* sdk = LocalMediation();
       if (sdk && sdk->overlay()) return;
+      if (dailyHandle && dailyHandle->TakeKey(code)) return;
       if (handle && PlayScreenTakesKeys()) handle->OnKeyPressed(code);
     });
   }

@@ -22,6 +22,7 @@
 #include "vocab/CommonFunctions.h"
 #include "vocab/Const.h"
 #include "vocab/EventDispatcher.h"
+#include "words/DailyWord.h"
 #include "words/TestUser.h"
 #include "words/TutorialSchedule.h"
 #include "words/WordGameDict.h"
@@ -110,7 +111,7 @@ void GameManager::LoadLevel() {
       UserData::SetCurrentDifficult(ToString(difficult));
       const WordList* pool = wordPool ? wordPool->Pool(difficult) : nullptr;
       if (pool) {
-        UserData::SetCurrentWord(GetRandomWordFromPool(*pool, wordShownInDay));
+        UserData::SetCurrentWord(GetRandomWordFromPool(*pool, wordShownInDay, TodaysDailyWord()));
       } else {
         engine::Log::Error(std::string("No answers for ") + ToString(difficult));
       }

@@ -98,3 +98,14 @@ profile_stats() {
 { returning 3; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\ntype SLATE\nenter\n'
   printf 'advance 5.6\nscreenshot %s/screenshot-gift-box-button.png\nclick QuickSuggest/OpenButton\nadvance 0.5\n' "$docs"
   printf 'click QuickSuggest/Gift_1\nadvance 0.3\nscreenshot %s/screenshot-gift-box.png\n' "$docs"; } | shoot gift-box
+# The daily word on day 64 (its word is SWING), light and dark: the board with a row being typed, the
+# result after a win in 3, and the share sheet with its grid.
+for look in light dark; do
+  { returning 5; [ "$look" = dark ] && printf 'theme dark on\n'
+    printf 'date 2027-03-05\nstart\nadvance 2.5\nclick MainScreen/DailyButton\nadvance 0.3\n'
+    printf 'type CRANE\nenter\nadvance 1.6\ntype SLING\nenter\nadvance 1.6\ntype SWI\nadvance 0.5\n'
+    printf 'screenshot %s/screenshot-daily-board-%s.png\n' "$docs" "$look"
+    printf 'delete\ndelete\ndelete\ntype SWING\nenter\nadvance 3\nscreenshot %s/screenshot-daily-result-%s.png\n' "$docs" "$look"
+    printf 'click DailyResult/ShareButton\nadvance 1.2\nscreenshot %s/screenshot-daily-share-%s.png\n' "$docs" "$look"
+  } | shoot "daily-$look"
+done

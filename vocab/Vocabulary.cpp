@@ -31,6 +31,7 @@ const char* ToString(GameScreen value) {
     case GameScreen::Shop: return "Shop";
     case GameScreen::MainScreen: return "MainScreen";
     case GameScreen::UserProfile: return "UserProfile";
+    case GameScreen::Daily: return "Daily";
   }
   return "PlayScreen";
 }

@@ -13,7 +13,7 @@ enum class LetterState { Correct = 0, Incorrect = 1, WrongLocation = 2, Unknown 
 enum class Difficult { EASYI = 0, EASYII, EASYIII, MEDIUMIV, MEDIUMV, MEDIUMVI, HARDVII, HARDVIII };
 inline constexpr int kDifficultCount = 8;
 
-enum class GameScreen { PlayScreen = 0, Shop = 1, MainScreen = 2, UserProfile = 3 };
+enum class GameScreen { PlayScreen = 0, Shop = 1, MainScreen = 2, UserProfile = 3, Daily = 4 };
 enum class ItemType { Skip = 0, Search = 1, Target = 2 };
 enum class RewardType { Coins = 0, SkipItem = 1, TargetItem = 2, SearchItem = 3 };
 enum class PuzzleState { InProgress = 0, Failed = 1, Complete = 2 };

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "vocab/CommonFunctions.h"
 #include "vocab/Const.h"
+#include "words/DailyWord.h"
 #include "words/DifficultManager.h"
 #include "words/DifficultyRules.h"
 #include "words/WordPoolSO.h"
@@ -21,7 +22,8 @@ bool Holds(const std::vector<std::string>& list, const std::string& word) {
 
 }  // namespace
 
-std::string GetRandomWordFromPool(const WordList& pool, std::vector<std::string>& wordShownInDay) {
+std::string GetRandomWordFromPool(const WordList& pool, std::vector<std::string>& wordShownInDay,
+                                  const std::string& skipped) {
   const std::vector<std::string>& words = pool.wordList;
   if (words.empty()) {
     engine::Log::Error("GetRandomWordFromPool: empty pool");
@@ -30,9 +32,13 @@ std::string GetRandomWordFromPool(const WordList& pool, std::vector<std::string>
   // Without a single fresh word the repeat below could never end: go straight to the reset.
   const bool anyFresh = std::any_of(words.begin(), words.end(),
                                     [&](const std::string& w) { return !w.empty() && !Holds(wordShownInDay, w); });
+  const bool canSkip = !skipped.empty() && std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+    return !w.empty() && w != skipped;
+  });
   while (true) {
-    // Draw a word.
+    // Draw a word; today's daily word is drawn again.
     std::string w = PickRandom(words);
+    if (canSkip && w == skipped) continue;
     // One not shown today is taken.
     if (!w.empty() && !Holds(wordShownInDay, w)) return w;
     // While fewer than half the pool has been shown today, draw again.
@@ -75,7 +81,7 @@ void SetCurrentWordByRandom(bool isWinBySkip, const WordPoolSO& pools, std::vect
     engine::Log::Error(std::string("no answer pool for ") + ToString(diff));
     return;
   }
-  UserData::SetCurrentWord(GetRandomWordFromPool(*pool, wordShownInDay));
+  UserData::SetCurrentWord(GetRandomWordFromPool(*pool, wordShownInDay, TodaysDailyWord()));
 }
 
 void SaveWordsShownInDay(const std::vector<std::string>& wordShownInDay) {

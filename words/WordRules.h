@@ -17,8 +17,10 @@ class WordPoolSO;
 
 // A pick from the pool that avoids the answers shown today: picks repeat while the pick is empty or
 // shown and the list holds fewer than half the pool's size (integer division); past that the list is
-// emptied and the pick is used anyway. An empty pool gives "" (logged).
-std::string GetRandomWordFromPool(const WordList& pool, std::vector<std::string>& wordShownInDay);
+// emptied and the pick is used anyway. An empty pool gives "" (logged). `skipped` (today's daily
+// word) is never picked while the pool holds another word.
+std::string GetRandomWordFromPool(const WordList& pool, std::vector<std::string>& wordShownInDay,
+                                  const std::string& skipped = "");
 
 // The stored form of the list: every word followed by '|'.
 std::string WordsShownInDayText(const std::vector<std::string>& wordShownInDay);

@@ -21,6 +21,9 @@ using testing::KillScenario;
   "pref set user_coin_number int 1000\n" extra LEXITRO_KILL_LAUNCH                                         \
   "answer CRANE\ntype SLATE\nenter\nadvance 1.6\nquit\n"
 
+#define LEXITRO_TO_THE_DAILY \
+  "click PlayScreen/TopBar/BackButton\nadvance 0.5\nclick MainScreen/DailyButton\nadvance 0.3\n"
+
 #define LEXITRO_IN_SHOP "start\nadvance 2.5\nclick MainScreen/ShopButton\nadvance 2.5\n"
 
 const KillScenario kPayers[] = {
@@ -37,6 +40,13 @@ const KillScenario kPayers[] = {
     {"free coins panel", LEXITRO_ONE_WRONG_ROW(""),
      LEXITRO_IN_SHOP "ads fill interstitial off\nclick Shop/BackButton\nadvance 1.5\n",
      "click FreeCoins/ClaimButton\nads finish\nadvance 3\n", "CRANE"},
+    // On day 64, whose word is SWING, with a wrong row on the daily board as well: the win and its
+    // 25 coins.
+    {"daily win",
+     "date 2027-03-05\npref set user_current_level int 5\npref set user_coin_number int 1000\n"
+     "pref set user_total_coin int 1300\n" LEXITRO_KILL_LAUNCH "answer CRANE\ntype SLATE\nenter\nadvance 1.6\n"
+     LEXITRO_TO_THE_DAILY "type CRANE\nenter\nadvance 1.6\nquit\n",
+     "date 2027-03-05\n" LEXITRO_KILL_LAUNCH LEXITRO_TO_THE_DAILY, "type SWING\nenter\nadvance 3\n", "CRANE"},
     {"gift box claim", LEXITRO_ONE_WRONG_ROW("pref set user_is_first_open int 0\n"),
      LEXITRO_KILL_LAUNCH "advance 20.5\nclick QuickSuggest/OpenButton\nadvance 0.3\nclick QuickSuggest/Gift_1\n",
      "click QuickSuggest/WatchAdsButton\nads finish\nadvance 2.5\n", "CRANE"},

@@ -22,7 +22,9 @@ std::uint64_t Fnv1a(const std::string& text) {
 class DeterminismTest : public DriverFixture {
  protected:
   // Plays five levels from level 4, each won at the second guess, and returns the answers met and
-  // the final state without its clock-dependent fields.
+  // the final state without its clock-dependent fields. The daily word's parts (its state, which
+  // follows the date, and its counter) are left out too: the session never opens it, and the pin
+  // is of the levels' play.
   std::string PlaySession() {
     Send("pref set user_current_level int 4");
     Send("start");
@@ -43,6 +45,8 @@ class DeterminismTest : public DriverFixture {
     Json state = Send("state");
     state.erase("time");
     state.erase("sounds");
+    state.erase("daily");
+    state["counters"].erase("Daily/CoinText");
     return trace + state.dump();
   }
 };

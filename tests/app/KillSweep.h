@@ -44,7 +44,8 @@ using Progress = std::map<std::string, nlohmann::json>;
 
 inline const char* const kKillStoredKeys[] = {
     "user_total_coin", "user_total_level", "user_current_win_streak", "user_current_lose_streak",
-    "user_best_streak", "user_elo", "user_word_guess", "user_round_win_by_skip", "user_quickSuggest"};
+    "user_best_streak", "user_elo", "user_word_guess", "user_round_win_by_skip", "user_quickSuggest",
+    "daily_played", "daily_days", "daily_board_rows"};
 
 inline Progress Relaunch(const std::filesystem::path& dir, const std::string& answer) {
   std::string script = LEXITRO_KILL_LAUNCH "advance 5\nstate\n";
