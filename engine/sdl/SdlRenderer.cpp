@@ -293,13 +293,20 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 void SdlRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
   if (tint.a == 0 || ClippedAway()) return;
-  const SdlPictureCache::Picture picture = pictures_->Get(name);
+  const Rect dst = box_.ToPixels(rect);
+  // The software renderer stretches on every copy: there an opaque upright picture (a background) is
+  // stretched once, to the whole pixels the copy lands on, and copied as it is. (Blended, a stretched
+  // copy rounds differently from a stretch that blends as it goes; those pictures are small.)
+  bool made = false;
+  SdlPictureCache::Picture picture = pictures_->Get(name);
+  if (picture.opaque && !wholeShapes_ && rotation.degrees == 0)
+    picture = pictures_->Scaled(name, static_cast<int>(dst.w), static_cast<int>(dst.h), &made);
+  if (made) ApplyClip();
   if (!picture.texture) return;
   // A picture with no transparency, drawn opaque and upright, covers its rect: no blending needed.
   // (Turned, its corners outside the picture would be written too.)
   const bool cover = picture.opaque && tint.a == 255 && rotation.degrees == 0 && !alwaysBlend_;
   SDL_SetTextureBlendMode(picture.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const Rect dst = box_.ToPixels(rect);
   Blit(renderer_, picture.texture, SDL_FRect{dst.x, dst.y, dst.w, dst.h}, tint, rotation.degrees,
        box_.ToPixels(rotation.pivot));
 }
