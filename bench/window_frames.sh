@@ -110,6 +110,7 @@ read -r shop_x shop_y <<<"$(sim_centre MainScreen/ShopButton "$home")"
 read -r back_x back_y <<<"$(sim_centre Shop/BackButton "$home\nclick MainScreen/ShopButton\nadvance 1")"
 read -r claim_x claim_y <<<"$(sim_centre FreeCoins/ClaimButton "$home\nclick MainScreen/ShopButton\nadvance 1\nclick Shop/BackButton\nadvance 2")"
 read -r close_x close_y <<<"$(sim_centre AdOverlay/Close "$home\nclick MainScreen/ShopButton\nadvance 1\nclick Shop/BackButton\nadvance 2\nclick FreeCoins/ClaimButton\nadvance 1")"
+read -r nocoins_x nocoins_y <<<"$(sim_centre FreeCoins/NoThanksButton "$home\nclick MainScreen/ShopButton\nadvance 1\nclick Shop/BackButton\nadvance 2")"
 read -r settings_x settings_y <<<"$(sim_centre MainScreen/SettingsButton "$home")"
 read -r sclose_x sclose_y <<<"$(sim_centre Settings/CloseButton "$home\nclick MainScreen/SettingsButton\nadvance 1")"
 read -r play_x play_y <<<"$(sim_centre MainScreen/PlayButton "$home")"
@@ -125,6 +126,9 @@ sleep 2
 measure ad "$seconds" click "$claim_x" "$claim_y"
 click "$close_x" "$close_y"
 sleep 2
+# A rewarded ad closed early leaves the free coins offer open over the home screen.
+click "$nocoins_x" "$nocoins_y"
+sleep 1
 click "$settings_x" "$settings_y"
 sleep 1
 measure settings "$seconds" nothing

@@ -158,13 +158,14 @@ void GameObject::TearDown() {
 }
 
 void GameObject::MarkDirty() const {
-  // An ambient change nobody can see is not worth a frame: hidden, faded out, or under an opaque
-  // full-screen layer at the last render (whatever uncovers it is a change of its own).
-  if (AmbientChange::Active()) {
-    const std::uint64_t last = scene_.renderCount();
-    if (!activeInHierarchy_ || (last > 0 && hiddenAt_ == last && drawnAt_ != last)) return;
-    if (CanvasGroup::EffectiveAlpha(*this) <= 0) return;
-  }
+  // A change nobody can see is not worth a frame: to an inactive object, or to one under an opaque
+  // full-screen layer at the last render, while nothing that could uncover it (an activity or an
+  // order) has changed since; whatever uncovers it later is a change of its own. Ambient changes
+  // under a group faded out are not seen either.
+  const std::uint64_t last = scene_.renderCount();
+  const bool hidden = !activeInHierarchy_ || (last > 0 && hiddenAt_ == last && drawnAt_ != last);
+  if (hidden && (AmbientChange::Active() || !scene_.LiveChangedSinceRender())) return;
+  if (AmbientChange::Active() && CanvasGroup::EffectiveAlpha(*this) <= 0) return;
   scene_.MarkDirty();
 }
 

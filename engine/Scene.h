@@ -55,7 +55,13 @@ class Scene {
   void ClearDirty() { dirty_ = ambientDirty_ = false; }
   // Renders so far (SceneRenderer counts them; GameObject's hidden and drawn stamps refer to them).
   std::uint64_t renderCount() const { return renderCount_; }
-  std::uint64_t BeginRender() { return ++renderCount_; }
+  std::uint64_t BeginRender() {
+    liveAtRender_ = liveVersion_;
+    return ++renderCount_;
+  }
+  // Whether an object's activity, the tree's order or a canvas's order changed since the last render:
+  // what that render found hidden may show now.
+  bool LiveChangedSinceRender() const { return renderCount_ == 0 || liveVersion_ != liveAtRender_; }
 
   // What the scene's caches depend on, as counters that move on every change. The engine's objects
   // and components call these; each kind of change implies the ones below it.
@@ -111,6 +117,7 @@ class Scene {
   bool dirty_ = true;
   bool ambientDirty_ = false;
   std::uint64_t renderCount_ = 0;
+  std::uint64_t liveAtRender_ = 0;
   bool abandoned_ = false;
 };
 

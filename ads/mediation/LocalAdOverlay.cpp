@@ -86,7 +86,9 @@ void LocalAdOverlay::RefreshCountdown() {
   }
   if (engine::Text* label = countdownText.Get(); label && label->text() != text) label->SetText(text);
   if (engine::Image* fill = progressFill.Get()) {
+    // The bar creeps on by itself every frame: drawn at the ambient rate, like the pulse.
     const float progress = length_ > 0 ? static_cast<float>(1.0 - remaining_ / length_) : 1.0f;
+    engine::AmbientChange ambient;
     if (fill->fillAmount() != progress) fill->SetFillAmount(progress);
   }
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <string>
+
 #include "engine/Assets.h"
 #include "engine/Log.h"
 
@@ -35,7 +37,13 @@ bool IsOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer) { IMG_Init(IMG_INIT_PNG); }
+// Stretched copies: a full-screen background is 8 MB; a few screens' worth.
+constexpr std::size_t kMaxScaled = 24;
+constexpr std::size_t kMaxScaledBytes = 48u << 20;
+
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer) : renderer_(renderer), scaled_(kMaxScaled, kMaxScaledBytes) {
+  IMG_Init(IMG_INIT_PNG);
+}
 
 SdlPictureCache::~SdlPictureCache() = default;
 
@@ -60,6 +68,35 @@ SdlPictureCache::Picture SdlPictureCache::Get(const std::string& name) {
   return {kept.texture.get(), kept.opaque};
 }
 
-void SdlPictureCache::DropTextures() { pictures_.clear(); }
+SdlPictureCache::Picture SdlPictureCache::Scaled(const std::string& name, int w, int h, bool* made) {
+  *made = false;
+  const Picture source = Get(name);
+  int sw = 0, sh = 0;
+  if (!source.texture || w <= 0 || h <= 0 || SDL_QueryTexture(source.texture, nullptr, nullptr, &sw, &sh) != 0 ||
+      (sw == w && sh == h)) {
+    return source;
+  }
+  const std::string key = name + "@" + std::to_string(w) + "x" + std::to_string(h);
+  if (SdlPtr<SDL_Texture>* hit = scaled_.Find(key)) return {hit->get(), source.opaque};
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (!texture || SDL_SetRenderTarget(renderer_, texture.get()) != 0) return source;
+  *made = true;
+  // The stretch itself, written as it is: the copy's pixels are what one stretched copy would give.
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source.texture, 255);
+  SDL_RenderCopy(renderer_, source.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const std::size_t cost = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+  return {scaled_.Put(key, std::move(texture), cost).get(), source.opaque};
+}
+
+void SdlPictureCache::DropTextures() {
+  pictures_.clear();
+  scaled_.Clear();
+}
 
 }  // namespace engine

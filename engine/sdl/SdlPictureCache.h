@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/sdl/LruCache.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ class SdlPictureCache {
 
   // No texture when the picture is missing or unreadable.
   Picture Get(const std::string& name);
+  // The picture stretched to w x h pixels once and kept (the last few sizes), for a renderer that
+  // would stretch it again on every copy.
+  // *made tells whether a copy was made now (the renderer's target was switched meanwhile).
+  Picture Scaled(const std::string& name, int w, int h, bool* made);
   void DropTextures();
 
  private:
@@ -32,6 +37,7 @@ class SdlPictureCache {
     bool opaque = false;
   };
   std::unordered_map<std::string, Entry> pictures_;
+  LruCache<std::string, SdlPtr<SDL_Texture>> scaled_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlPictureCache.h"
@@ -31,6 +32,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
   const float y1 = std::min(a.y + a.h, b.y + b.h);
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+
+// Turned shapes at least this long (pixels) are drawn row by row on the software renderer.
+constexpr int kSpanShapeSide = 256;
 
 Uint8 Scaled(Uint8 alpha, float coverage) {
   return static_cast<Uint8>(std::lround(static_cast<float>(alpha) * std::clamp(coverage, 0.0f, 1.0f)));
@@ -114,6 +118,12 @@ void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thicknes
   const int w = static_cast<int>(std::lround(px.w));
   const int h = static_cast<int>(std::lround(px.h));
   if (rotation.degrees != 0) {
+    // The software renderer turns a copy pixel by pixel over its whole bounding box; a large filled
+    // shape is cheaper as the rows it covers.
+    if (!wholeShapes_ && t == 0 && std::max(w, h) >= kSpanShapeSide) {
+      FillTurnedShape(px, w, h, radius, color, rotation);
+      return;
+    }
     bool made = false;
     if (SDL_Texture* shape = shapes_->WholeShape(w, h, radius, t, &made)) {
       if (made) ApplyClip();  // drawing the shape switched targets
@@ -145,6 +155,83 @@ void SdlRenderer::DrawShape(const Rect& rect, float cornerRadius, float thicknes
     }
   }
   shapes_->Draw(x0, y0, x1 - x0, y1 - y0, radius, t, color);
+}
+
+void SdlRenderer::FillTurnedShape(const Rect& px, int w, int h, float radius, Color color, Rotation rotation) {
+  // The shape's centre turned around the pivot; q = the pixel in the shape's own upright frame.
+  const float rad = rotation.degrees * 3.14159265358979f / 180;
+  const float c = std::cos(rad);
+  const float s = std::sin(rad);
+  const Vec2 pivot = box_.ToPixels(rotation.pivot);
+  const Vec2 from = px.Center() - pivot;
+  const Vec2 centre{pivot.x + c * from.x - s * from.y, pivot.y + s * from.x + c * from.y};
+  const float hw = static_cast<float>(w) / 2;
+  const float hh = static_cast<float>(h) / 2;
+  // As the cached pictures: the radius in quarter pixels, at most half the shorter side.
+  const float r = std::clamp(std::round(radius * 4) / 4, 0.0f, std::min(hw, hh));
+  // Coverage of a pixel as the cached pictures have it: half a pixel either side of the edge.
+  auto level = [&](float x, float y) {
+    const float dx = x - centre.x;
+    const float dy = y - centre.y;
+    const float ax = std::fabs(c * dx + s * dy) - (hw - r);
+    const float ay = std::fabs(-s * dx + c * dy) - (hh - r);
+    const float d = std::hypot(std::max(ax, 0.0f), std::max(ay, 0.0f)) + std::min(std::max(ax, ay), 0.0f) - r;
+    const long texel = std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
+    return static_cast<int>(texel * color.a / 255);
+  };
+  // Rows inside the clip that the turned box (a pixel larger) reaches.
+  const Rect clip = clips_.back();
+  const float ex = hw + 1;
+  const float ey = hh + 1;
+  const float reachY = std::fabs(s) * ex + std::fabs(c) * ey;
+  const float reachX = std::fabs(c) * ex + std::fabs(s) * ey;
+  const int y0 = static_cast<int>(std::max(clip.y, std::floor(centre.y - reachY)));
+  const int y1 = static_cast<int>(std::min(clip.y + clip.h, std::ceil(centre.y + reachY)));
+  const int clipX0 = static_cast<int>(clip.x);
+  const int clipX1 = static_cast<int>(clip.x + clip.w);
+  for (std::vector<SDL_Rect>& rects : spans_) rects.clear();
+  spans_.resize(static_cast<std::size_t>(color.a) + 1);
+  for (int y = y0; y < y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    // Where the row crosses the turned box: each of its two pairs of sides bounds a stretch of x.
+    float lo = centre.x - reachX;
+    float hi = centre.x + reachX;
+    const float dy = yc - centre.y;
+    for (const auto& [ux, uy, e] : {std::tuple{c, s, ex}, std::tuple{-s, c, ey}}) {
+      // |ux (x - cx) + uy dy| <= e
+      if (std::fabs(ux) < 1e-6f) {
+        if (std::fabs(uy * dy) > e) lo = hi;
+        continue;
+      }
+      const float a = (-e - uy * dy) / ux;
+      const float b = (e - uy * dy) / ux;
+      lo = std::max(lo, centre.x + std::min(a, b));
+      hi = std::min(hi, centre.x + std::max(a, b));
+    }
+    int left = std::max(clipX0, static_cast<int>(std::floor(lo)));
+    int right = std::min(clipX1, static_cast<int>(std::ceil(hi)));  // one past the last
+    // Convex: along the row the coverage rises, stays full, then falls. The edges are walked in from
+    // both ends pixel by pixel; what lies between them is one full span.
+    while (left < right) {
+      const int a = level(static_cast<float>(left) + 0.5f, yc);
+      if (a == color.a) break;
+      if (a > 0) spans_[static_cast<std::size_t>(a)].push_back({left, y, 1, 1});
+      ++left;
+    }
+    while (right > left) {
+      const int a = level(static_cast<float>(right) - 0.5f, yc);
+      if (a == color.a) break;
+      if (a > 0) spans_[static_cast<std::size_t>(a)].push_back({right - 1, y, 1, 1});
+      --right;
+    }
+    if (right > left) spans_[color.a].push_back({left, y, right - left, 1});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (std::size_t a = 1; a < spans_.size(); ++a) {
+    if (spans_[a].empty()) continue;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, static_cast<Uint8>(a));
+    SDL_RenderFillRects(renderer_, spans_[a].data(), static_cast<int>(spans_[a].size()));
+  }
 }
 
 void SdlRenderer::FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation) {
@@ -206,13 +293,20 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
 
 void SdlRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
   if (tint.a == 0 || ClippedAway()) return;
-  const SdlPictureCache::Picture picture = pictures_->Get(name);
+  const Rect dst = box_.ToPixels(rect);
+  // The software renderer stretches on every copy: there an opaque upright picture (a background) is
+  // stretched once, to the whole pixels the copy lands on, and copied as it is. (Blended, a stretched
+  // copy rounds differently from a stretch that blends as it goes; those pictures are small.)
+  bool made = false;
+  SdlPictureCache::Picture picture = pictures_->Get(name);
+  if (picture.opaque && !wholeShapes_ && rotation.degrees == 0)
+    picture = pictures_->Scaled(name, static_cast<int>(dst.w), static_cast<int>(dst.h), &made);
+  if (made) ApplyClip();
   if (!picture.texture) return;
   // A picture with no transparency, drawn opaque and upright, covers its rect: no blending needed.
   // (Turned, its corners outside the picture would be written too.)
   const bool cover = picture.opaque && tint.a == 255 && rotation.degrees == 0 && !alwaysBlend_;
   SDL_SetTextureBlendMode(picture.texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const Rect dst = box_.ToPixels(rect);
   Blit(renderer_, picture.texture, SDL_FRect{dst.x, dst.y, dst.w, dst.h}, tint, rotation.degrees,
        box_.ToPixels(rotation.pivot));
 }

@@ -6,6 +6,7 @@
 #include "engine/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace engine {
@@ -56,10 +57,13 @@ class SdlRenderer final : public Renderer {
                   Rotation rotation);
   // Thickness 0 fills the shape, else outlines it.
   void DrawShape(const Rect& rect, float cornerRadius, float thickness, Color color, Rotation rotation);
+  // A filled shape of w x h pixels (px rounded) turned, as the rows it covers: one fill per coverage level.
+  void FillTurnedShape(const Rect& px, int w, int h, float radius, Color color, Rotation rotation);
 
   SDL_Renderer* renderer_;
   Letterbox box_;
-  std::vector<Rect> clips_;  // pixels, whole numbers; the first is the canvas
+  std::vector<Rect> clips_;
+  std::vector<std::vector<SDL_Rect>> spans_;  // FillTurnedShape's rows and edge pixels by alpha  // pixels, whole numbers; the first is the canvas
   std::unique_ptr<SdlShapeCache> shapes_;
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlPictureCache> pictures_;

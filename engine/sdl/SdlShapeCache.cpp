@@ -57,10 +57,11 @@ float SdlShapeCache::Coverage(float x, float y, float radius, int thickness) {
   return std::min(outer, inner);
 }
 
-SdlShapeCache::Stamp SdlShapeCache::GetStamp(float radius, int thickness) {
+SdlShapeCache::Stamp SdlShapeCache::GetStamp(float radius, int thickness, Color color) {
   const int cell = static_cast<int>(std::ceil(std::max(radius, static_cast<float>(thickness))));
   if (cell <= 0) return {};
-  const long long key = Key(0, cell, radius, thickness);
+  const Uint32 rgb = (static_cast<Uint32>(color.r) << 16) | (static_cast<Uint32>(color.g) << 8) | color.b;
+  const StampKey key{Key(0, cell, radius, thickness), (static_cast<Uint32>(color.a) << 24) | rgb};
   if (SdlPtr<SDL_Texture>* hit = stamps_.Find(key)) return {hit->get(), cell};
 
   const int side = 2 * cell;
@@ -68,7 +69,9 @@ SdlShapeCache::Stamp SdlShapeCache::GetStamp(float radius, int thickness) {
   for (int y = 0; y < cell; ++y) {
     for (int x = 0; x < cell; ++x) {
       const float coverage = Coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, radius, thickness);
-      const Uint32 pixel = (static_cast<Uint32>(std::lround(coverage * 255)) << 24) | 0x00ffffffu;
+      // Alpha as a copy modulated by the colour's would have it.
+      const auto texel = static_cast<Uint32>(std::lround(coverage * 255));
+      const Uint32 pixel = ((texel * color.a / 255) << 24) | rgb;
       // The other three corners are mirror images of the top-left one.
       const int mx = side - 1 - x;
       const int my = side - 1 - y;
@@ -109,12 +112,18 @@ void SdlShapeCache::Draw(int x, int y, int w, int h, float radius, int thickness
 
   int c = 0;
   if (radius > 0 || stroke) {
-    const Stamp stamp = GetStamp(radius, t);
+    // An opaque colour's corners are baked in it: their inside and outside pass unchanged, only the
+    // one-pixel edge rounds differently. A see-through colour keeps the modulated white corners,
+    // which blend exactly as the fills between them.
+    const bool baked = color.a == 255;
+    const Stamp stamp = GetStamp(radius, t, baked ? color : Color::White());
     if (stamp.texture) {
       c = std::min(stamp.cell, half);
       SDL_SetTextureBlendMode(stamp.texture, mode);
-      SDL_SetTextureColorMod(stamp.texture, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(stamp.texture, color.a);
+      if (!baked) {
+        SDL_SetTextureColorMod(stamp.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(stamp.texture, color.a);
+      }
       const int s = stamp.cell;  // quadrant origin inside the stamp
       const int corners[4][4] = {{0, 0, x, y}, {2 * s - c, 0, x1 - c, y}, {0, 2 * s - c, x, y1 - c},
                                  {2 * s - c, 2 * s - c, x1 - c, y1 - c}};

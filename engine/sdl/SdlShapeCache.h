@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
 #include "engine/Math.h"
 #include "engine/sdl/LruCache.h"
 #include "engine/sdl/SdlHandles.h"
@@ -39,10 +43,22 @@ class SdlShapeCache {
     SDL_Texture* texture = nullptr;
     int cell = 0;  // c: the side of one corner quadrant, pixels
   };
-  Stamp GetStamp(float radius, int thickness);
+  // The corners in a colour: copied without colour or alpha modulation, whose general blend is several
+  // times slower than the plain one that passes see-through and opaque pixels quickly.
+  Stamp GetStamp(float radius, int thickness, Color color);
 
   SDL_Renderer* renderer_;
-  LruCache<long long, SdlPtr<SDL_Texture>> stamps_;
+  struct StampKey {
+    long long shape;
+    std::uint32_t color;
+    bool operator==(const StampKey&) const = default;
+  };
+  struct StampKeyHash {
+    std::size_t operator()(const StampKey& k) const {
+      return std::hash<long long>()(k.shape * 1000003 ^ static_cast<long long>(k.color));
+    }
+  };
+  LruCache<StampKey, SdlPtr<SDL_Texture>, StampKeyHash> stamps_;
   LruCache<long long, SdlPtr<SDL_Texture>> shapes_;
   bool alwaysBlend_ = false;
 };

@@ -302,7 +302,7 @@ TEST(ApplicationTest, AmbientTweensDrawAtMostFifteenFramesASecondAndOnlyWhatCanB
       {"the same pulse while the window is hidden or unfocused", true, 1, false, 0, false, 0, 0},
       {"an ambient pulse that waits 2 s before it moves", true, 1, false, 2, true, 26, 33},
       {"a tween that is not ambient", false, 1, false, 0, true, 200, 241},
-      {"a tween that is not ambient, under the layer", false, 1, true, 0, true, 200, 241},
+      {"a tween that is not ambient, under the layer", false, 1, true, 0, true, 1, 1},
   };
   for (const Case& c : cases) {
     Application app;
@@ -330,6 +330,51 @@ TEST(ApplicationTest, AmbientTweensDrawAtMostFifteenFramesASecondAndOnlyWhatCanB
     app.Run(backend);
     EXPECT_GE(backend.frames, c.minFrames) << c.what;
     EXPECT_LE(backend.frames, c.maxFrames) << c.what;
+  }
+}
+
+// A change to what cannot be seen (inactive, or under an opaque full-screen layer) costs no frame;
+// what then brings it into view does, and shows the change.
+TEST(ApplicationTest, ChangesNobodyCanSeeWaitForWhatShowsThem) {
+  struct Case {
+    const char* what;
+    bool covered;  // else inactive
+  };
+  for (const Case c : {Case{"under the layer, then raised above it", true}, Case{"inactive, then shown", false}}) {
+    Application app;
+    app.LoadScene([&c](Scene& s) {
+      GameObject* dot = s.CreateObject("Dot");
+      dot->AddComponent<Image>();
+      if (c.covered) {
+        GameObject* layer = s.CreateObject("Layer");
+        layer->transform().Stretch();
+        layer->AddComponent<Image>()->SetColor({20, 20, 20, 255});
+      } else {
+        dot->SetActive(false);
+      }
+    });
+    struct Later {
+      static Routine Run(GameObject* dot, bool covered) {
+        co_await Wait(1.0f);
+        dot->GetComponent<Image>()->SetColor({200, 0, 0, 255});
+        co_await Wait(1.0f);
+        if (covered) {
+          dot->SetAsLastSibling();
+        } else {
+          dot->SetActive(true);
+        }
+      }
+    };
+    // Run from an object of its own: routines of an inactive object do not run.
+    Text* clock = app.scene()->CreateObject("Clock")->AddComponent<Text>();
+    clock->StartRoutine(Later::Run(app.Find("Dot"), c.covered));
+    FakeBackend backend;
+    InputEvent quit;
+    quit.type = InputEvent::Type::Quit;
+    backend.script.push_back({3.0, quit});
+    app.Run(backend);
+    // The first frame and the one that shows the dot: none for the colour alone.
+    EXPECT_EQ(backend.frames, 2) << c.what;
   }
 }
 

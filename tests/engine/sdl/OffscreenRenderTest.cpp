@@ -304,6 +304,35 @@ TEST_F(OffscreenRender, RotationTurnsAroundThePivot) {
   EXPECT_TRUE(Same(png.At(700, 960), kBackground));
 }
 
+// A long turned shape, filled row by row on this renderer: its centre turns around the pivot, its
+// inside blends as an upright fill does, and its long edges are smooth.
+TEST_F(OffscreenRender, LongTurnedShapeLiesAlongItsTurnedAxisWithSmoothEdges) {
+  static constexpr Color kHalf{200, 60, 50, 128};
+  const std::string path = RenderFrame(1080, 1920, [](Renderer& r) {
+    r.FillRect({40, 100, 100, 100}, 0, kHalf);  // the upright blend, for comparison
+    r.FillRect({40, 900, 1000, 120}, 60, kHalf, Rotation{30, {240, 960}});
+  });
+  ASSERT_FALSE(path.empty());
+  const PngPixels png(path);
+  ASSERT_TRUE(png.Loaded());
+  const Color blended = png.At(90, 150);
+  const float c = std::cos(3.14159265f / 6), s = std::sin(3.14159265f / 6);
+  const float cx = 240 + 300 * c, cy = 960 + 300 * s;  // the centre, turned around the pivot
+  auto at = [&](float along, float across) {
+    return png.At(static_cast<int>(std::lround(cx + along * c - across * s)),
+                  static_cast<int>(std::lround(cy + along * s + across * c)));
+  };
+  for (float along : {-400.0f, 0.0f, 400.0f}) {
+    EXPECT_TRUE(Same(at(along, 0), blended, 1)) << along << ": " << Describe(at(along, 0));
+    EXPECT_TRUE(Same(at(along, 100), kBackground, 0)) << along;
+    EXPECT_TRUE(Same(at(along, -100), kBackground, 0)) << along;
+  }
+  EXPECT_TRUE(Same(at(540, 0), kBackground, 0));  // past the rounded end
+  int soft = 0;
+  for (int across = 50; across <= 70; ++across) soft += Between(at(0, static_cast<float>(across)), blended, kBackground);
+  EXPECT_GE(soft, 1);
+}
+
 TEST_F(OffscreenRender, TranslucentColourBlends) {
   const std::string path = RenderFrame(1080, 1920, [](Renderer& r) {
     r.FillRect({100, 100, 200, 200}, 20, Color{255, 255, 255, 128});
