@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test,
 # first in a Release build, then again under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# fuzzes the parsers for a short while.
+# fuzzes the parsers for a short while; last, the browser build: its unit tests under node and the
+# page played in headless chromium and firefox-esr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -20,3 +21,8 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=cl
   -DLEXITRO_FUZZ=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF -DLEXITRO_WERROR=ON
 cmake --build build-fuzz -j"$jobs"
 ctest --test-dir build-fuzz --no-tests=error -L fuzz --output-on-failure -j"$jobs"
+
+# The browser build: the libraries come from the cache outside the clone once built (scripts/web.sh).
+JOBS="$jobs" bash scripts/web.sh --build-only
+ctest --test-dir build-web --no-tests=error --output-on-failure -j"$jobs"
+bash scripts/web-e2e.sh

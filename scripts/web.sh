@@ -23,7 +23,7 @@ done
 jobs=${JOBS:-$(nproc)}
 
 bash scripts/setup.sh
-web_packages=(emscripten dpkg-dev nodejs chromium)
+web_packages=(emscripten dpkg-dev nodejs chromium firefox-esr)
 missing=()
 for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -61,12 +61,13 @@ else
   echo "web.sh: the browser libraries of this recipe are in $prefix"
 fi
 
-# The end-to-end tools: playwright-core drives Debian's chromium (no browser of its own).
+# The end-to-end tools: playwright-core drives Debian's chromium, puppeteer-core its firefox-esr
+# (neither downloads a browser of its own).
 tools_dir=$cache_root/npm
-if [ ! -d "$tools_dir/node_modules/playwright-core" ]; then
+if [ ! -d "$tools_dir/node_modules/playwright-core" ] || [ ! -d "$tools_dir/node_modules/puppeteer-core" ]; then
   mkdir -p "$tools_dir"
-  (cd "$tools_dir" && npm install --silent --no-audit --no-fund playwright-core@1 >/dev/null) ||
-    echo "web.sh: playwright-core could not be installed (the page builds all the same)" >&2
+  (cd "$tools_dir" && npm install --silent --no-audit --no-fund playwright-core@1 puppeteer-core@26 >/dev/null) ||
+    echo "web.sh: the browser drivers could not be installed (the page builds all the same)" >&2
 fi
 
 mkdir -p build-web

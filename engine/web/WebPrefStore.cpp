@@ -9,6 +9,9 @@ namespace engine {
 // One sync at a time; a request made while one runs starts another when it ends, so the last write
 // always gets a sync that began after it.
 EM_JS(void, lexitro_flush_storage, (), {
+  // IndexedDB is written in several asynchronous steps, which a reload right after a win can cut off:
+  // the page first keeps the committed file in localStorage, at once (pre.js prefers it when newer).
+  if (Module.lexitroJournal) Module.lexitroJournal();
   var state = Module.lexitroSync || (Module.lexitroSync = {running: false, again: false});
   if (state.running) {
     state.again = true;

@@ -1,5 +1,24 @@
 // Runs inside the program's scope: what the page adds around it.
 (function () {
+  // The store's file as last committed, kept in localStorage at once and numbered: pre.js restores it
+  // when IndexedDB holds an older one (an IndexedDB write cut off by a reload or a closed tab).
+  var saveFile = "/data/lexitro/prefs.db";
+  Module.lexitroJournal = function () {
+    try {
+      var bytes = FS.readFile(saveFile);
+      var text = "";
+      for (var i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
+      var seq = Number(localStorage.getItem("lexitro-save-seq") || 0) + 1;
+      localStorage.setItem("lexitro-save", btoa(text));
+      localStorage.setItem("lexitro-save-seq", String(seq));
+      FS.writeFile(saveFile + ".seq", String(seq));
+    } catch (error) {
+      // No file yet, or no room: IndexedDB alone keeps it.
+    }
+  };
+
   // Anything not yet handed to IndexedDB goes as the page is left.
   window.addEventListener("pagehide", function () {
     if (Module._lexitro_flush_storage_again) Module._lexitro_flush_storage_again();

@@ -7,6 +7,32 @@ Module.preRun.push(function () {
   addRunDependency("lexitro-save");
   FS.syncfs(true, function (error) {
     if (error) console.warn("lexitro: the save could not be read from IndexedDB: " + error);
+    restoreNewerSave("/data/lexitro/prefs.db");
     removeRunDependency("lexitro-save");
   });
 });
+
+// The copy post.js keeps in localStorage at every commit, when it is newer than what IndexedDB gave.
+function restoreNewerSave(saveFile) {
+  try {
+    var kept = localStorage.getItem("lexitro-save");
+    var keptSeq = Number(localStorage.getItem("lexitro-save-seq") || 0);
+    var storedSeq = 0;
+    try {
+      storedSeq = Number(new TextDecoder().decode(FS.readFile(saveFile + ".seq")));
+    } catch (missing) {
+      storedSeq = 0;
+    }
+    if (!kept || keptSeq <= storedSeq) return;
+    var text = atob(kept);
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    try { FS.mkdir("/data/lexitro"); } catch (exists) { /* there already */ }
+    // A journal beside the file belongs to the older copy.
+    try { FS.unlink(saveFile + "-journal"); } catch (none) { /* none */ }
+    FS.writeFile(saveFile, bytes);
+    FS.writeFile(saveFile + ".seq", String(keptSeq));
+  } catch (error) {
+    console.warn("lexitro: the save kept in this page could not be restored: " + error);
+  }
+}
