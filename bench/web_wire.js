@@ -89,8 +89,9 @@ async function visit(context, url, counts, log, logFrom) {
   });
   await settle(counts, 2000);
   const {entries, next} = readLog(log, logFrom);
+  // The browser fetches the favicon and the manifest's icon itself, outside the page's HTTP cache.
   const files = {};
-  for (const e of entries) files[e.path] = (files[e.path] || 0) + 1;
+  for (const e of entries) if (e.dest !== "image") files[e.path] = (files[e.path] || 0) + 1;
   return {
     page, next,
     result: {
@@ -100,7 +101,7 @@ async function visit(context, url, counts, log, logFrom) {
       seconds: (Date.now() - started) / 1000,
       controlledAtLoad: controlled,
       acceptEncoding: entries.length ? entries[0].accepts : "",
-      answers: entries.map((e) => ({path: e.path, status: e.status, encoding: e.encoding, bytes: e.bytes})),
+      answers: entries.map((e) => ({path: e.path, status: e.status, encoding: e.encoding, dest: e.dest, bytes: e.bytes})),
       downloadedTwice: Object.keys(files).filter((f) => files[f] > 1),
       consoleErrors: errors,
     },
@@ -136,8 +137,10 @@ async function panels(page, dir) {
     ["shop", ["click ShareSheet/CloseButton", "advance 1", "click Profile/CloseButton", "advance 1",
       "click MainScreen/ShopButton"]],
     ["rewarded-ad", ["click Shop/FreeCoinOffer", "advance 1"]],
-    ["free-coins", ["advance 40", "ads close", "advance 2"]],
-    ["rate-us", ["key Escape", "advance 1", "click Shop/BackButton", "advance 1", "click MainScreen/RateButton"]],
+    ["free-coins", ["advance 40", "ads close", "advance 2", "ads fill interstitial off", "click Shop/BackButton",
+      "advance 1.5"]],
+    ["rate-us", ["advance 3.5", "click FreeCoins/NoThanksButton", "advance 6", "ads close", "advance 2",
+      "click MainScreen/RateButton"]],
   ];
   const shots = [];
   for (const [name, lines] of steps) {

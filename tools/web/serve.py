@@ -2,7 +2,8 @@
 """Serves the page in SITE until stopped: each file sent as its brotli or gzip copy with
 Content-Encoding when the browser takes that (brotli first), with its type (application/wasm for the
 program), the query ignored.
---log FILE appends a JSON line for each answer (path, status, encoding, bytes sent with the head),
+--log FILE appends a JSON line for each answer (path, status, encoding, bytes sent with the head,
+what the browser fetched it for),
 for the bench that counts what a visit downloads.
 
     serve.py SITE [--port N] [--host ADDRESS] [--log FILE]
@@ -89,7 +90,8 @@ def handler_for(site, log=None):
             name = urllib.parse.unquote(path).lstrip("/") or "index.html"
             file = (site / name).resolve()
             self.logged = {"path": path, "status": 404, "encoding": "",
-                           "accepts": self.headers.get("Accept-Encoding", "")}
+                           "accepts": self.headers.get("Accept-Encoding", ""),
+                           "dest": self.headers.get("Sec-Fetch-Dest", "")}
             if site not in file.parents or not file.is_file() or file.suffix in (".gz", ".br"):
                 self.send_error(404)
                 return
