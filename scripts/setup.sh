@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   fonts-symbola  # the share text's emoji
   python3
+  python3-fonttools  # tools/web/fontcut.py: the page's fonts and the glyph check
   xdotool  # bench/idle_cpu.sh: focuses the window on the virtual display
 )
 

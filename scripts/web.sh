@@ -23,7 +23,7 @@ done
 jobs=${JOBS:-$(nproc)}
 
 bash scripts/setup.sh
-web_packages=(emscripten dpkg-dev nodejs chromium firefox-esr)
+web_packages=(emscripten dpkg-dev nodejs chromium firefox-esr zopfli brotli)
 missing=()
 for p in "${web_packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -45,7 +45,7 @@ fi
 export NODE_PATH=/usr/share/nodejs EMCC_SKIP_SANITY_CHECK=1
 
 cache_root=${LEXITRO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/lexitro-web}
-key=$({ cat tools/web/deps.sh; emcc --version | head -n 1; } | sha256sum | cut -c1-16)
+key=$({ cat tools/web/deps.sh; emcc --version | sed -n 1p; } | sha256sum | cut -c1-16)
 prefix=$cache_root/$key
 if [ ! -f "$prefix/done" ]; then
   echo "web.sh: building the browser libraries into $prefix (once for this recipe)"

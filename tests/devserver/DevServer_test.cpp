@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/NetTestSupport.h"
 
@@ -125,6 +127,11 @@ TEST_F(DevServerTest, RefusesToStartOnUnusableArguments) {
       {"--port", "70000"},
       {"--port"},
       {"--colour", "red"},
+      {"--allow-origin", "*"},
+      {"--allow-origin", "127.0.0.1:8080"},
+      {"--allow-origin", "http://127.0.0.1:8080/"},
+      {"--allow-origin", "http://127.0.0.1:8080/index.html"},
+      {"--allow-origin", "http://"},
   };
   for (const auto& args : cases) {
     EXPECT_THROW(DevServerProcess(data, args), std::runtime_error) << args[0];
@@ -192,6 +199,79 @@ TEST_F(DevServerTest, RecordsEveryRequestButItsOwnControlOnes) {
   EXPECT_EQ(get["rawQuery"], "playerId=42&name=Ann+Lee&x=%26");
   EXPECT_EQ(post["bodySize"], 13);
   EXPECT_EQ(client.Get("/_dev/requests")->get_header_value("Lexitro-Dropped-Requests"), "0");
+}
+
+TEST_F(DevServerTest, AnswersTheCrossOriginRequestsOfTheOriginsItAllowsOnly) {
+  const std::string page = "http://127.0.0.1:8080";
+  DevServerProcess server(base / "p.db", {"--allow-origin", "https://game.example", "--allow-origin", page});
+  httplib::Client client("127.0.0.1", server.port());
+  const httplib::Headers preflight = {{"Origin", page},
+                                      {"Access-Control-Request-Method", "POST"},
+                                      {"Access-Control-Request-Headers", "content-type,p,pn"}};
+
+  const auto asked = client.Options("/v3/games/players", preflight);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->status, 204);
+  EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Origin"), page);
+  EXPECT_EQ(asked->get_header_value("Access-Control-Allow-Headers"), "pn, p, content-type");
+  EXPECT_NE(asked->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
+  const auto other = client.Options("/remote-config", {{"Origin", "https://game.example"},
+                                                        {"Access-Control-Request-Method", "GET"}});
+  EXPECT_EQ(other->get_header_value("Access-Control-Allow-Origin"), "https://game.example")
+      << "each allowed origin is answered as itself";
+
+  // The game's own calls from the page: registration, then its audience and configuration.
+  const httplib::Headers fromPage = {{"Origin", page}, {"pn", "com.example"}, {"p", "1"}};
+  const auto registered = client.Post("/v3/games/players", fromPage, R"({"name":null})", "application/json");
+  ASSERT_TRUE(registered);
+  ASSERT_EQ(registered->status, 200);
+  EXPECT_EQ(registered->get_header_value("Access-Control-Allow-Origin"), page);
+  const std::string id = std::to_string(Json::parse(registered->body)["playerId"].get<std::int64_t>());
+  struct Case {
+    std::string what;
+    std::string path;
+    httplib::Headers headers;
+    int status;
+    std::string allowOrigin;  // empty: the browser keeps the answer from the page
+  };
+  const Case cases[] = {
+      {"audience", "/v4/games/players/audiencewelfare?playerId=" + id, fromPage, 200, page},
+      {"configuration", "/remote-config", fromPage, 200, page},
+      {"an error, so the page sees its status", "/nothing-here", fromPage, 404, page},
+      {"a foreign origin", "/remote-config", {{"Origin", "http://evil.example"}}, 200, ""},
+      {"an allowed origin's other port", "/remote-config", {{"Origin", "http://127.0.0.1:8081"}}, 200, ""},
+      {"no origin (not a browser)", "/remote-config", {}, 200, ""},
+  };
+  for (const Case& c : cases) {
+    const auto answer = client.Get(c.path, c.headers);
+    ASSERT_TRUE(answer) << c.what;
+    EXPECT_EQ(answer->status, c.status) << c.what;
+    EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), c.allowOrigin) << c.what;
+  }
+
+  for (const std::string origin : {"http://evil.example", "null"}) {
+    const auto refused = client.Options("/v3/games/players", {{"Origin", origin},
+                                                              {"Access-Control-Request-Method", "POST"}});
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 403) << origin;
+    EXPECT_FALSE(refused->has_header("Access-Control-Allow-Origin")) << origin;
+  }
+
+  // The control interface stays same-origin: an allowed page can no more script it than any other.
+  const auto listed = client.Get("/_dev/requests", {{"Origin", page}});
+  EXPECT_EQ(listed->status, 403);
+  EXPECT_FALSE(listed->has_header("Access-Control-Allow-Origin"));
+  const auto controlPreflight = client.Options("/_dev/respond", preflight);
+  EXPECT_EQ(controlPreflight->status, 403);
+  EXPECT_FALSE(controlPreflight->has_header("Access-Control-Allow-Origin"));
+  const std::string script = Json{{"path", "/remote-config"}, {"status", 418}}.dump();
+  EXPECT_EQ(client.Post("/_dev/respond", {{"Origin", page}}, script, "application/json")->status, 403);
+  EXPECT_EQ(client.Get("/remote-config")->status, 200) << "the refused script was not kept";
+
+  std::vector<std::string> methods;
+  for (const Json& r : server.Requests()) methods.push_back(r["method"].get<std::string>());
+  EXPECT_EQ(std::count(methods.begin(), methods.end(), "OPTIONS"), 0) << "preflights are the browser's";
+  EXPECT_EQ(methods.size(), 1u + std::size(cases) + 1u);
 }
 
 }  // namespace

@@ -89,6 +89,20 @@ bool IsOwnControlRequest(const httplib::Request& request) {
 
 }  // namespace
 
+bool IsOrigin(const std::string& origin) {
+  std::string_view rest(origin);
+  if (rest.rfind("http://", 0) == 0) {
+    rest.remove_prefix(7);
+  } else if (rest.rfind("https://", 0) == 0) {
+    rest.remove_prefix(8);
+  } else {
+    return false;
+  }
+  if (rest.empty()) return false;
+  const auto bad = [](char c) { return c == '/' || c == '?' || c == '#' || c == '@' || c <= ' ' || c >= 127; };
+  return std::none_of(rest.begin(), rest.end(), bad) && rest.back() != ':';
+}
+
 DevServer::DevServer(DevServerConfig config, PlayerDatabase& players)
     : config_(std::move(config)), players_(players) {}
 
@@ -102,6 +116,7 @@ void DevServer::Install(httplib::Server& server) {
   server.Put(any, handler);
   server.Patch(any, handler);
   server.Delete(any, handler);
+  server.Options(any, handler);
   server.set_payload_max_length(16 * 1024 * 1024);
 }
 
@@ -109,6 +124,12 @@ void DevServer::Handle(const httplib::Request& request, httplib::Response& respo
   const bool control = request.path == "/_dev" || request.path.rfind("/_dev/", 0) == 0;
   if (control && !IsOwnControlRequest(request)) {
     return SendError(response, 403, "the control interface answers only its own address and origin");
+  }
+  if (!control && request.method == "OPTIONS") return Preflight(request, response);
+  if (!control && IsAllowedOrigin(request)) {
+    // The browser hands the answer to the page only with these; errors too, so it sees their status.
+    response.set_header("Access-Control-Allow-Origin", request.get_header_value("Origin"));
+    response.set_header("Vary", "Origin");
   }
   if (!control) {
     Record(request);
@@ -118,6 +139,27 @@ void DevServer::Handle(const httplib::Request& request, httplib::Response& respo
     }
   }
   Route(request, response);
+}
+
+bool DevServer::IsAllowedOrigin(const httplib::Request& request) const {
+  if (request.get_header_value_count("Origin") != 1) return false;
+  const std::string origin = request.get_header_value("Origin");
+  return std::find(config_.allowedOrigins.begin(), config_.allowedOrigins.end(), origin) !=
+         config_.allowedOrigins.end();
+}
+
+// A browser's question before a cross-origin request with the game's own header fields or a JSON body.
+// It is the browser's, not the game's, so it is not recorded and no scripted answer is spent on it.
+void DevServer::Preflight(const httplib::Request& request, httplib::Response& response) {
+  if (!IsAllowedOrigin(request) || !request.has_header("Access-Control-Request-Method")) {
+    return SendError(response, 403, "no cross-origin requests from this origin");
+  }
+  response.status = 204;
+  response.set_header("Access-Control-Allow-Origin", request.get_header_value("Origin"));
+  response.set_header("Access-Control-Allow-Methods", "GET, POST, PUT, PATCH, DELETE");
+  response.set_header("Access-Control-Allow-Headers", "pn, p, content-type");
+  response.set_header("Access-Control-Max-Age", "600");
+  response.set_header("Vary", "Origin");
 }
 
 void DevServer::Record(const httplib::Request& request) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,12 @@ namespace devserver {
 struct DevServerConfig {
   std::string remoteConfig = "{}";                   // served as it is at /remote-config
   std::string audience = R"({"interstitials":[]})";  // served as it is to every known player
+  // Pages whose cross-origin requests are answered (scheme://host[:port]); /_dev never is.
+  std::vector<std::string> allowedOrigins;
 };
+
+// Whether `origin` is one a browser sends: http or https, a host, an optional port, nothing more.
+bool IsOrigin(const std::string& origin);
 
 // The maker's server as the game sees it, for local play and tests: registration, the audience
 // settings and the remote configuration, plus a control interface under /_dev/.
@@ -33,6 +39,8 @@ class DevServer {
 
  private:
   void Handle(const httplib::Request& request, httplib::Response& response);
+  bool IsAllowedOrigin(const httplib::Request& request) const;
+  void Preflight(const httplib::Request& request, httplib::Response& response);
   void Record(const httplib::Request& request);
   void Route(const httplib::Request& request, httplib::Response& response);
   void Requests(httplib::Response& response);

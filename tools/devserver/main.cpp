@@ -19,10 +19,13 @@ int Usage() {
   std::fprintf(
       stderr,
       "usage: lexitro-devserver [--port N] [--data FILE] [--config FILE] [--audience FILE]\n"
+      "                         [--allow-origin ORIGIN]...\n"
       "  --port N         the loopback port to listen on; 0 picks a free one (default 8787)\n"
       "  --data FILE      the SQLite file of the registered players (default lexitro-devserver.db)\n"
       "  --config FILE    a JSON object served at /remote-config (default {})\n"
-      "  --audience FILE  the JSON answer of the audience settings (default {\"interstitials\":[]})\n");
+      "  --audience FILE  the JSON answer of the audience settings (default {\"interstitials\":[]})\n"
+      "  --allow-origin ORIGIN  answers cross-origin requests of that page's origin, e.g.\n"
+      "                   http://127.0.0.1:8080 (the control interface /_dev stays same-origin)\n");
   return 2;
 }
 
@@ -74,6 +77,13 @@ int main(int argc, char** argv) {
     } else if (arg == "--audience") {
       config.audience = ReadJsonFile(value, false);
       if (config.audience.empty()) return 1;
+    } else if (arg == "--allow-origin") {
+      if (!devserver::IsOrigin(value)) {
+        std::fprintf(stderr, "lexitro-devserver: --allow-origin %s is not an origin (http://host[:port])\n",
+                     value.c_str());
+        return 1;
+      }
+      config.allowedOrigins.push_back(value);
     } else {
       return Usage();
     }

@@ -1,17 +1,20 @@
 #!/usr/bin/env python3
 """Lays out the page in SITE: the page's files, the program, config.js (the maker's server, if any),
-the service worker with this version's name and file list, and a gzip copy of every file for the
-server to send as it is.
+the service worker with this version's name and file list, and a gzip and a brotli copy of every file
+for the server to send as it is (zopfli's gzip, some 5% smaller than gzip -9; brotli, a fifth smaller
+still, for browsers that take it).
 
     stage.py PAGE_DIR PROGRAM_DIR SITE [--server URL]
 """
 import argparse
-import gzip
+import concurrent.futures
 import hashlib
 import json
 import pathlib
 import shutil
 import struct
+import subprocess
+import sys
 import zlib
 
 PROGRAM = ["lexitro.js", "lexitro.wasm", "lexitro.data"]
@@ -84,10 +87,20 @@ def main():
     worker = worker.replace("@FILES@", ", ".join(json.dumps(n) for n in files))
     (site / "sw.js").write_text(worker)
 
+    for tool in ("zopfli", "brotli"):
+        if not shutil.which(tool):
+            sys.exit(f"stage.py: {tool} is missing (scripts/web.sh installs it: apt-get install zopfli brotli)")
+    jobs = []
     for path in sorted(site.iterdir()):
-        data = path.read_bytes()
-        with gzip.GzipFile(site / (path.name + ".gz"), "wb", compresslevel=9, mtime=0) as out:
-            out.write(data)
+        jobs.append(["zopfli", "--gzip", "--i10", path.name])
+        jobs.append(["brotli", "-q", "11", "-f", "-n", "-o", path.name + ".br", path.name])
+    # The program's copies take some seconds each: all at once.
+    with concurrent.futures.ThreadPoolExecutor() as pool:
+        for job in pool.map(lambda command: subprocess.run(command, cwd=site), jobs):
+            if job.returncode != 0:
+                sys.exit("stage.py: " + " ".join(job.args) + " failed")
+    for path in site.iterdir():
+        path.chmod(0o644)  # brotli makes its files private
 
 
 if __name__ == "__main__":

@@ -61,8 +61,10 @@
   }
 
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  // The worker fills its cache from the browser's copies of the files: registered once the program
+  // runs, when the program and its data have arrived whole (before that it would download them again).
   if ("serviceWorker" in navigator) {
-    window.addEventListener("load", function () {
+    ready.then(function () {
       navigator.serviceWorker.register("sw.js").catch(function () {});
     });
   }

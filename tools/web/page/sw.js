@@ -8,7 +8,8 @@ var FILES = [@FILES@];
 self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
     return Promise.all(FILES.map(function (file) {
-      var request = new Request(file, {cache: "force-cache"});
+      // The page itself was loaded as the folder's address: that is the copy the browser holds.
+      var request = new Request(file === "index.html" ? "./" : file, {cache: "force-cache"});
       return fetch(request).then(function (response) {
         if (response.ok) return cache.put(file, response);
       });
