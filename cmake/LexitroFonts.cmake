@@ -2,7 +2,10 @@
 # string literals it draws, and a python3 that has fontTools (Debian's python3-fonttools, which a
 # python3 of another install on the PATH does not see).
 set(LEXITRO_FONT_DIR /usr/share/fonts/truetype/dejavu)
-set(LEXITRO_SYMBOL_FONT /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf)
+# Symbol fonts, in the order the game tries them: Symbola's emoji, then Noto's geometric shapes (the
+# daily grid's coloured squares, which Symbola lacks).
+set(LEXITRO_SYMBOL_FONT /usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf
+  /usr/share/fonts/truetype/noto/NotoSansSymbols2-Regular.ttf)
 set(LEXITRO_FONT_SOURCE_DIRS)
 foreach(folder engine ads vocab adsvocab data words core services server ui items app)
   list(APPEND LEXITRO_FONT_SOURCE_DIRS ${CMAKE_SOURCE_DIR}/${folder})

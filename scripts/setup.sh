@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core
   fonts-symbola  # the share text's emoji
+  fonts-noto-core  # the daily grid's coloured squares (Noto Sans Symbols 2)
   python3
   python3-fonttools  # tools/web/fontcut.py: the page's fonts and the glyph check
   xdotool  # bench/idle_cpu.sh: focuses the window on the virtual display

@@ -19,8 +19,16 @@ constexpr std::size_t kMaxFonts = 16;
 constexpr std::size_t kMaxTextures = 512;
 constexpr std::size_t kMaxTextureBytes = 64u << 20;
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
-constexpr const char* kSymbolFontName = "Symbola_hint.ttf";
-constexpr const char* kSystemSymbolFontDir = "/usr/share/fonts/truetype/ancient-scripts/";
+// Symbol fonts, tried in order for a character the game's face lacks: Symbola's emoji, then Noto's
+// geometric shapes (the daily grid's coloured squares, which Symbola lacks).
+struct SymbolFace {
+  const char* name;
+  const char* systemDir;
+};
+constexpr SymbolFace kSymbolFaces[SdlTextCache::kSymbolFontCount] = {
+    {"Symbola_hint.ttf", "/usr/share/fonts/truetype/ancient-scripts/"},
+    {"NotoSansSymbols2-Regular.ttf", "/usr/share/fonts/truetype/noto/"},
+};
 constexpr int kSymbolFontKey = -1;  // beside the keys of the game's own faces, which are positive
 
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
@@ -84,7 +92,7 @@ struct Run {
 
 // The line in runs of one font each: the game's own where it has the glyph, else the symbol font.
 // A glyph neither has is left out rather than drawn as a box; carriage returns are dropped.
-std::vector<Run> Runs(_TTF_Font* font, _TTF_Font* symbols, std::string_view line) {
+std::vector<Run> Runs(_TTF_Font* font, const std::vector<_TTF_Font*>& symbols, std::string_view line) {
   std::vector<Run> runs;
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t start = i;
@@ -92,7 +100,13 @@ std::vector<Run> Runs(_TTF_Font* font, _TTF_Font* symbols, std::string_view line
     if (cp == U'\r') continue;
     _TTF_Font* pick = font;
     if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
-      pick = symbols && TTF_GlyphIsProvided32(symbols, static_cast<Uint32>(cp)) ? symbols : nullptr;
+      pick = nullptr;
+      for (_TTF_Font* symbol : symbols) {
+        if (symbol && TTF_GlyphIsProvided32(symbol, static_cast<Uint32>(cp))) {
+          pick = symbol;
+          break;
+        }
+      }
     }
     if (!pick) continue;
     if (runs.empty() || runs.back().font != pick) runs.push_back({{}, pick});
@@ -185,25 +199,33 @@ _TTF_Font* SdlTextCache::Font(bool bold, int pixelSize) {
   return fonts_.Put(key, std::move(font), 1).get();
 }
 
-_TTF_Font* SdlTextCache::SymbolFont(int pixelSize) {
-  if (!ttfReady_ || pixelSize <= 0) return nullptr;
-  if (!symbolLoaded_) {
-    symbolLoaded_ = true;
-    for (const std::string& path : {AssetPath(std::string("fonts/") + kSymbolFontName),
-                                    std::string(kSystemSymbolFontDir) + kSymbolFontName}) {
-      symbolFile_ = ReadFile(path);
-      if (!symbolFile_.empty()) break;
+_TTF_Font* SdlTextCache::SymbolFont(std::size_t index, int pixelSize) {
+  if (!ttfReady_ || pixelSize <= 0 || index >= kSymbolFontCount) return nullptr;
+  const SymbolFace& face = kSymbolFaces[index];
+  std::vector<std::uint8_t>& file = symbolFiles_[index];
+  if (!symbolLoaded_[index]) {
+    symbolLoaded_[index] = true;
+    for (const std::string& path :
+         {AssetPath(std::string("fonts/") + face.name), std::string(face.systemDir) + face.name}) {
+      file = ReadFile(path);
+      if (!file.empty()) break;
     }
-    if (symbolFile_.empty()) Log::Warning(std::string("text: no ") + kSymbolFontName + "; symbols are left out");
+    if (file.empty()) Log::Warning(std::string("text: no ") + face.name + "; its symbols are left out");
   }
-  if (symbolFile_.empty()) return nullptr;
-  const int key = kSymbolFontKey - pixelSize;
+  if (file.empty()) return nullptr;
+  const int key = kSymbolFontKey - pixelSize * static_cast<int>(kSymbolFontCount) - static_cast<int>(index);
   if (SdlPtr<_TTF_Font>* font = fonts_.Find(key)) return font->get();
-  SDL_RWops* rw = SDL_RWFromConstMem(symbolFile_.data(), static_cast<int>(symbolFile_.size()));
-  // Symbola draws small beside DejaVu at the same size: a little larger reads as one line.
+  SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  // The symbol faces draw small beside DejaVu at the same size: a little larger reads as one line.
   SdlPtr<_TTF_Font> font(TTF_OpenFontRW(rw, 1, pixelSize * 6 / 5));
   if (!font) return nullptr;
   return fonts_.Put(key, std::move(font), 1).get();
+}
+
+std::vector<_TTF_Font*> SdlTextCache::SymbolFonts(int pixelSize) {
+  std::vector<_TTF_Font*> fonts;
+  for (std::size_t i = 0; i < kSymbolFontCount; ++i) fonts.push_back(SymbolFont(i, pixelSize));
+  return fonts;
 }
 
 bool SdlTextCache::NeedsMixedFonts(_TTF_Font* font, std::string_view utf8) {
@@ -216,12 +238,12 @@ bool SdlTextCache::NeedsMixedFonts(_TTF_Font* font, std::string_view utf8) {
 }
 
 int SdlTextCache::MixedWidth(_TTF_Font* font, int pixelSize, std::string_view utf8) {
-  return RunsWidth(Runs(font, SymbolFont(pixelSize), utf8));
+  return RunsWidth(Runs(font, SymbolFonts(pixelSize), utf8));
 }
 
 SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, std::string_view utf8, int wrapWidth,
                                               TextAlign align) {
-  _TTF_Font* symbols = SymbolFont(pixelSize);
+  const std::vector<_TTF_Font*> symbols = SymbolFonts(pixelSize);
   const auto width = [&](std::string_view line) { return RunsWidth(Runs(font, symbols, line)); };
   std::vector<std::vector<Run>> lines;
   std::size_t start = 0;
@@ -234,17 +256,20 @@ SdlPtr<SDL_Surface> SdlTextCache::RenderMixed(_TTF_Font* font, int pixelSize, st
     start = end + 1;
   }
   int widest = 0;
-  bool anySymbol = false;
+  const int ascent = TTF_FontAscent(font);
+  // Every run sits on the game font's baseline; a taller symbol face gets room above and below.
+  int above = 0;
+  int below = 0;
   for (const auto& line : lines) {
     widest = std::max(widest, RunsWidth(line));
-    for (const Run& run : line) anySymbol = anySymbol || run.font != font;
+    for (const Run& run : line) {
+      if (run.font == font) continue;
+      above = std::max(above, TTF_FontAscent(run.font) - ascent);
+      below = std::max(below, TTF_FontDescent(font) - TTF_FontDescent(run.font));
+    }
   }
   if (widest == 0) return {};
-  // Every run sits on the game font's baseline; a taller symbol face gets room above and below.
-  const int ascent = TTF_FontAscent(font);
   const int lineSkip = TTF_FontLineSkip(font);
-  const int above = anySymbol ? std::max(0, TTF_FontAscent(symbols) - ascent) : 0;
-  const int below = anySymbol ? std::max(0, TTF_FontDescent(font) - TTF_FontDescent(symbols)) : 0;
   const int height = above + lineSkip * static_cast<int>(lines.size()) + below;
   SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, widest, height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!surface) return {};

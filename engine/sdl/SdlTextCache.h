@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,9 @@ class SdlTextCache {
 
   std::size_t TextureCount() const { return textures_.Size(); }
 
+ // How many symbol fonts are tried, in order, for a character the game's own face lacks.
+  static constexpr std::size_t kSymbolFontCount = 2;
+
  private:
   struct TextureEntry {
     SdlPtr<SDL_Texture> texture;
@@ -48,8 +52,10 @@ class SdlTextCache {
   };
 
   _TTF_Font* Font(bool bold, int pixelSize);
-  // The font for symbols the game's own font lacks (emoji in a shared text); null when none is found.
-  _TTF_Font* SymbolFont(int pixelSize);
+  // The fonts for symbols the game's own font lacks (emoji and the daily grid in a shared text), in the
+  // order they are tried; an entry is null when its font is not found.
+  _TTF_Font* SymbolFont(std::size_t index, int pixelSize);
+  std::vector<_TTF_Font*> SymbolFonts(int pixelSize);
   // The glyphs as a white surface with their coverage in alpha; null when nothing is drawn.
   SdlPtr<SDL_Surface> Render(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align);
   Texture Store(std::string key, SDL_Surface* surface);
@@ -64,8 +70,8 @@ class SdlTextCache {
   bool ttfReady_ = false;
   std::vector<std::uint8_t> fontFiles_[2];
   bool fontLoaded_[2] = {false, false};
-  std::vector<std::uint8_t> symbolFile_;
-  bool symbolLoaded_ = false;
+  std::vector<std::uint8_t> symbolFiles_[kSymbolFontCount];
+  bool symbolLoaded_[kSymbolFontCount] = {false, false};
   LruCache<int, SdlPtr<_TTF_Font>> fonts_;
   LruCache<std::string, TextureEntry> textures_;
 };

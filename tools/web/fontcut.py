@@ -4,7 +4,7 @@ character of the shipped text files and of the string literals in the game's C++
 printable ASCII (numbers, typed letters). A character that neither the game's faces nor the symbol
 font has fails the cut: it would be left out on screen.
 
-    fontcut.py --sources DIR... --assets DIR... --faces REGULAR BOLD --symbols FONT [--out DIR]
+    fontcut.py --sources DIR... --assets DIR... --faces REGULAR BOLD --symbols FONT... [--out DIR]
 
 Without --out it only checks. The cut faces keep the names of the files they came from.
 """
@@ -174,17 +174,22 @@ def cmap(path):
 
 
 def plan(chars, faces, symbols):
-    """Which characters go into each face and into the symbol font, and those no font has. The game
-    draws a character with its face where the face has it, else with the symbol font."""
+    """Which characters go into each face and into each symbol font, and those no font has. The game
+    draws a character with its face where the face has it, else with the first symbol font that has
+    it."""
     face_sets = [cmap(f) for f in faces]
-    symbol_set = cmap(symbols)
     wanted = {ord(ch) for ch in chars}
     per_face = [wanted & s for s in face_sets]
     fallback = set()
     for s in face_sets:
         fallback |= wanted - s
-    missing = fallback - symbol_set
-    return per_face, fallback & symbol_set, missing
+    per_symbol_font = []
+    left = set(fallback)
+    for font in symbols:
+        taken = left & cmap(font)
+        per_symbol_font.append(taken)
+        left -= taken
+    return per_face, per_symbol_font, left
 
 
 def subset(font, codepoints, out):
@@ -206,7 +211,7 @@ def main(argv=None):
     parser.add_argument("--sources", nargs="+", default=[])
     parser.add_argument("--assets", nargs="+", default=[])
     parser.add_argument("--faces", nargs=2, required=True, metavar=("REGULAR", "BOLD"))
-    parser.add_argument("--symbols", required=True)
+    parser.add_argument("--symbols", nargs="+", required=True)
     parser.add_argument("--out", type=pathlib.Path)
     args = parser.parse_args(argv)
 
@@ -215,18 +220,17 @@ def main(argv=None):
     except SourceError as error:
         print(f"fontcut: {error}", file=sys.stderr)
         return 2
-    per_face, symbol_chars, missing = plan(where, args.faces, args.symbols)
+    per_face, per_symbol_font, missing = plan(where, args.faces, args.symbols)
     if missing:
         for cp in sorted(missing):
             print(f"fontcut: U+{cp:04X} {chr(cp)!r} from {where[chr(cp)]} has no glyph in "
-                  f"{', '.join(args.faces)} or {args.symbols}", file=sys.stderr)
+                  f"{', '.join(args.faces + args.symbols)}", file=sys.stderr)
         return 1
     if args.out:
         args.out.mkdir(parents=True, exist_ok=True)
-        for font, codepoints in zip(args.faces, per_face):
+        for font, codepoints in zip(args.faces + args.symbols, per_face + per_symbol_font):
             subset(font, codepoints, args.out / pathlib.Path(font).name)
-        subset(args.symbols, symbol_chars, args.out / pathlib.Path(args.symbols).name)
-    print(f"fontcut: {len(where)} characters, {len(symbol_chars)} from the symbol font")
+    print(f"fontcut: {len(where)} characters, {sum(len(c) for c in per_symbol_font)} from the symbol fonts")
     return 0
 
 
