@@ -217,24 +217,4 @@ bool HttpUrlAllowed(const std::string& url, std::string* why) {
   return true;
 }
 
-namespace {
-std::shared_ptr<HttpClient> g_http;
-}  // namespace
-
-void SetHttp(std::shared_ptr<HttpClient> client) { g_http = std::move(client); }
-
-HttpClient* CurrentHttp() { return g_http.get(); }
-
-void HttpSend(HttpRequest request, HttpClient::Callback done) {
-  if (g_http) {
-    g_http->Send(std::move(request), std::move(done));
-    return;
-  }
-  MainThreadDispatcher::Instance().Enqueue([done = std::move(done)] {
-    HttpResponse offline;
-    offline.error = "no network client";
-    if (done) done(offline);
-  });
-}
-
 }  // namespace engine
