@@ -52,19 +52,7 @@ const KillScenario kPayers[] = {
      "click QuickSuggest/WatchAdsButton\nads finish\nadvance 2.5\n", "CRANE"},
 };
 
-class ActionKillTest : public ::testing::TestWithParam<KillScenario> {
- protected:
-  void SetUp() override {
-#ifdef LEXITRO_SHIP
-    GTEST_SKIP() << "a LEXITRO_SHIP build has no kill-after-writes hook";
-#endif
-    base = testing::KillTestFolder();
-  }
-  void TearDown() override {
-    if (!base.empty()) std::filesystem::remove_all(base);
-  }
-  std::filesystem::path base;
-};
+class ActionKillTest : public testing::KillTest {};
 
 TEST_P(ActionKillTest, AKillAtAnyWriteLeavesAllOrNothingOfTheAction) {
   testing::KillSweeper sweeper(GetParam(), base);

@@ -229,4 +229,19 @@ inline std::filesystem::path KillTestFolder() {
   return folder;
 }
 
+// A test over kill scenarios, each in a folder of its own; skipped where the hook is not built.
+class KillTest : public ::testing::TestWithParam<KillScenario> {
+ protected:
+  void SetUp() override {
+#ifdef LEXITRO_SHIP
+    GTEST_SKIP() << "a LEXITRO_SHIP build has no kill-after-writes hook";
+#endif
+    base = KillTestFolder();
+  }
+  void TearDown() override {
+    if (!base.empty()) std::filesystem::remove_all(base);
+  }
+  std::filesystem::path base;
+};
+
 }  // namespace lexitro::testing

@@ -35,19 +35,7 @@ const KillScenario kRoundEnds[] = {
     {"won", LEXITRO_FIVE_WRONG_ROWS(""), LEXITRO_KILL_LAUNCH, "type CRANE\nenter\nadvance 4\n", "CRANE"},
 };
 
-class RoundEndKillTest : public ::testing::TestWithParam<KillScenario> {
- protected:
-  void SetUp() override {
-#ifdef LEXITRO_SHIP
-    GTEST_SKIP() << "a LEXITRO_SHIP build has no kill-after-writes hook";
-#endif
-    base = testing::KillTestFolder();
-  }
-  void TearDown() override {
-    if (!base.empty()) std::filesystem::remove_all(base);
-  }
-  std::filesystem::path base;
-};
+class RoundEndKillTest : public testing::KillTest {};
 
 TEST_P(RoundEndKillTest, AKillAtAnyWriteOfTheRoundsEndLeavesAllOrNothingOfIt) {
   const KillScenario& c = GetParam();
