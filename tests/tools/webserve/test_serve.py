@@ -6,6 +6,7 @@ import pathlib
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[3]
@@ -45,6 +46,17 @@ class ServeTest(unittest.TestCase):
         connection.close()
         return response, body
 
+    def logged_entry(self, accepts):
+        # The server writes a line once its answer has gone out: the client can read the log first,
+        # and an earlier test's last line can land after this one began.
+        for _ in range(6000):
+            for line in self.log.read_text().splitlines():
+                entry = json.loads(line)
+                if entry["accepts"] == accepts:
+                    return entry
+            time.sleep(0.01)
+        self.fail("the server logged no answer for " + accepts)
+
     def test_the_copy_sent_follows_what_the_browser_takes(self):
         cases = [
             ("/lexitro.wasm", "gzip, deflate, br, zstd", "br", b"br:\0asm-plain"),
@@ -74,8 +86,9 @@ class ServeTest(unittest.TestCase):
 
     def test_the_log_counts_each_answer_with_its_head(self):
         self.log.write_text("")
-        response, body = self.get("/lexitro.wasm", "br")
-        entry = json.loads(self.log.read_text().splitlines()[-1])
+        accepts = "br, x-only-this-test"
+        response, body = self.get("/lexitro.wasm", accepts)
+        entry = self.logged_entry(accepts)
         self.assertEqual((entry["path"], entry["status"], entry["encoding"]), ("/lexitro.wasm", 200, "br"))
         # The body and a head of at least its status line and fields.
         self.assertGreater(entry["bytes"], len(body) + len("HTTP/1.1 200 OK\r\n"))
