@@ -31,7 +31,7 @@ Json Tap(Driver& d, const DriverCommand& c) {
   return d.Tap({static_cast<float>(NumberArg(c.Arg(0), "x")), static_cast<float>(NumberArg(c.Arg(1), "y"))});
 }
 
-Json Key(Driver& d, const DriverCommand& c) {
+Json PressKey(Driver& d, const DriverCommand& c) {
   engine::Application& app = d.RunningApp();
   const auto keyCode = KeyCodeFromName(c.Arg(0));
   if (!keyCode) throw CommandError("unknown key: " + c.Arg(0));
@@ -111,7 +111,7 @@ void RegisterInputCommands(DriverCommandTable& table) {
   constexpr auto kRest = DriverCommandTable::kAnyCount;
   table.Add("tap", "tap X Y", 2, 2, Tap);
   table.Add("click", "click PATH", 1, kRest, [](Driver& d, const DriverCommand& c) { return d.Click(c.Rest(0)); });
-  table.Add("key", "key CODE", 1, 1, Key);
+  table.Add("key", "key CODE", 1, 1, PressKey);
   table.Add("find", "find PATH", 1, kRest, Find);
   table.Add("screenshot", "screenshot FILE", 1, kRest, Screenshot);
 }

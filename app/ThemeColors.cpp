@@ -138,7 +138,7 @@ std::vector<Color> Endpoints(unsigned role) {
   return ends;
 }
 
-std::uint8_t Mix(std::uint8_t a, std::uint8_t b, double t) {
+std::uint8_t MixChannel(std::uint8_t a, std::uint8_t b, double t) {
   return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
 }
 
@@ -168,7 +168,7 @@ std::optional<Color> Between(ThemeSettings theme, unsigned role, Color c) {
       const Color ta = Exact(theme, role, a).value_or(a);
       const Color tb = Exact(theme, role, b).value_or(b);
       if (SameRgb(ta, a) && SameRgb(tb, b)) continue;  // neither end changes here
-      return Color{Mix(ta.r, tb.r, t), Mix(ta.g, tb.g, t), Mix(ta.b, tb.b, t), c.a};
+      return Color{MixChannel(ta.r, tb.r, t), MixChannel(ta.g, tb.g, t), MixChannel(ta.b, tb.b, t), c.a};
     }
   }
   return std::nullopt;

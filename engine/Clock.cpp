@@ -56,14 +56,14 @@ bool ManualClock::Advance(double seconds) {
 }
 
 namespace {
-Injectable<Clock, SystemClock>& Slot() {
+Injectable<Clock, SystemClock>& ClockSlot() {
   static Injectable<Clock, SystemClock> slot;
   return slot;
 }
 }  // namespace
 
-Clock& GetClock() { return Slot().Get(); }
+Clock& GetClock() { return ClockSlot().Get(); }
 
-void SetClock(std::shared_ptr<Clock> clock) { Slot().Set(std::move(clock)); }
+void SetClock(std::shared_ptr<Clock> clock) { ClockSlot().Set(std::move(clock)); }
 
 }  // namespace engine

@@ -22,14 +22,14 @@ bool SystemDevice::HasNetwork() const {
 }
 
 namespace {
-Injectable<Device, SystemDevice>& Slot() {
+Injectable<Device, SystemDevice>& DeviceSlot() {
   static Injectable<Device, SystemDevice> slot;
   return slot;
 }
 }  // namespace
 
-Device& GetDevice() { return Slot().Get(); }
+Device& GetDevice() { return DeviceSlot().Get(); }
 
-void SetDevice(std::shared_ptr<Device> device) { Slot().Set(std::move(device)); }
+void SetDevice(std::shared_ptr<Device> device) { DeviceSlot().Set(std::move(device)); }
 
 }  // namespace engine

@@ -45,14 +45,14 @@ Guid SeededRandom::NewGuid() {
 }
 
 namespace {
-Injectable<Random, SeededRandom>& Slot() {
+Injectable<Random, SeededRandom>& RandomSlot() {
   static Injectable<Random, SeededRandom> slot;
   return slot;
 }
 }  // namespace
 
-Random& GetRandom() { return Slot().Get(); }
+Random& GetRandom() { return RandomSlot().Get(); }
 
-void SetRandom(std::shared_ptr<Random> random) { Slot().Set(std::move(random)); }
+void SetRandom(std::shared_ptr<Random> random) { RandomSlot().Set(std::move(random)); }
 
 }  // namespace engine

@@ -4,6 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DLEXITRO_SHIP=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF
+cmake -S . -B build-play -DCMAKE_BUILD_TYPE=Release -DLEXITRO_SHIP=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF -DLEXITRO_UNITY=ON
 cmake --build build-play -j"$(bash scripts/jobs.sh)" --target lexitro
 exec ./build-play/bin/lexitro "$@"

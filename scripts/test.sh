@@ -8,18 +8,18 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(bash scripts/jobs.sh)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLEXITRO_WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DLEXITRO_WERROR=ON -DLEXITRO_UNITY=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --no-tests=error --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITRO_WERROR=ON -DLEXITRO_SANITIZE=ON -DLEXITRO_BENCH=OFF
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLEXITRO_WERROR=ON -DLEXITRO_SANITIZE=ON -DLEXITRO_BENCH=OFF -DLEXITRO_UNITY=ON
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --no-tests=error --output-on-failure -j"$jobs"
 
 # The parsers under libFuzzer, about 30 s each.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DLEXITRO_FUZZ=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF -DLEXITRO_WERROR=ON
-cmake --build build-fuzz -j"$jobs"
+  -DLEXITRO_FUZZ=ON -DLEXITRO_TESTS=OFF -DLEXITRO_BENCH=OFF -DLEXITRO_WERROR=ON -DLEXITRO_UNITY=ON
+cmake --build build-fuzz -j"$jobs" --target fuzzers
 ctest --test-dir build-fuzz --no-tests=error -L fuzz --output-on-failure -j"$jobs"
 
 # The browser build: the libraries come from the cache outside the clone once built (scripts/web.sh).

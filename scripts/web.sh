@@ -73,7 +73,7 @@ fi
 mkdir -p build-web
 cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" \
-  -DLEXITRO_WEB_PREFIX="$prefix" -DLEXITRO_WEB_SERVER="$server" -DLEXITRO_SHIP=ON -DLEXITRO_BENCH=OFF \
+  -DLEXITRO_WEB_PREFIX="$prefix" -DLEXITRO_WEB_SERVER="$server" -DLEXITRO_SHIP=ON -DLEXITRO_BENCH=OFF -DLEXITRO_UNITY=ON \
   > build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
 cmake --build build-web -j"$jobs"

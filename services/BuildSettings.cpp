@@ -64,7 +64,7 @@ void ReadWebPage(const nlohmann::json& json, const char* key, std::string& field
   field = value;
 }
 
-BuildSettings& Installed() {
+BuildSettings& InstalledSettings() {
   static BuildSettings current = [] {
     std::string problems;
     BuildSettings settings = BuildSettings::Load(engine::AssetPath("settings.json"), problems);
@@ -147,8 +147,8 @@ bool BuildSettings::SetServer(const std::string& url, std::string& problem) {
   return true;
 }
 
-const BuildSettings& BuildSettings::Current() { return Installed(); }
+const BuildSettings& BuildSettings::Current() { return InstalledSettings(); }
 
-void BuildSettings::Install(BuildSettings settings) { Installed() = std::move(settings); }
+void BuildSettings::Install(BuildSettings settings) { InstalledSettings() = std::move(settings); }
 
 }  // namespace lexitro

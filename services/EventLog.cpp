@@ -6,17 +6,17 @@ namespace lexitro {
 
 namespace {
 
-std::shared_ptr<EventLog>& Installed() {
+std::shared_ptr<EventLog>& InstalledLog() {
   static std::shared_ptr<EventLog> log = std::make_shared<MemoryEventLog>();
   return log;
 }
 
 }  // namespace
 
-EventLog& GetEventLog() { return *Installed(); }
+EventLog& GetEventLog() { return *InstalledLog(); }
 
 void SetEventLog(std::shared_ptr<EventLog> log) {
-  Installed() = log ? std::move(log) : std::make_shared<MemoryEventLog>();
+  InstalledLog() = log ? std::move(log) : std::make_shared<MemoryEventLog>();
 }
 
 }  // namespace lexitro

@@ -16,13 +16,13 @@ namespace {
 constexpr const char* kFetchedKey = "remote_config_fetched";
 constexpr const char* kActiveKey = "remote_config_active";
 
-struct State {
+struct ServiceState {
   std::optional<RemoteValues> active;  // read from the store on first use
   int generation = 0;                  // answers of an earlier generation are dropped
 };
 
-State& GetState() {
-  static State state;
+ServiceState& GetServiceState() {
+  static ServiceState state;
   return state;
 }
 
@@ -62,10 +62,10 @@ void RemoteConfigService::Fetch(const std::string& address, std::function<void(b
   engine::HttpRequest request;
   request.url = address;
   request.headers.emplace_back("Accept", "application/json");
-  const int generation = GetState().generation;
+  const int generation = GetServiceState().generation;
   engine::HttpSend(
       std::move(request), [generation, done = std::move(done)](const engine::HttpResponse& response) {
-        if (generation != GetState().generation) return;
+        if (generation != GetServiceState().generation) return;
         bool fetched = false;
         if (response.status != 200) {
           engine::Log::Warning(
@@ -86,11 +86,11 @@ void RemoteConfigService::Activate() {
   const std::string fetched = SDKPlayerPrefs::GetString(kFetchedKey, "");
   if (fetched.empty() || fetched == SDKPlayerPrefs::GetString(kActiveKey, "")) return;
   SDKPlayerPrefs::SetString(kActiveKey, fetched);
-  GetState().active.reset();
+  GetServiceState().active.reset();
 }
 
 std::optional<RemoteValue> RemoteConfigService::ActiveValue(const std::string& key) {
-  State& state = GetState();
+  ServiceState& state = GetServiceState();
   if (!state.active) {
     // A damaged stored text reads as no active values: the defaults apply.
     state.active =
@@ -102,7 +102,7 @@ std::optional<RemoteValue> RemoteConfigService::ActiveValue(const std::string& k
 }
 
 void RemoteConfigService::Reset() {
-  State& state = GetState();
+  ServiceState& state = GetServiceState();
   state.active.reset();
   ++state.generation;
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/Clock.h"
 #include "services/BuildSettings.h"
+#include "ui/PanelFeedback.h"
 #include "ui/ShareSheet.h"
 #include "ui/ShareSocial.h"
 #include "words/AnswerDefinitions.h"
@@ -17,10 +17,6 @@ namespace {
 
 void SetText(engine::Text* text, const std::string& value) {
   if (text) text->SetText(value);
-}
-
-void PlayItemSound() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
 }
 
 }  // namespace

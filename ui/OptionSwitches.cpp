@@ -1,19 +1,12 @@
 #include "ui/OptionSwitches.h"
 
-#include "core/GameManager.h"
 #include "core/HardModeSwitch.h"
 #include "data/UserData.h"
+#include "ui/PanelFeedback.h"
 #include "ui/SettingManager.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
-namespace {
-
-void PlayItemSound() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
-}
-
-}  // namespace
 
 void OptionSwitches::OnEnable() {
   wiring_.Add(hardMode.button.Get(), [this] { ToggleHardMode(); });

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/CoinFlights.h"
-#include "core/GameManager.h"
 #include "data/UserData.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -13,6 +12,7 @@
 #include "services/GameAnalytics.h"
 #include "ui/AdRequests.h"
 #include "ui/GetFreeCoins.h"
+#include "ui/PanelFeedback.h"
 #include "ui/ScreenFocus.h"
 #include "vocab/CommonFunctions.h"
 #include "vocab/EventDispatcher.h"
@@ -34,12 +34,6 @@ void Fade(engine::CanvasGroup* group, float alpha, float duration, bool blocks) 
 
 void ShowObject(const engine::Handle<engine::Button>& button, bool show) {
   if (engine::Button* b = button.Get()) b->gameObject().SetActive(show);
-}
-
-void VideoNotAvailable() { SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable)); }
-
-void PlayItemSound() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
 }
 
 }  // namespace
@@ -144,13 +138,13 @@ void QuickSuggest::ShowReward() {
   RequestRewardedVideo(
       [self] {
         if (QuickSuggest* box = self.Get()) box->adPending_ = false;
-        VideoNotAvailable();
+        ToastVideoNotAvailable();
       },
       [self](bool rewarded) {
         QuickSuggest* box = self.Get();
         if (box) box->adPending_ = false;
         if (!rewarded) {
-          VideoNotAvailable();
+          ToastVideoNotAvailable();
           return;
         }
         if (box) box->ClaimReward();

@@ -9,22 +9,12 @@
 #include "engine/TweenManager.h"
 #include "ui/AdRequests.h"
 #include "ui/GetFreeCoins.h"
+#include "ui/PanelFeedback.h"
 #include "ui/PopupSlide.h"
 #include "ui/TheWordWasScrpt.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
-namespace {
-
-void ToastVideoNotAvailable() {
-  SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
-}
-
-void PlayItemSound() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
-}
-
-}  // namespace
 
 void RoundOver::OnAwake() { BecomeCurrent(); }
 

@@ -9,17 +9,11 @@
 #include "engine/TweenManager.h"
 #include "engine/UrlOpener.h"
 #include "services/BuildSettings.h"
+#include "ui/PanelFeedback.h"
 #include "ui/PopupSlide.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
-namespace {
-
-void PlayItemSound() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
-}
-
-}  // namespace
 
 // The scene's parts are given after the component wakes: set them up here.
 void SettingManager::Start() {

@@ -2,20 +2,13 @@
 
 #include <utility>
 
-#include "core/GameManager.h"
 #include "engine/Clipboard.h"
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
+#include "ui/PanelFeedback.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
-namespace {
-
-void PlayItemSound() {
-  if (GameManager* game = GameManager::instance()) game->PlayItemSound();
-}
-
-}  // namespace
 
 void ShareSheet::OnAwake() {
   group_ = GetComponent<engine::CanvasGroup>();

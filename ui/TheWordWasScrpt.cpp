@@ -12,6 +12,7 @@
 #include "ui/AnswerPanelAmounts.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/GetFreeCoins.h"
+#include "ui/PanelFeedback.h"
 #include "ui/PopupSlide.h"
 #include "ui/ShareSocial.h"
 #include "ui/StatsPanelView.h"
@@ -20,10 +21,6 @@
 
 namespace lexitro {
 namespace {
-
-void ToastVideoNotAvailable() {
-  SingletonObject::Instance().PostEvent(EventID::ShowToast, std::string(kVideoNotAvailable));
-}
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.Get()) t->SetText(value);

@@ -24,11 +24,10 @@
 #include "services/MemoryEventLog.h"
 #include "services/RemoteConfigManager.h"
 #include "services/StringConstants.h"
+#include "tests/support/Frames.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // A network whose ads the test decides; its reports are made by the test through the listener.
 struct FakeNetwork : BaseAds {

@@ -18,11 +18,10 @@
 #include "services/EventLog.h"
 #include "services/GameAnalytics.h"
 #include "services/MemoryEventLog.h"
+#include "tests/support/Frames.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 struct ListenerLog final : IAdsListener {
   std::vector<std::string> heard;

@@ -12,11 +12,10 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "tests/support/Frames.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // The play screen's containers where the screen builder puts them: the board within screen y
 // 200..1190, the keyboard within 1380..1880.

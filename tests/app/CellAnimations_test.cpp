@@ -10,11 +10,10 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "tests/support/Frames.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 constexpr float kFlip = 0.3f;
 
 // One board built as the play screen builds it; the tests drive its first cell.

@@ -11,12 +11,11 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "tests/support/Frames.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 constexpr engine::Color kRest{211, 214, 222, 255};
 constexpr engine::Color kInk{33, 37, 48, 255};
 constexpr engine::Color kWhite = engine::Color::White();

@@ -11,11 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "tests/support/Frames.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // A cell as the scene builds one, with an animator whose clips only record that they played.
 class LetterTest : public ::testing::Test {

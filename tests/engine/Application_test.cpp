@@ -19,11 +19,10 @@
 #include "engine/Time.h"
 #include "engine/TweenExtensions.h"
 #include "engine/Tweens.h"
+#include "tests/support/Frames.h"
 
 namespace engine {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 using Log = std::vector<std::string>;
 
 TEST(ApplicationTest, StepRunsThePhasesInOrder) {

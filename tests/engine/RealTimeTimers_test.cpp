@@ -11,11 +11,10 @@
 
 #include "engine/Application.h"
 #include "engine/MainThreadDispatcher.h"
+#include "tests/support/Frames.h"
 
 namespace engine {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 TEST(FrameClockTimersTest, WorkRunsInTheFirstFrameItIsDueAndACancelledOneNever) {
   Application app;

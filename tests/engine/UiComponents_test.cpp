@@ -13,11 +13,10 @@
 #include "engine/Scene.h"
 #include "engine/Slider.h"
 #include "engine/TweenExtensions.h"
+#include "tests/support/Frames.h"
 
 namespace engine {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 class UiComponentsTest : public ::testing::Test {
  protected:

@@ -15,14 +15,13 @@
 #include "engine/Text.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "items/CoinsText.h"
+#include "tests/support/Frames.h"
 #include "ui/CollectingEffect.h"
 #include "ui/CollectingEffectManager.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // A counter at the top right, the effect in the middle and the manager, as the main scene has them.
 class CollectingEffectTest : public ::testing::Test {

@@ -12,12 +12,11 @@
 #include "engine/Random.h"
 #include "engine/RecordingRenderer.h"
 #include "engine/Scene.h"
+#include "tests/support/Frames.h"
 #include "ui/ConfettiEffect.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 
 // A full-screen effect over a button, as on the play screen.
 class ConfettiEffectTest : public ::testing::Test {

@@ -12,14 +12,13 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "tests/support/Frames.h"
 #include "ui/CongratulationPanelManager.h"
 #include "ui/CongratulationsWords.h"
 #include "vocab/EventDispatcher.h"
 
 namespace lexitro {
 namespace {
-
-constexpr double kFrame = 1.0 / 60;
 const std::set<std::string> kWords{"GREAT", "INCREDIBLE", "AMAZING", "UNBELIEVABLE", "DAZZLING"};
 
 // Answers Range from a script, so a test can say which index each frame draws.

@@ -11,7 +11,7 @@
 namespace lexitro {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFloatFrame = 1.0f / 60.0f;
 constexpr float kInterval = 40.0f;
 constexpr float kShowDuration = 10.0f;
 
@@ -33,10 +33,10 @@ class GiftBoxTimerTest : public ::testing::Test {
   // Frames for `seconds`; returns the time of the first frame that showed the button, or -1.
   static float Run(GiftBoxTimer& timer, float seconds) {
     float firstShown = -1.0f;
-    const int frames = static_cast<int>(std::lround(seconds / kFrame));
+    const int frames = static_cast<int>(std::lround(seconds / kFloatFrame));
     for (int i = 1; i <= frames; ++i) {
-      timer.Step(kFrame);
-      if (firstShown < 0 && timer.ButtonShown()) firstShown = static_cast<float>(i) * kFrame;
+      timer.Step(kFloatFrame);
+      if (firstShown < 0 && timer.ButtonShown()) firstShown = static_cast<float>(i) * kFloatFrame;
     }
     return firstShown;
   }
@@ -56,11 +56,11 @@ TEST_F(GiftBoxTimerTest, AFreshInstallFirstShowsFiveSecondsIntoLevel3) {
   EXPECT_EQ(Run(timer, 4.9f), -1.0f);
   float waited = 4.9f;
   while (!timer.ButtonShown() && waited < 6.0f) {
-    timer.Step(kFrame);
-    waited += kFrame;
+    timer.Step(kFloatFrame);
+    waited += kFloatFrame;
   }
-  EXPECT_NEAR(waited, 5.0f, 2 * kFrame) << "first showing 5 s into level 3";
-  EXPECT_NEAR(timer.Fill(), kFrame / kShowDuration, 1e-5f) << "the bar starts empty";
+  EXPECT_NEAR(waited, 5.0f, 2 * kFloatFrame) << "first showing 5 s into level 3";
+  EXPECT_NEAR(timer.Fill(), kFloatFrame / kShowDuration, 1e-5f) << "the bar starts empty";
 }
 
 TEST_F(GiftBoxTimerTest, ARestoredLevel3WaitsTheFirstTwentySeconds) {

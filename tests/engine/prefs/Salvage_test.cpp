@@ -23,12 +23,12 @@ using prefs_test::TempFolder;
 constexpr std::size_t kPage = 4096;  // SQLite's default, which the store keeps
 constexpr int kFillers = 300;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
+void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
@@ -68,7 +68,7 @@ class SalvageTest : public ::testing::Test {
       store.SetFloat("rate", 0.5f);
       for (int i = 0; i < kFillers; ++i) store.SetString(Filler(i), std::string(100, 'v'));
     }
-    return ReadFile(File());
+    return ReadBytes(File());
   }
   TempFolder folder_;
 };
@@ -99,13 +99,13 @@ TEST_F(SalvageTest, RowsThatStillReadAreCarriedIntoTheFreshStore) {
     fs::create_directories(folder_.path());
     std::string bytes = good;
     c.damage(bytes);
-    WriteFile(File(), bytes);
+    WriteBytes(File(), bytes);
     {
       LogCapture log;
       SqlitePrefStore store(File());
       ASSERT_TRUE(store.IsPersistent());
       ASSERT_TRUE(store.MovedAsideTo().has_value());
-      EXPECT_EQ(ReadFile(*store.MovedAsideTo()), bytes) << "the damaged file is kept as it was";
+      EXPECT_EQ(ReadBytes(*store.MovedAsideTo()), bytes) << "the damaged file is kept as it was";
       ASSERT_TRUE(store.Salvaged().has_value());
       const std::size_t rows = store.Salvaged()->rows;
       EXPECT_EQ(store.GetInt(engine::kSalvagedRowsKey, -1), static_cast<int>(rows));
@@ -141,7 +141,7 @@ TEST_F(SalvageTest, NothingReadableIsMarkedAsNoRows) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder_.path());
     fs::create_directories(folder_.path());
-    WriteFile(File(), c.bytes);
+    WriteBytes(File(), c.bytes);
     LogCapture log;
     SqlitePrefStore store(File());
     ASSERT_TRUE(store.Salvaged().has_value());
