@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <thread>
@@ -134,26 +135,46 @@ TEST(ApplicationTest, DestroyedObjectsTweensAreKilled) {
   EXPECT_EQ(app.Find("Panel"), nullptr);
 }
 
-TEST(ApplicationTest, LoadSceneFromInsideAFrameWaitsForItsEnd) {
+// A scene asked for inside a frame becomes current at the start of the next one, and that frame runs
+// its objects' Start: a panel built showing and hidden in Start is drawn by no frame.
+TEST(ApplicationTest, LoadSceneFromInsideAFrameTakesEffectAtTheNextFrameWithItsStart) {
   Log log;
   Application app;
+  struct HiddenAtStart : Component {
+    void Start() override { gameObject().GetComponent<Text>()->SetText(""); }
+  };
   struct Loader : Component {
     Log* log = nullptr;
     void Update() override {
       log->push_back("old update");
       Application::Current()->LoadScene([l = log](Scene& s) {
         l->push_back("build");
-        s.CreateObject("New");
+        GameObject* panel = s.CreateObject("New");
+        panel->AddComponent<Text>()->SetText("PANEL");
+        panel->AddComponent<HiddenAtStart>();
+        s.CreateObject("Label")->AddComponent<Text>()->SetText("LABEL");
       });
       log->push_back(gameObject().scene().Find("Old") ? "old still there" : "old gone");
     }
     void OnDestroy() override { log->push_back("old destroyed"); }
   };
   app.LoadScene([&log](Scene& s) { s.CreateObject("Old")->AddComponent<Loader>()->log = &log; });
+  RecordingRenderer renderer;
+  auto drawn = [&] {
+    app.Render(renderer);
+    return renderer.Texts();
+  };
+  app.Step(kFrame);
+  EXPECT_EQ(log, (Log{"old update", "old still there"}));
+  EXPECT_NE(app.Find("Old"), nullptr);  // the frame in between still shows the old scene
+  EXPECT_EQ(app.Find("New"), nullptr);
   app.Step(kFrame);
   EXPECT_EQ(log, (Log{"old update", "old still there", "old destroyed", "build"}));
-  EXPECT_NE(app.Find("New"), nullptr);
   EXPECT_EQ(app.Find("Old"), nullptr);
+  ASSERT_NE(app.Find("New"), nullptr);
+  const std::vector<std::string> texts = drawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "LABEL"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "PANEL"), texts.end());
 }
 
 TEST(ApplicationTest, ABuilderThatLoadsAnotherSceneFinishesFirst) {
