@@ -65,8 +65,8 @@ TEST(ApplicationTest, StepRunsThePhasesInOrder) {
   EXPECT_EQ(log, (Log{"dispatch", "key 97", "update", "routine", "tween", "end of frame"}));
 }
 
-// The app's group of stored writes holds all of a frame, its scene change included, and each pause
-// and return; nothing of a frame runs outside it.
+// The app's group of stored writes holds all of a frame, the scene change it starts with included,
+// and each pause and return; nothing of a frame runs outside it.
 TEST(ApplicationTest, EachFrameAndEachPauseIsOneActionGroup) {
   Log log;
   Application app;
@@ -87,7 +87,10 @@ TEST(ApplicationTest, EachFrameAndEachPauseIsOneActionGroup) {
   app.timers().After(0, [&log] { log.push_back("timer"); });
   app.InjectKey('a');
   app.Step(kFrame);
-  EXPECT_EQ(log, (Log{"begin", "dispatch", "timer", "key", "end of frame", "scene", "end"}));
+  EXPECT_EQ(log, (Log{"begin", "dispatch", "timer", "key", "end of frame", "end"}));
+  log.clear();
+  app.Step(kFrame);  // the scene asked for by the key
+  EXPECT_EQ(log, (Log{"begin", "scene", "end"}));
   log.clear();
   app.GoToBackground();
   app.ReturnFromBackground(1);
