@@ -12,18 +12,19 @@
 namespace lexitro {
 
 const std::vector<KnownPanel>& KnownPanels() {
+  // No Enter on the round's end: the Enter that submitted the last row must not start a video.
   static const std::vector<KnownPanel> panels{
-      {"Shop", "Shop", "Shop/BackButton"},
-      {"FreeCoins", "FreeCoins", ""},
-      {"RoundOver", "RoundOver", ""},
-      {"TheWordWas", "TheWordWas", ""},
-      {"Profile", "Profile", "Profile/CloseButton"},
-      {"Settings", "Settings", "Settings/CloseButton"},
-      {"RateUs", "RateUs", "RateUs/CloseButton"},
-      {"QuickSuggest", "QuickSuggest/Panel", "QuickSuggest/CloseButton"},
-      {"ShareSheet", "ShareSheet", "ShareSheet/CloseButton"},
-      {"DailyResult", "DailyResult", "DailyResult/CloseButton"},
-      {"HowToPlay", "HowToPlay/Panel", "HowToPlay/CloseButton"},
+      {"Shop", "Shop", "Shop/BackButton", ""},
+      {"FreeCoins", "FreeCoins", "FreeCoins/NoThanksButton", ""},
+      {"RoundOver", "RoundOver", "", ""},
+      {"TheWordWas", "TheWordWas", "", ""},
+      {"Profile", "Profile", "Profile/CloseButton", ""},
+      {"Settings", "Settings", "Settings/CloseButton", ""},
+      {"RateUs", "RateUs", "RateUs/CloseButton", "RateUs/RateButton"},
+      {"QuickSuggest", "QuickSuggest/Panel", "QuickSuggest/CloseButton", ""},
+      {"ShareSheet", "ShareSheet", "ShareSheet/CloseButton", ""},
+      {"DailyResult", "DailyResult", "DailyResult/CloseButton", ""},
+      {"HowToPlay", "HowToPlay/Panel", "HowToPlay/CloseButton", "HowToPlay/ContinueButton"},
   };
   return panels;
 }

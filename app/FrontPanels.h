@@ -13,7 +13,8 @@ namespace lexitro {
 struct KnownPanel {
   std::string_view name;       // the root's name, as `state.panels` gives it
   std::string_view groupPath;  // the object whose CanvasGroup says whether it is shown
-  std::string_view closePath;  // its plain close or back button; empty when it has none
+  std::string_view closePath;  // what Escape presses: its close, back or decline button; empty for none
+  std::string_view enterPath;  // what Enter presses; empty where Enter must do nothing
 };
 
 // Every panel the game may show; those not built into the scene are simply never shown.

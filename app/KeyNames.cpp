@@ -14,6 +14,7 @@ std::optional<int> KeyCodeFromName(std::string_view name) {
   if (name == "Backspace") return 8;
   if (name == "Delete") return 127;
   if (name == "Escape") return 27;
+  if (name == "Space") return 32;
   if (const auto code = ParseInteger(name); code && *code >= 0 && *code < 0x110000) return static_cast<int>(*code);
   return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "app/CellAnimations.h"
 #include "app/DailyBuilder.h"
 #include "app/DevPanelBuilder.h"
+#include "app/EnterKey.h"
 #include "app/EscapeKey.h"
 #include "app/GiftBoxBuilder.h"
 #include "app/HomeScreenBuilder.h"
@@ -201,6 +202,9 @@ void BuildMainScene(engine::Scene& scene) {
       // Nor while a full-screen ad covers the game.
       const mediation::LocalMediationSdk* sdk = LocalMediation();
       if (sdk && sdk->overlay()) return;
+      if (code == kKeyEnter || code == kKeySpace) {
+        if (engine::Scene* current = app->scene(); current && PressForEnterOrSpace(*current, code)) return;
+      }
       if (dailyHandle && dailyHandle->TakeKey(code)) return;
       if (handle && PlayScreenTakesKeys()) handle->OnKeyPressed(code);
     });

@@ -154,8 +154,9 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
   picture->SetRaycastTarget(false);
   picture->SetPicture(CongratsPictureNames().front());
 
-  GameObject* word = MakeObject(body, "Word", {.anchor = Anchor::Top, .size = {860, 140},
-                                               .position = {0, -370}});
+  // On the panel itself rather than the card, so its path stays short; the card's top is 10 lower.
+  GameObject* word = MakeObject(panel, "Word", {.anchor = Anchor::Top, .size = {860, 140},
+                                                .position = {0, -380}});
   engine::Text* wordText = AddText(word, {.text = "GREAT", .size = 86, .bold = true,
                                           .color = Palette::GreenDeep});
   wordText->SetRaycastTarget(false);

@@ -64,7 +64,10 @@ bool SDKInitializer::checkGetSourceDone() {
 void SDKInitializer::ResetStatics() { g_isAFinitialized = false; }
 
 void SDKInitializer::SetStepAction(ThirdPartySDK step, std::function<void()> action) {
-  replaced_[step] = std::move(action);
+  replaced_[step] = action;
+  for (auto& [listed, current] : sdkInitDic_) {
+    if (listed == step) current = action;
+  }
 }
 
 void SDKInitializer::Awake() {

@@ -38,7 +38,7 @@ class SDKInitializer : public engine::Component {
   // How many steps have run this launch, and whether the launch was counted.
   int stepsRun() const { return stepsRun_; }
   bool launchCounted() const { return launchCounted_; }
-  // Replaces a step's action (tests make one throw).
+  // Replaces a step's action (tests make one throw); before Start, or later for a step not yet run.
   void SetStepAction(ThirdPartySDK step, std::function<void()> action);
 
   void onConversionDataSuccess(const AttributionData& conversionData);

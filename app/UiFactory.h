@@ -65,7 +65,7 @@ struct Palette {
   static constexpr engine::Color Shadow{0, 0, 0, 50};  // under round buttons and the how-to-play card
   static constexpr engine::Color MarkLetterShadow{17, 22, 36, 130};
   static constexpr engine::Color Dim{17, 22, 36, 170};  // behind a popup
-  static constexpr engine::Color Toast{27, 34, 51, 235};
+  static constexpr engine::Color Toast{27, 34, 51, 250};  // near opaque: it may lie over the keys
 };
 
 // Anchors: where in the parent an element's position is measured from (y up from there).

@@ -1,6 +1,7 @@
 // Typing and deleting on the current row, and the submit button's looks.
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/HardModeRule.h"
@@ -10,6 +11,7 @@
 #include "engine/RoutineRunner.h"
 #include "vocab/Const.h"
 #include "vocab/EventDispatcher.h"
+#include "vocab/ToastMessage.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
 
@@ -128,7 +130,14 @@ void GameManager::ShakeCurrentRow() {
 
 void GameManager::RefuseRow(const std::string& why) {
   ShakeCurrentRow();
-  SingletonObject::Instance().PostEvent(EventID::ShowToast, why);
+  std::vector<const engine::GameObject*> row, keys;
+  for (int p = 0; p < Const::WORD_LENGTH; ++p) {
+    const std::size_t cell = static_cast<std::size_t>(Const::WORD_LENGTH * m_currentRow + p);
+    if (cell < m_letters.size()) row.push_back(&m_letters[cell]->gameObject());
+  }
+  for (const Key* key : m_keys) keys.push_back(&key->gameObject());
+  SingletonObject::Instance().PostEvent(EventID::ShowToast,
+                                        ToastMessage{why, BoundsOf(row), BoundsOf(keys).y});
 }
 
 engine::Routine GameManager::ClearRowAfterShakeRoutine() {

@@ -21,6 +21,7 @@ inline constexpr int kKeyEnter = 13;
 inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyDelete = 127;
 inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeySpace = 32;
 
 // The name of a key code: "A".."Z" for letters, "Return" (13), "Delete" (127), "Backspace" (8);
 // other codes give their decimal text.

@@ -87,6 +87,9 @@ GameObject* Application::Find(std::string_view path) const { return scene_ ? sce
 
 void Application::Step(double dt) {
   const std::shared_ptr<void> group = OpenActionGroup();
+  // A scene asked for during the last frame becomes current at the start of this one, so every
+  // object in it has run Start (where panels take their hidden places) before any frame draws it.
+  ApplyPendingScene();
   inStep_ = true;
   time_.Advance(dt);
   timers_->Poll();
@@ -98,7 +101,6 @@ void Application::Step(double dt) {
   routines_.TickEndOfFrame();
   if (scene_) scene_->FlushDestroyed();
   inStep_ = false;
-  ApplyPendingScene();
 }
 
 void Application::ProcessInput() {

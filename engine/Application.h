@@ -66,8 +66,9 @@ class Application {
 
   // --- scenes
   // Replaces the current scene with one made by `builder`. Inside a frame (from a component, routine
-  // or tween) it takes effect at the end of that frame; outside a frame, at once. Every routine and
-  // tween is stopped with the old scene.
+  // or tween) it takes effect at the start of the next frame, which then runs the new objects' Start
+  // before anything can draw them; outside a frame, at once. Every routine and tween is stopped with
+  // the old scene.
   void LoadScene(SceneBuilder builder);
   Scene* scene() const { return scene_.get(); }
   // Find by path in the current scene.

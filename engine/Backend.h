@@ -15,7 +15,7 @@ struct InputEvent {
   enum class Type { PointerDown, PointerUp, PointerMove, Key, Quit, Resized, Exposed, AppBackground, AppForeground };
   Type type = Type::Quit;
   Vec2 position{};  // pointer events, reference units
-  int keyCode = 0;  // key events: 'a'..'z' as 97..122, Enter 13, Backspace 8, Delete 127, Escape 27
+  int keyCode = 0;  // key events: 'a'..'z' as 97..122, Enter 13, Backspace 8, Delete 127, Escape 27, Space 32
 };
 
 // A platform under the frame loop: a window with a real clock, or an offscreen surface for the driver.

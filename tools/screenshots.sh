@@ -19,8 +19,9 @@ printf 'start\nadvance 0.9\nscreenshot %s/screenshot-splash.png\n' "$docs" | sho
 # Level 1: two keys of the chain typed, the third lifted.
 printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutorial.png\n' "$docs" | shoot tutorial
 { returning 7; printf 'start\nadvance 3\nscreenshot %s/screenshot-home.png\n' "$docs"; } | shoot home
-{ returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\ntoast Video not available\n'
-  printf 'advance 0.3\nscreenshot %s/screenshot-toast.png\n' "$docs"; } | shoot toast
+# A first row refused: the toast leaves the row readable, over the keyboard's top edge.
+{ returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\ntype CRA\nenter\n'
+  printf 'advance 0.5\nscreenshot %s/screenshot-toast.png\n' "$docs"; } | shoot toast
 { returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nclick HowToPlay/OpenButton\n'
   printf 'advance 0.5\nscreenshot %s/screenshot-how-to-play.png\n' "$docs"; } | shoot how-to-play
 # A lost round with a score of 12 pays 60 coins on play-again; the shot is mid-flight.

@@ -9,14 +9,15 @@
 
 namespace lexitro {
 
-// The big word of the congratulations card, drawn afresh every frame while the card shows.
+// The big word of the congratulations card: one drawn each time the card shows, kept while it is up,
+// so it reads as a word rather than a flicker.
 class CongratulationsWords : public engine::Component {
  public:
   std::array<std::string, 5> congrats{"GREAT", "INCREDIBLE", "AMAZING", "UNBELIEVABLE", "DAZZLING"};
   engine::Handle<engine::Text> congratsText;
 
  protected:
-  void Update() override;
+  void OnEnable() override;
 };
 
 }  // namespace lexitro

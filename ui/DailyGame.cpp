@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/GuessEvaluation.h"
@@ -16,6 +17,7 @@
 #include "vocab/CommonFunctions.h"
 #include "vocab/Const.h"
 #include "vocab/EventDispatcher.h"
+#include "vocab/ToastMessage.h"
 #include "words/DailyWord.h"
 #include "words/TestUser.h"
 #include "words/WordGameDict.h"
@@ -223,10 +225,16 @@ void DailyGame::OnKeyPressed(int code) {
 
 void DailyGame::Shake(const std::string& why) {
   const std::size_t rowStart = board_.rows.size() * Const::WORD_LENGTH;
+  std::vector<const engine::GameObject*> row, keys;
   for (std::size_t p = 0; p < static_cast<std::size_t>(Const::WORD_LENGTH); ++p) {
-    if (rowStart + p < letters_.size()) letters_[rowStart + p]->Shake();
+    if (rowStart + p >= letters_.size()) continue;
+    letters_[rowStart + p]->Shake();
+    row.push_back(&letters_[rowStart + p]->gameObject());
   }
-  if (!why.empty()) SingletonObject::Instance().PostEvent(EventID::ShowToast, why);
+  for (const Key* key : keys_) keys.push_back(&key->gameObject());
+  if (!why.empty()) {
+    SingletonObject::Instance().PostEvent(EventID::ShowToast, ToastMessage{why, BoundsOf(row), BoundsOf(keys).y});
+  }
 }
 
 engine::Routine DailyGame::ClearAfterShake() {

@@ -118,15 +118,30 @@ void MainMenu::OnShowToast(const std::any& param) {
   if (!text) return;
   const auto* message = std::any_cast<std::string>(&param);
   const auto* literal = std::any_cast<const char*>(&param);
-  if (!message && !literal) {
+  const auto* about = std::any_cast<ToastMessage>(&param);
+  if (!message && !literal && !about) {
     engine::Log::Warning("ShowToast carries no text");
     return;
   }
-  text->SetText(message ? *message : std::string(*literal));
+  text->SetText(about ? about->text : message ? *message : std::string(*literal));
+  PlaceToast(about);
   ShowToastObject(true);
   // A new message gets its full second: the earlier one's timer must not cut it short.
   if (toastTimer_) StopRoutine(toastTimer_);
   toastTimer_ = StartRoutine(HideToastMessage(kToastSeconds));
+}
+
+void MainMenu::PlaceToast(const ToastMessage* about) {
+  engine::GameObject* toast = ToastObject();
+  if (!toast) return;
+  engine::RectTransform& rect = toast->transform();
+  if (!toastUsualY_) toastUsualY_ = rect.anchoredPosition().y;
+  rect.SetAnchoredPositionY(*toastUsualY_);
+  if (!about) return;
+  const engine::Rect usual = rect.ScreenRect();
+  if (!Overlap(usual, about->row)) return;
+  // Centred on the keyboard's top edge; the screen's y runs down, the anchored y up.
+  rect.SetAnchoredPositionY(*toastUsualY_ - (about->keyboardTop - usual.h / 2 - usual.y));
 }
 
 engine::Routine MainMenu::HideToastMessage(float seconds) {

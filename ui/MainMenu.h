@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 
 #include "engine/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/Text.h"
 #include "ui/ButtonWiring.h"
 #include "vocab/SceneSingleton.h"
+#include "vocab/ToastMessage.h"
 #include "vocab/Vocabulary.h"
 
 namespace lexitro {
@@ -25,7 +27,7 @@ struct MainMenuSetup {
 };
 
 // The home screen over the play screen, its play button, and the one-line toast any part of the game
-// can show by posting ShowToast with the message.
+// can show by posting ShowToast with the message (a ToastMessage when it is about a row of a board).
 class MainMenu : public SceneSingleton<MainMenu> {
  public:
   static constexpr float kToastSeconds = 1.0f;
@@ -68,10 +70,14 @@ class MainMenu : public SceneSingleton<MainMenu> {
   void ShowHome(bool show);
   engine::GameObject* ToastObject() const;
   void ShowToastObject(bool show);
+  // At its usual place under the top bar, or over the keyboard's top edge when there it would cover
+  // the row it is about.
+  void PlaceToast(const ToastMessage* about);
   engine::Routine HideToastMessage(float seconds);
 
   engine::Handle<engine::CanvasGroup> _mainSceneCanvasGroup;
   engine::RoutineHandle toastTimer_;
+  std::optional<float> toastUsualY_;  // its anchored y as built
   ButtonWiring wiring_;
   bool shown_ = false;
   bool heardInput_ = false;

@@ -16,6 +16,8 @@ int GameKeyCode(std::int32_t sdlKeycode) {
       return 8;
     case SDLK_DELETE:
       return 127;
+    case SDLK_SPACE:
+      return 32;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:  // the phone's back button
       return 27;

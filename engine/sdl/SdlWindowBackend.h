@@ -20,8 +20,8 @@ struct WindowSettings {
   std::string title = "Lexitro";
   int width = 540;  // window coordinates
   int height = 960;
-  int minWidth = 135;
-  int minHeight = 240;
+  int minWidth = 360;  // the board and the keyboard stay legible down to here
+  int minHeight = 640;
   bool vsync = true;
   // Where the window was last time: clamped onto the displays attached now. None: centred.
   std::optional<WindowPlacement> placement;

@@ -98,8 +98,8 @@ TEST_F(EscapeKeyTest, PanelsListsTheShownOnesFrontFirst) {
 }
 
 // From the shop to the free-coins panel it leaves behind: the shop's back button closes it, and
-// the free-coins panel, which has no plain way out, stays.
-TEST_F(EscapeKeyTest, EscapeClosesTheShopButNotTheFreeCoinsPanel) {
+// the free-coins panel's "No, thanks" is pressed as soon as it shows, not before.
+TEST_F(EscapeKeyTest, EscapeClosesTheShopThenDeclinesTheFreeCoins) {
   BootHome();
   Run("click MainScreen/ShopButton");
   Run("advance 0.35");
@@ -112,12 +112,17 @@ TEST_F(EscapeKeyTest, EscapeClosesTheShopButNotTheFreeCoinsPanel) {
   EXPECT_EQ(Run("find Shop")["rect"][0].get<double>(), ShopManager::kRestX);
   ASSERT_EQ(Panels(), Names{"FreeCoins"});
 
-  Run("advance 3.5");  // past the wait of its no-thanks button
-  for (int i = 0; i < 3; ++i) Escape();
-  Run("advance 1");
+  Escape();  // its no-thanks button is not there yet
+  Run("advance 0.5");
   EXPECT_EQ(Panels(), Names{"FreeCoins"});
-  EXPECT_TRUE(GetFreeCoins::instance()->shown());
-  EXPECT_EQ(AdResults(), Json::array());
+  Run("advance 3");  // past the wait of its no-thanks button
+  Escape();
+  Run("advance 1");
+  EXPECT_EQ(Panels(), Names{});
+  EXPECT_FALSE(GetFreeCoins::instance()->shown());
+  const Json results = AdResults();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["place"], "NoThanks");
 }
 
 // The share sheet opened from the profile stands in front of it: Escape closes the sheet first, then

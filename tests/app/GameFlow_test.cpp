@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/Driver.h"
@@ -209,6 +210,33 @@ TEST_F(GameFlowTest, TheCongratulationsShowTheAnswersMeaning) {
   EXPECT_EQ(text["text"], panda.text);
   EXPECT_NE(panda.text.find("bamboo"), std::string::npos) << panda.text;
   EXPECT_EQ(Run("find PlayScreen/CongratsPanel/Definition/PartOfSpeech/Text")["text"], "noun");
+}
+
+// Frame by frame through the congratulations of a few wins: one word of the list per showing, the
+// same on every frame the panel is up.
+TEST_F(GameFlowTest, TheCongratulationsWordStaysWhileThePanelShows) {
+  const std::set<std::string> words{"GREAT", "INCREDIBLE", "AMAZING", "UNBELIEVABLE", "DAZZLING"};
+  Boot();
+  for (const char* answer : {"PANDA", "HEART", "CRANE"}) {
+    SCOPED_TRACE(answer);
+    Run(std::string("answer ") + answer);
+    Run(std::string("type ") + answer);
+    Run("enter");
+    std::set<std::string> shown;
+    int frames = 0;
+    for (int i = 0; i < 400 && (frames == 0 || Run("find PlayScreen/CongratsPanel")["active"]); ++i) {
+      const Json word = Run("find PlayScreen/CongratsPanel/Word");
+      if (word["active"]) {
+        shown.insert(word["text"].get<std::string>());
+        ++frames;
+      }
+      Run("frames 1");
+    }
+    EXPECT_GT(frames, 100);  // the panel is up for 2 s
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(words.count(*shown.begin())) << *shown.begin();
+    Run("advance 2");  // the next level loads
+  }
 }
 
 TEST_F(GameFlowTest, RestartPaysTheRound) {

@@ -133,7 +133,8 @@ TEST_F(StartUpSequenceTest, AFailingStepEndsTheSequence) {
   Run("start");
   for (int i = 0; i < 600 && !SDKInitializer::instance(); ++i) Run("frames 1");
   ASSERT_NE(SDKInitializer::instance(), nullptr);
-  ASSERT_FALSE(GameAnalytics::isFirebaseInitialized()) << "the sequence must not have started yet";
+  // The scene's first frame has readied analytics; the timed steps come later.
+  ASSERT_EQ(SDKInitializer::instance()->stepsRun(), 0) << "the timed steps must not have started yet";
   SDKInitializer::instance()->SetStepAction(ThirdPartySDK::CVX_SERVICES,
                                             [] { throw std::runtime_error("account services broke"); });
   Run("logs");

@@ -86,7 +86,7 @@ TEST(ThemeColors, DarkTextsReadOnTheirBackgrounds) {
       {"the submit button at rest", white, submitRest, 4.5},
       {"an absent mark", white, Palette::Grey, 4.5},
       {"the solved word", {20, 170, 112, 255}, white, 3.0},
-      {"white on the toast", white, {27, 34, 51, 235}, 4.5},
+      {"white on the toast", white, {27, 34, 51, 250}, 4.5},
       {"mist on the home screen", Palette::Mist, Palette::Night, 4.5},
   };
   for (ThemeSettings theme : {kDark, kDarkColourBlind}) {

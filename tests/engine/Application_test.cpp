@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <thread>
@@ -63,8 +64,8 @@ TEST(ApplicationTest, StepRunsThePhasesInOrder) {
   EXPECT_EQ(log, (Log{"dispatch", "key 97", "update", "routine", "tween", "end of frame"}));
 }
 
-// The app's group of stored writes holds all of a frame, its scene change included, and each pause
-// and return; nothing of a frame runs outside it.
+// The app's group of stored writes holds all of a frame, the scene change it starts with included,
+// and each pause and return; nothing of a frame runs outside it.
 TEST(ApplicationTest, EachFrameAndEachPauseIsOneActionGroup) {
   Log log;
   Application app;
@@ -85,7 +86,10 @@ TEST(ApplicationTest, EachFrameAndEachPauseIsOneActionGroup) {
   app.timers().After(0, [&log] { log.push_back("timer"); });
   app.InjectKey('a');
   app.Step(kFrame);
-  EXPECT_EQ(log, (Log{"begin", "dispatch", "timer", "key", "end of frame", "scene", "end"}));
+  EXPECT_EQ(log, (Log{"begin", "dispatch", "timer", "key", "end of frame", "end"}));
+  log.clear();
+  app.Step(kFrame);  // the scene asked for by the key
+  EXPECT_EQ(log, (Log{"begin", "scene", "end"}));
   log.clear();
   app.GoToBackground();
   app.ReturnFromBackground(1);
@@ -133,26 +137,46 @@ TEST(ApplicationTest, DestroyedObjectsTweensAreKilled) {
   EXPECT_EQ(app.Find("Panel"), nullptr);
 }
 
-TEST(ApplicationTest, LoadSceneFromInsideAFrameWaitsForItsEnd) {
+// A scene asked for inside a frame becomes current at the start of the next one, and that frame runs
+// its objects' Start: a panel built showing and hidden in Start is drawn by no frame.
+TEST(ApplicationTest, LoadSceneFromInsideAFrameTakesEffectAtTheNextFrameWithItsStart) {
   Log log;
   Application app;
+  struct HiddenAtStart : Component {
+    void Start() override { gameObject().GetComponent<Text>()->SetText(""); }
+  };
   struct Loader : Component {
     Log* log = nullptr;
     void Update() override {
       log->push_back("old update");
       Application::Current()->LoadScene([l = log](Scene& s) {
         l->push_back("build");
-        s.CreateObject("New");
+        GameObject* panel = s.CreateObject("New");
+        panel->AddComponent<Text>()->SetText("PANEL");
+        panel->AddComponent<HiddenAtStart>();
+        s.CreateObject("Label")->AddComponent<Text>()->SetText("LABEL");
       });
       log->push_back(gameObject().scene().Find("Old") ? "old still there" : "old gone");
     }
     void OnDestroy() override { log->push_back("old destroyed"); }
   };
   app.LoadScene([&log](Scene& s) { s.CreateObject("Old")->AddComponent<Loader>()->log = &log; });
+  RecordingRenderer renderer;
+  auto drawn = [&] {
+    app.Render(renderer);
+    return renderer.Texts();
+  };
+  app.Step(kFrame);
+  EXPECT_EQ(log, (Log{"old update", "old still there"}));
+  EXPECT_NE(app.Find("Old"), nullptr);  // the frame in between still shows the old scene
+  EXPECT_EQ(app.Find("New"), nullptr);
   app.Step(kFrame);
   EXPECT_EQ(log, (Log{"old update", "old still there", "old destroyed", "build"}));
-  EXPECT_NE(app.Find("New"), nullptr);
   EXPECT_EQ(app.Find("Old"), nullptr);
+  ASSERT_NE(app.Find("New"), nullptr);
+  const std::vector<std::string> texts = drawn();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "LABEL"), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "PANEL"), texts.end());
 }
 
 TEST(ApplicationTest, ABuilderThatLoadsAnotherSceneFinishesFirst) {

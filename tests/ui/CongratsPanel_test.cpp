@@ -5,6 +5,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -69,36 +71,40 @@ class CongratsPanelTest : public ::testing::Test {
   engine::Text* word = nullptr;
 };
 
-TEST_F(CongratsPanelTest, EachFrameDrawsAnIndexFromZeroToFourAndShowsThatWord) {
+// Shown as the level flow shows it: the object made active, frames while it is up, then hidden.
+TEST_F(CongratsPanelTest, EachShowingDrawsOneWordAndKeepsItWhileShown) {
   auto scripted = std::make_shared<ScriptedRandom>();
-  scripted->ranges = {4, 0, 2, 3, 1};
+  scripted->ranges = {4, 0, 3};
   engine::SetRandom(scripted);
+  panel->SetActive(false);
   AddWords();
-  const char* expected[] = {"DAZZLING", "GREAT", "AMAZING", "UNBELIEVABLE", "INCREDIBLE"};
-  for (const char* w : expected) {
-    Steps(1);
-    EXPECT_EQ(word->text(), w);
+  EXPECT_EQ(word->text(), "-");  // nothing drawn while hidden
+  for (const char* expected : {"DAZZLING", "GREAT", "UNBELIEVABLE"}) {
+    panel->SetActive(true);
+    for (int i = 0; i < 150; ++i) {
+      Steps(1);
+      ASSERT_EQ(word->text(), expected) << "frame " << i;
+    }
+    panel->SetActive(false);
+    Steps(10);
   }
-  ASSERT_FALSE(scripted->asked.empty());
-  for (const auto& range : scripted->asked) EXPECT_EQ(range, std::make_pair(0, 5));
+  EXPECT_EQ(scripted->asked, (std::vector<std::pair<int, int>>(3, {0, 5})));
 }
 
-TEST_F(CongratsPanelTest, OverManyFramesEveryWordAppearsAndOnlyWhileActive) {
+TEST_F(CongratsPanelTest, OverManyShowingsEveryWordAppearsAboutEquallyOften) {
   engine::SetRandom(std::make_shared<engine::SeededRandom>(20240611));
+  panel->SetActive(false);
   AddWords();
   std::map<std::string, int> seen;
   for (int i = 0; i < 300; ++i) {
-    Steps(1);
+    panel->SetActive(true);
+    Steps(2);
     ++seen[word->text()];
+    panel->SetActive(false);
   }
   for (const auto& [w, count] : seen) EXPECT_TRUE(kWords.count(w)) << w;
   EXPECT_EQ(seen.size(), kWords.size());
   for (const auto& [w, count] : seen) EXPECT_GT(count, 20) << w;  // about 60 each
-
-  panel->SetActive(false);
-  word->SetText("-");
-  Steps(30);
-  EXPECT_EQ(word->text(), "-");
 }
 
 TEST_F(CongratsPanelTest, ShowCongratPicksAPictureFromTheListOnlyWhileActive) {
