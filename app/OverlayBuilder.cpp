@@ -41,13 +41,13 @@ struct Example {
 };
 
 void ExampleRow(GameObject* card, const Example& example, float cellAnimDuration) {
-  constexpr float kSide = 112, kStep = 126;
+  constexpr float kCellSide = 112, kStep = 126;
   const std::string index = std::to_string(example.index);
-  GameObject* row = MakeObject(card, "Example" + index, {.anchor = Anchor::Top, .size = {5 * kStep, kSide},
+  GameObject* row = MakeObject(card, "Example" + index, {.anchor = Anchor::Top, .size = {5 * kStep, kCellSide},
                                                          .position = {0, -example.top}});
   for (int p = 0; p < 5; ++p) {
     Letter* cell = BoardBuilder::BuildCell(row, "Cell_" + std::to_string(p),
-                                           {.side = kSide,
+                                           {.side = kCellSide,
                                             .position = {(static_cast<float>(p) - 2) * kStep, 0},
                                             .flipDuration = cellAnimDuration});
     cell->EnterLetter(example.word[static_cast<std::size_t>(p)], 0);
@@ -58,7 +58,7 @@ void ExampleRow(GameObject* card, const Example& example, float cellAnimDuration
   }
   MakeLabel(card, "Caption" + index,
             {.text = example.caption, .size = 36, .color = Palette::Muted, .anchor = Anchor::Top,
-             .box = {820, 56}, .position = {0, -(example.top + kSide + 18)}, .raycastTarget = false});
+             .box = {820, 56}, .position = {0, -(example.top + kCellSide + 18)}, .raycastTarget = false});
 }
 
 GameObject* BuildPanel(GameObject* root, float cellAnimDuration, HowToPlaySetup& setup) {
