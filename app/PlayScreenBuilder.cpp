@@ -107,7 +107,7 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
   GameObject* scoreChip = Chip(bar, "ScoreChip", {kRight, -38});
   GameObject* caption = MakeObject(scoreChip, "Caption", {.anchor = Anchor::Left, .size = {100, 66},
                                                           .position = {16, 0}});
-  AddText(caption, {.text = "SCORE", .size = 26, .bold = true, .color = Palette::MutedPale})
+  AddText(caption, {.text = "SCORE", .size = 28, .bold = true, .color = Palette::MutedPale})
       ->SetAlignment(engine::TextAlign::Left);
   GameObject* score = MakeObject(bar, "ScoreText", {.anchor = Anchor::Right, .size = {96, 66},
                                                     .position = {kRight - 12, -38}});
@@ -147,8 +147,13 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
                                   .position = {0, -6}, .radius = 50, .raycastTarget = false});
   engine::Image* card = MakePanel(panel, "Card", {.color = Palette::Card, .anchor = Anchor::Centre,
                                                   .size = {900, 700}, .radius = Measure::CardRadius});
+  card->SetOutline(Palette::CardEdge, 3);
   GameObject* body = &card->gameObject();
 
+  // The pictures are drawn on white: a white plate of the same look frames them in every theme.
+  MakePanel(body, "PicturePlate", {.color = Color::White(), .anchor = Anchor::Top, .size = {680, 344},
+                                   .position = {0, -28}, .radius = 32, .raycastTarget = false})
+      ->SetThemed(false);
   engine::Image* picture = MakePanel(body, "Picture", {.color = Color::White(), .anchor = Anchor::Top,
                                                        .size = {640, 320}, .position = {0, -40}});
   picture->SetRaycastTarget(false);

@@ -16,7 +16,7 @@ using engine::Vec2;
 
 constexpr Color kNight{17, 22, 38, 255};
 constexpr Color kInk{33, 37, 48, 255};
-constexpr Color kMuted{120, 128, 146, 255};
+constexpr Color kMuted{100, 108, 126, 255};  // the game's pale caption ink, so a theme maps it alike
 constexpr Color kSoft{200, 208, 224, 255};
 constexpr Color kGreen{47, 221, 146, 255};
 constexpr Color kGreenDeep{24, 178, 114, 255};
@@ -71,13 +71,13 @@ void CloseCross(GameObject* button) {
   }
 }
 
-// The game's own icon: a green tile with its initial.
+// The game's own icon: a green tile with its initial. A logo keeps its colours in every look.
 void AppIcon(GameObject* parent, float x, float top, float size) {
   GameObject* icon = Place(parent, "Icon", x, top, {size, size});
-  Shape(icon, kGreen, size * 0.23f);
+  Shape(icon, kGreen, size * 0.23f)->SetThemed(false);
   GameObject* rim = Place(icon, "Rim", 0, size * 0.82f, {size, size * 0.18f});
-  Shape(rim, kGreenDeep, size * 0.09f);
-  Caption(icon, "L", size * 0.7f, true, Color::White());
+  Shape(rim, kGreenDeep, size * 0.09f)->SetThemed(false);
+  Caption(icon, "L", size * 0.7f, true, Color::White())->SetThemed(false);
 }
 
 void TopRow(GameObject* overlay, LocalAdOverlay* ad) {
@@ -136,8 +136,9 @@ void Card(GameObject* overlay, LocalAdOverlay* ad) {
 
 void Footer(GameObject* overlay, LocalAdOverlay* ad, LocalAdOverlay::Kind kind) {
   const bool rewarded = kind == LocalAdOverlay::Kind::Rewarded;
-  Words(Place(overlay, "Hint", 0, 1575, {960, 64}),
-        rewarded ? "Watch to the end to earn your reward" : "Close the ad to keep playing", 42, false, kSoft);
+  ad->hintText = Words(Place(overlay, "Hint", 0, 1575, {960, 64}),
+                       rewarded ? LocalAdOverlay::kRewardHint : "Close the ad to keep playing", 42,
+                       false, kSoft);
   GameObject* track = Place(overlay, "Progress", 0, 1680, {760, 18});
   Shape(track, kGlass, 9);
   GameObject* fill = track->CreateChild("Fill");
@@ -180,9 +181,9 @@ engine::GameObject* BuildAdBanner(engine::Scene& scene, std::function<void()> cl
   GameObject* cta = Place(banner, "Play", 400, 33, {190, 84});
   Shape(cta, kGreen, 42);
   Caption(cta, "PLAY", 40, true, Color::White());
-  GameObject* badge = Place(banner, "AdBadge", -506, 10, {52, 32});
-  Shape(badge, kGold, 8);
-  Caption(badge, "Ad", 22, true, kInk);
+  GameObject* badge = Place(banner, "AdBadge", -500, 8, {64, 40});
+  Shape(badge, kGold, 10);
+  Caption(badge, "Ad", 28, true, kInk);
 
   auto* button = banner->AddComponent<engine::Button>();
   button->pressedTint = engine::Color::White();
