@@ -131,6 +131,8 @@ void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   label->transform().Stretch();
   view.submitText = AddText(label, {.text = "SUBMIT", .size = 50, .bold = true, .color = Color::White()});
   view.submitButton = submit->AddComponent<engine::Button>();
+  // Between rows it takes no press: darker but opaque, so its white word still reads.
+  view.submitButton->disabledTint = {200, 200, 200, 255};
   submit->AddComponent<ButtonAnimation>();
 }
 

@@ -22,7 +22,7 @@ struct Palette {
   static constexpr engine::Color Ink{33, 37, 48, 255};
   static constexpr engine::Color Mist{200, 208, 224, 255};
   static constexpr engine::Color Muted{96, 104, 122, 255};
-  static constexpr engine::Color MutedPale{100, 108, 126, 255};  // a chip's caption, paler than Muted
+  static constexpr engine::Color MutedPale{90, 98, 116, 255};  // a chip's caption, paler than Muted
   static constexpr engine::Color FooterInk{150, 160, 182, 255};  // the home screen's footer line
   static constexpr engine::Color CellLine{210, 214, 222, 255};
   static constexpr engine::Color ChipLine{222, 226, 234, 255};
@@ -33,7 +33,7 @@ struct Palette {
   static constexpr engine::Color Green{47, 221, 146, 255};
   static constexpr engine::Color Yellow{255, 195, 13, 255};
   static constexpr engine::Color Grey{103, 103, 103, 255};
-  static constexpr engine::Color GreenDeep{20, 170, 112, 255};
+  static constexpr engine::Color GreenDeep{19, 166, 109, 255};
   static constexpr engine::Color PlayGlow{47, 221, 146, 60};
   // Accents.
   static constexpr engine::Color Gold{255, 196, 28, 255};

@@ -117,5 +117,5 @@ for look in light dark; do
   } | shoot "daily-$look"
 done
 # The house ad as a rewarded video once its countdown has run out.
-{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nadreq rewarded XReward\nadvance 5.3\n'
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 5\nadreq rewarded XReward\nadvance 15.5\n'
   printf 'screenshot %s/screenshot-rewarded-earned.png\n' "$docs"; } | shoot rewarded-earned

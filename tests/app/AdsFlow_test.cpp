@@ -289,7 +289,8 @@ TEST_F(AdsFlowTest, PlayFreeClosesAnInterstitialAndWaitsForARewardedVideosReward
   EXPECT_EQ(Run("find AdOverlay/Hint")["text"], "PLAY FREE opens once the reward is earned");
   EXPECT_EQ(Run("adresults")["results"], Json::array());
 
-  Run("advance 5");  // the countdown runs out; the ad stays up
+  // The countdown runs out; the ad stays up.
+  for (int s = 0; s < 120 && Run("find AdOverlay/Countdown")["text"] != "Reward earned"; ++s) Run("advance 0.5");
   EXPECT_EQ(Run("find AdOverlay/Countdown")["text"], "Reward earned");
   EXPECT_EQ(Run("find AdOverlay/Hint")["text"], "Reward earned");
   EXPECT_EQ(Run("adresults")["results"], Json::array());

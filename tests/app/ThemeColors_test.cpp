@@ -87,7 +87,7 @@ TEST(ThemeColors, TextsReadOnTheirBackgroundsAtRestPressedAndDisabled) {
       {"muted on a card", Palette::Muted, white, 4.5},
       {"muted on the background", Palette::Muted, Palette::Paper, 4.5},
       {"the score label on its chip", Palette::MutedPale, white, 4.5},
-      {"the ad's muted text", {100, 108, 126, 255}, white, 4.5},
+      {"the ad's muted text", {90, 98, 116, 255}, white, 4.5},
       {"a key's label", Palette::Ink, Palette::KeyFace, 4.5},
       {"a key's label, pressed", Palette::Ink, Palette::KeyFace, 4.5, pressed},
       {"a typed cell", Palette::Ink, white, 4.5},
