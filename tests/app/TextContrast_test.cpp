@@ -119,7 +119,7 @@ class TextContrastTest : public DriverFixture {
     if (!target) target = engine::SdlOffscreenBackend::Create();
     driver->host().app()->Render(target->BeginFrame());
     target->EndFrame();
-    const std::string file = (std::getenv("CONTRAST_DUMP") ? std::filesystem::path("/tmp/pc") : dir).string() + "/" + name + ".png";
+    const std::string file = (dir / (name + ".png")).string();
     EXPECT_TRUE(target->SaveScreenshot(file));
     return PngPixels(file);
   }
