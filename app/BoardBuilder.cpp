@@ -151,7 +151,7 @@ std::vector<Key*> BoardBuilder::BuildKeyboard(engine::GameObject* keyboard) {
   }
   const float bottom = -rowStep;
   const float wideX = xOf(0, 7) - width / 2 - gap - wide / 2;
-  const float wideLabel = width * kKeyWideLabel;
+  const float wideLabel = std::max(width * kKeyWideLabel, 28.0f);  // never under the smallest text size
   keys.push_back(
       BuildKey(keyboard, "Key_Enter", {.code = kKeyEnter, .size = {wide, height}, .position = {wideX, bottom},
                                        .radius = radius, .labelSize = wideLabel, .label = "ENTER"}));

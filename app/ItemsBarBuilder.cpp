@@ -93,8 +93,8 @@ ItemManager::ItemView BuildItemButton(GameObject* bar, const std::string& name,
                                                   .size = {26, 26}, .position = {-32, 0}, .radius = 13,
                                                   .raycastTarget = false});
   coin->SetOutline(Palette::GoldRim, 3);
-  MakeLabel(price, "Value", {.text = std::to_string(PricingOf(item.type).cost), .size = 26, .bold = true,
-                             .color = Palette::Ink, .anchor = Anchor::Centre, .box = {70, 34},
+  MakeLabel(price, "Value", {.text = std::to_string(PricingOf(item.type).cost), .size = 30, .bold = true,
+                             .color = Palette::Ink, .anchor = Anchor::Centre, .box = {80, 34},
                              .position = {14, 0}});
   view.costContainer = price;
   return view;

@@ -76,6 +76,7 @@ void BuildMainScene(engine::Scene& scene) {
   std::vector<Letter*> letters = BuildBoard(view.board, kLetterAnimDuration);
   std::vector<Key*> keys = BuildKeyboard(view.keyboard);
   engine::GameObject* tutorialBg = BuildTutorialBackground(view.root);
+  TutorialHint* tutorialHint = BuildTutorialHint(view.root);
   engine::GameObject* howToPlayRoot = nullptr;
   const HowToPlaySetup howToPlay = BuildHowToPlay(scene, kLetterAnimDuration, howToPlayRoot);
   const DailyView dailyView = BuildDaily(scene, kLetterAnimDuration);  // over the level and its "?"
@@ -95,7 +96,7 @@ void BuildMainScene(engine::Scene& scene) {
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
   if (DevPanelEnabled()) BuildIngameEditor(scene);
   engine::Text* toastText = BuildToast(scene);
-  howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay);
+  howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay)->hintLine = tutorialHint;
 
   BuildItemsBar(view.root);
 
@@ -112,6 +113,7 @@ void BuildMainScene(engine::Scene& scene) {
   engine::GameObject* managers = scene.CreateObject("GameManager");
   auto* tutorial = managers->AddComponent<LevelDesignTutorial>();
   tutorial->tutTypingBgImage = tutorialBg;
+  tutorial->hint = tutorialHint;
   tutorial->handPointPrefab = KeyHandPointer();
   managers->AddComponent<DifficultManager>();
   managers->AddComponent<TestUser>()->wordDict = TakePreloadedDictionary();

@@ -129,6 +129,26 @@ GameObject* BuildTutorialBackground(GameObject* playScreen) {
   return &dim->gameObject();
 }
 
+TutorialHint* BuildTutorialHint(GameObject* playScreen) {
+  // On a pill of its own, so it reads over the dim whatever lies under it.
+  engine::Image* pill = MakePanel(playScreen, "TutorialHint", {.color = Palette::Toast, .anchor = Anchor::Top,
+                                                               .size = {1000, 84}, .radius = 42,
+                                                               .raycastTarget = false});
+  GameObject* object = &pill->gameObject();
+  // Over both tutorials' dims (the how-to-play panel hides it before it opens).
+  auto* canvas = object->AddComponent<engine::Canvas>();
+  canvas->SetSortingLayer(SortingLayerID("Tutorial"));
+  canvas->SetSortingOrder(3);
+  engine::Text* text = MakeLabel(object, "Text", {.text = "", .size = 36, .color = Color::White(),
+                                                  .box = {960, 84}, .raycastTarget = false});
+  auto* hint = object->AddComponent<TutorialHint>();
+  hint->text = text;
+  hint->typingPosition = {0, -1233};  // over the submit row, just above the keyboard
+  hint->coloursPosition = {0, -310};  // under the hint's hand
+  object->SetActive(false);
+  return hint;
+}
+
 LevelDesignTutorial::HandPointerFactory KeyHandPointer() {
   return [](GameObject* key) -> GameObject* {
     // Over the key's top edge, fingertip just inside it: the rows above matter less than the key.

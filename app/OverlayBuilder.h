@@ -2,6 +2,7 @@
 
 #include "core/HowToPlayEditor.h"
 #include "core/LevelDesignTutorial.h"
+#include "core/TutorialHint.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "ui/CollectingEffect.h"
@@ -20,6 +21,8 @@ const std::vector<std::string>& BackgroundPictureNames();
 
 // The level-1 tutorial's dim over the play screen ("PlayScreen/TutorialBg"), hidden.
 engine::GameObject* BuildTutorialBackground(engine::GameObject* playScreen);
+// "PlayScreen/TutorialHint", the first two levels' line of words over their dims, hidden.
+TutorialHint* BuildTutorialHint(engine::GameObject* playScreen);
 // Hand pointers for the typing tutorial: a hand over the key, pointing down at it and tapping.
 LevelDesignTutorial::HandPointerFactory KeyHandPointer();
 

@@ -107,7 +107,7 @@ void BuildTopBar(GameObject* play, PlayScreenView& view) {
   GameObject* scoreChip = Chip(bar, "ScoreChip", {kRight, -38});
   GameObject* caption = MakeObject(scoreChip, "Caption", {.anchor = Anchor::Left, .size = {100, 66},
                                                           .position = {16, 0}});
-  AddText(caption, {.text = "SCORE", .size = 26, .bold = true, .color = Palette::MutedPale})
+  AddText(caption, {.text = "SCORE", .size = 28, .bold = true, .color = Palette::MutedPale})
       ->SetAlignment(engine::TextAlign::Left);
   GameObject* score = MakeObject(bar, "ScoreText", {.anchor = Anchor::Right, .size = {96, 66},
                                                     .position = {kRight - 12, -38}});
@@ -131,6 +131,8 @@ void BuildSubmitButton(GameObject* play, PlayScreenView& view) {
   label->transform().Stretch();
   view.submitText = AddText(label, {.text = "SUBMIT", .size = 50, .bold = true, .color = Color::White()});
   view.submitButton = submit->AddComponent<engine::Button>();
+  // Between rows it takes no press: darker but opaque, so its white word still reads.
+  view.submitButton->disabledTint = {200, 200, 200, 255};
   submit->AddComponent<ButtonAnimation>();
 }
 
@@ -147,8 +149,13 @@ void BuildCongratsPanel(GameObject* play, PlayScreenView& view) {
                                   .position = {0, -6}, .radius = 50, .raycastTarget = false});
   engine::Image* card = MakePanel(panel, "Card", {.color = Palette::Card, .anchor = Anchor::Centre,
                                                   .size = {900, 700}, .radius = Measure::CardRadius});
+  card->SetOutline(Palette::CardEdge, 3);
   GameObject* body = &card->gameObject();
 
+  // The pictures are drawn on white: a white plate of the same look frames them in every theme.
+  MakePanel(body, "PicturePlate", {.color = Color::White(), .anchor = Anchor::Top, .size = {680, 344},
+                                   .position = {0, -28}, .radius = 32, .raycastTarget = false})
+      ->SetThemed(false);
   engine::Image* picture = MakePanel(body, "Picture", {.color = Color::White(), .anchor = Anchor::Top,
                                                        .size = {640, 320}, .position = {0, -40}});
   picture->SetRaycastTarget(false);

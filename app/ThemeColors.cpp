@@ -75,6 +75,9 @@ const std::vector<Entry>& DarkTable() {
       {Palette::Muted, kLightMuted, kText},
       {Palette::MutedPale, kLightMuted, kText},
       {kOrangeDeep, {250, 140, 60, 255}, kText},                  // the solved word, colour-blind
+      {Palette::TagFill, {22, 62, 46, 255}, kFill},                // the part-of-speech tag
+      {Palette::TagInk, {120, 230, 170, 255}, kText},
+      {Palette::CardEdge, {78, 84, 102, 255}, kOutline},
   };
   return table;
 }

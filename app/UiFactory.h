@@ -22,18 +22,18 @@ struct Palette {
   static constexpr engine::Color Ink{33, 37, 48, 255};
   static constexpr engine::Color Mist{200, 208, 224, 255};
   static constexpr engine::Color Muted{96, 104, 122, 255};
-  static constexpr engine::Color MutedPale{120, 128, 146, 255};  // a chip's small caption, paler than Muted
+  static constexpr engine::Color MutedPale{90, 98, 116, 255};  // a chip's caption, paler than Muted
   static constexpr engine::Color FooterInk{150, 160, 182, 255};  // the home screen's footer line
   static constexpr engine::Color CellLine{210, 214, 222, 255};
   static constexpr engine::Color ChipLine{222, 226, 234, 255};
   static constexpr engine::Color KeyFace{211, 214, 222, 255};  // keys, and an empty cell's outline
   static constexpr engine::Color TypedOutline{128, 134, 150, 255};
-  static constexpr engine::Color SubmitRest{172, 172, 172, 255};  // the submit button before a full row
+  static constexpr engine::Color SubmitRest{126, 131, 144, 255};  // before a full row; its white word still reads
   // The marks, and the deeper green of the play button's edge and the solved word.
   static constexpr engine::Color Green{47, 221, 146, 255};
   static constexpr engine::Color Yellow{255, 195, 13, 255};
   static constexpr engine::Color Grey{103, 103, 103, 255};
-  static constexpr engine::Color GreenDeep{20, 170, 112, 255};
+  static constexpr engine::Color GreenDeep{19, 166, 109, 255};
   static constexpr engine::Color PlayGlow{47, 221, 146, 60};
   // Accents.
   static constexpr engine::Color Gold{255, 196, 28, 255};
@@ -48,6 +48,9 @@ struct Palette {
   static constexpr engine::Color DartFeather{255, 176, 59, 255};
   static constexpr engine::Color TagFill{226, 246, 236, 255};  // the part-of-speech tag
   static constexpr engine::Color TagInk{14, 120, 80, 255};
+  // A card's edge where no dim sets it apart (the congratulations over the board): white on white in
+  // the light look, a line in the dark one.
+  static constexpr engine::Color CardEdge{254, 254, 254, 255};
   static constexpr engine::Color NoteFill{255, 246, 214, 255};  // the first-share reward note
   static constexpr engine::Color NoteLine{250, 214, 120, 255};
   // Glass: translucent white over the dark home screen and the coloured headers, faintest first. Each

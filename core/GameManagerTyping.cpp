@@ -62,6 +62,12 @@ void GameManager::OnKeyPressed(int keyCode) {
   } else if (keyCode >= 'a' && keyCode <= 'z') {  // type a letter
     EnterLetter(static_cast<char>(keyCode - 'a' + 'A'));
   }
+  // Any letter may be typed on the first level: its line says when the full row is not the word shown.
+  if (UserData::CurrentLevel() == Const::TYPING_TUTORIAL_LEVEL && m_currentRow == 0) {
+    if (LevelDesignTutorial* tutorial = LevelDesignTutorial::instance()) {
+      tutorial->FollowRow(CheckEntered5Letter() && GuessText() != UserData::CurrentWord());
+    }
+  }
 }
 
 void GameManager::EnterLetter(char c, LetterEntry entry) {
@@ -209,7 +215,7 @@ std::string GameManager::GuessText() const {
 }
 
 void GameManager::NormalStateSubmitButton() {
-  if (auto* image = submitImg.Get()) image->SetColor({172, 172, 172, 255});
+  if (auto* image = submitImg.Get()) image->SetColor({126, 131, 144, 255});
   if (auto* text = submitText.Get()) {
     text->SetColor(engine::Color::White());
     text->SetText("SUBMIT");

@@ -73,12 +73,14 @@ void HowToPlayEditor::ShowTut() {
   HidePanel();
   Fade(bgCanvasGroup.Get(), 1, kHintFade, true);
   ShowHand(handPointer.Get(), true);
+  if (TutorialHint* line = hintLine.Get()) line->ShowColours();
   hintShown_ = true;
 }
 
 void HowToPlayEditor::HideTut(float duration) {
   Fade(bgCanvasGroup.Get(), 0, duration, false);
   ShowHand(handPointer.Get(), false);
+  if (TutorialHint* line = hintLine.Get()) line->HideColours();
   hintShown_ = false;
 }
 
@@ -90,6 +92,8 @@ void HowToPlayEditor::FadePanel(float alpha, bool blocks) {
 void HowToPlayEditor::ShowPanel() {
   if (GameManager* game = GameManager::instance()) game->PlayItemSound();
   FadePanel(1, true);
+  // The line sits over the dim, above the panel's layer: it goes as the panel comes.
+  if (TutorialHint* line = hintLine.Get()) line->HideColours();
   panelShown_ = true;
   auto* highlight = GetComponent<HighlightsWhenTUT>();
   if (!highlight) highlight = gameObject().AddComponent<HighlightsWhenTUT>();

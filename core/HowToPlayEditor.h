@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/TutorialHint.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
@@ -41,6 +42,7 @@ class HowToPlayEditor : public SceneSingleton<HowToPlayEditor> {
   // Parts of the panel that sit beside it rather than inside it (its two buttons); they show with it.
   std::vector<engine::Handle<engine::CanvasGroup>> panelPartGroups;
   engine::Handle<engine::GameObject> handPointer;  // the hint's hand pointer
+  engine::Handle<TutorialHint> hintLine;           // the words under the hand
 
   void ShowTut();
   void HideTut(float duration);

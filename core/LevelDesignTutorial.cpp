@@ -69,6 +69,7 @@ void LevelDesignTutorial::ShowTutTyping(Key* firstKeyHighlight, const std::vecto
     highlightCpnListLetter.emplace_back(highlight);
   }
   if (engine::GameObject* bg = tutTypingBgImage.Get()) bg->SetActive(true);
+  if (TutorialHint* line = hint.Get()) line->ShowTyping(false);
   running_ = true;
 }
 
@@ -114,8 +115,14 @@ void LevelDesignTutorial::TutorialKeyDirect(int keyCode, const std::vector<Key*>
   AddHighlightToKey(target);
 }
 
+void LevelDesignTutorial::FollowRow(bool fullAndWrong) {
+  if (!running_) return;
+  if (TutorialHint* line = hint.Get()) line->ShowTyping(fullAndWrong);
+}
+
 void LevelDesignTutorial::HideTutTyping() {
   if (engine::GameObject* bg = tutTypingBgImage.Get()) bg->SetActive(false);
+  if (TutorialHint* line = hint.Get()) line->HideTyping();
   for (std::size_t i = 0; i < handPointList.size(); ++i) {
     if (PointerMotion* motion = MotionOf(handPointList[i].Get())) motion->StopMove();
   }

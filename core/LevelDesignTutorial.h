@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/HighlightsWhenTUT.h"
+#include "core/TutorialHint.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
 #include "vocab/SceneSingleton.h"
@@ -36,12 +37,15 @@ class LevelDesignTutorial : public SceneSingleton<LevelDesignTutorial> {
   std::vector<engine::Handle<HighlightsWhenTUT>> highlightCpnList;        // on keys, in the order added
   std::vector<engine::Handle<HighlightsWhenTUT>> highlightCpnListLetter;  // on the first-row cells
   std::vector<engine::Handle<engine::GameObject>> handPointList;          // one per key highlight
+  engine::Handle<TutorialHint> hint;  // the line that says what to type
 
   void ShowTutTyping(Key* firstKeyHighlight, const std::vector<Letter*>& letterList);
   void AddHighlightToKey(Key* keyToHighLight);
   void StopHighLightAt(std::size_t index);
   // Moves the highlight along the chain by the key pressed; does nothing unless the tutorial runs.
   void TutorialKeyDirect(int keyCode, const std::vector<Key*>& keyboardList);
+  // After a key has acted on the first row: the line says so while that row is full and not the word.
+  void FollowRow(bool fullAndWrong);
   void HideTutTyping();
 
   bool typingTutorialRunning() const { return running_; }

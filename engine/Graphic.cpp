@@ -25,6 +25,12 @@ void Graphic::SetRaycastTarget(bool value) {
   MarkLayoutChanged();
 }
 
+void Graphic::SetThemed(bool value) {
+  if (value == themed_) return;
+  themed_ = value;
+  MarkDirty();
+}
+
 void Graphic::SetAlpha(float alpha) {
   Color c = color_;
   c.a = Channel(alpha * 255.0f);
@@ -32,7 +38,7 @@ void Graphic::SetAlpha(float alpha) {
 }
 
 Color Graphic::Filtered(Color own, const DrawContext& context, ColorRole role, std::string_view picture) const {
-  if (!context.filter || !*context.filter) return own;
+  if (!themed_ || !context.filter || !*context.filter) return own;
   return (*context.filter)(role, own, picture, transform().size());
 }
 

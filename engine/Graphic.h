@@ -27,6 +27,9 @@ class Graphic : public Component {
 
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool value);
+  // False: the scene's filter leaves this graphic's colours alone (a brand's own logo in every look).
+  bool themed() const { return themed_; }
+  void SetThemed(bool value);
 
   virtual void Draw(Renderer& renderer, const DrawContext& context) const = 0;
   // A rectangle (screen, reference units) that Draw surely covers with opaque pixels, so nothing under
@@ -50,6 +53,7 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;
+  bool themed_ = true;
 };
 
 }  // namespace engine

@@ -18,6 +18,10 @@ returning() { printf 'pref set user_is_first_open int 0\npref set user_current_l
 printf 'start\nadvance 0.9\nscreenshot %s/screenshot-splash.png\n' "$docs" | shoot splash
 # Level 1: two keys of the chain typed, the third lifted.
 printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutorial.png\n' "$docs" | shoot tutorial
+# Level 1 with a full row that is not the word shown, and level 2's hint with its line.
+printf 'start\nadvance 3\nkey w\nkey o\nkey r\nkey d\nkey e\nadvance 0.3\nscreenshot %s/screenshot-tutorial-not-quite.png\n' \
+  "$docs" | shoot tutorial-not-quite
+{ returning 2; printf 'start\nadvance 3\nscreenshot %s/screenshot-tutorial-colours.png\n' "$docs"; } | shoot tutorial-colours
 { returning 7; printf 'start\nadvance 3\nscreenshot %s/screenshot-home.png\n' "$docs"; } | shoot home
 # A first row refused: the toast leaves the row readable, over the keyboard's top edge.
 { returning 7; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\ntype CRA\nenter\n'
@@ -47,6 +51,9 @@ printf 'start\nadvance 3\ntype WO\nadvance 0.3\nscreenshot %s/screenshot-tutoria
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SLATE\nenter\nadvance 1.5\ntype CRANE\nenter\nadvance 2.2\n'
   printf 'screenshot %s/screenshot-congratulations.png\n' "$docs"; } | shoot congratulations
+{ printf 'theme dark on\n'; returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
+  printf 'type SLATE\nenter\nadvance 1.5\ntype CRANE\nenter\nadvance 2.2\n'
+  printf 'screenshot %s/screenshot-congratulations-dark.png\n' "$docs"; } | shoot congratulations-dark
 # The answer's meaning on the congratulations, two lines long.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer PANDA\n'
   printf 'type PLANT\nenter\nadvance 1.5\ntype PANDA\nenter\nadvance 2.2\n'
@@ -110,3 +117,6 @@ for look in light dark; do
     printf 'click DailyResult/ShareButton\nadvance 1.2\nscreenshot %s/screenshot-daily-share-%s.png\n' "$docs" "$look"
   } | shoot "daily-$look"
 done
+# The house ad as a rewarded video once its countdown has run out.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 5\nadreq rewarded XReward\nadvance 15.5\n'
+  printf 'screenshot %s/screenshot-rewarded-earned.png\n' "$docs"; } | shoot rewarded-earned

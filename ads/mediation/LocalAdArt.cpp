@@ -16,11 +16,12 @@ using engine::Vec2;
 
 constexpr Color kNight{17, 22, 38, 255};
 constexpr Color kInk{33, 37, 48, 255};
-constexpr Color kMuted{120, 128, 146, 255};
+constexpr Color kMuted{90, 98, 116, 255};  // the game's pale caption ink, so a theme maps it alike
 constexpr Color kSoft{200, 208, 224, 255};
 constexpr Color kGreen{47, 221, 146, 255};
 constexpr Color kGreenDeep{24, 178, 114, 255};
 constexpr Color kGold{255, 195, 13, 255};
+constexpr Color kGoldInk{176, 112, 0, 255};  // gold words on the white card: darker, to be read
 constexpr Color kGlass{255, 255, 255, 34};
 
 // Above everything the game draws; the banner sits below the full-screen ads.
@@ -71,19 +72,20 @@ void CloseCross(GameObject* button) {
   }
 }
 
-// The game's own icon: a green tile with its initial.
+// The game's own icon: a green tile with its initial. A logo keeps its colours in every look.
 void AppIcon(GameObject* parent, float x, float top, float size) {
   GameObject* icon = Place(parent, "Icon", x, top, {size, size});
-  Shape(icon, kGreen, size * 0.23f);
+  Shape(icon, kGreen, size * 0.23f)->SetThemed(false);
   GameObject* rim = Place(icon, "Rim", 0, size * 0.82f, {size, size * 0.18f});
-  Shape(rim, kGreenDeep, size * 0.09f);
-  Caption(icon, "L", size * 0.7f, true, Color::White());
+  Shape(rim, kGreenDeep, size * 0.09f)->SetThemed(false);
+  Caption(icon, "L", size * 0.7f, true, Color::White())->SetThemed(false);
 }
 
 void TopRow(GameObject* overlay, LocalAdOverlay* ad) {
   GameObject* badge = Place(overlay, "AdBadge", -420, 78, {120, 64});
-  Shape(badge, kGold, 14);
-  Caption(badge, "Ad", 40, true, kNight);  // stays dark on the gold in a dark theme too
+  // The ad's own marker: gold with dark ink in every look and palette.
+  Shape(badge, kGold, 14)->SetThemed(false);
+  Caption(badge, "Ad", 40, true, kNight)->SetThemed(false);
   Words(Place(overlay, "Sponsor", -115, 78, {450, 64}), "Lexitro \xC2\xB7 house ad", 32, false, kSoft,
         engine::TextAlign::Left);
 
@@ -119,7 +121,7 @@ void Card(GameObject* overlay, LocalAdOverlay* ad) {
 
   Words(Place(card, "Tagline", 0, 770, {820, 64}), "Guess the hidden word in six tries", 44, false, kInk);
   Words(Place(card, "Rating", 0, 850, {820, 60}), "\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85\xE2\x98\x85  4.8  \xC2\xB7  Free",
-        42, true, kGold);
+        42, true, kGoldInk);
 
   Shape(Place(card, "PlayFreeShadow", 0, 1000, {760, 150}), kGreenDeep, 75);
   GameObject* cta = Place(card, "PlayFree", 0, 990, {760, 150});
@@ -136,8 +138,9 @@ void Card(GameObject* overlay, LocalAdOverlay* ad) {
 
 void Footer(GameObject* overlay, LocalAdOverlay* ad, LocalAdOverlay::Kind kind) {
   const bool rewarded = kind == LocalAdOverlay::Kind::Rewarded;
-  Words(Place(overlay, "Hint", 0, 1575, {960, 64}),
-        rewarded ? "Watch to the end to earn your reward" : "Close the ad to keep playing", 42, false, kSoft);
+  ad->hintText = Words(Place(overlay, "Hint", 0, 1575, {960, 64}),
+                       rewarded ? LocalAdOverlay::kRewardHint : "Close the ad to keep playing", 42,
+                       false, kSoft);
   GameObject* track = Place(overlay, "Progress", 0, 1680, {760, 18});
   Shape(track, kGlass, 9);
   GameObject* fill = track->CreateChild("Fill");
@@ -180,9 +183,9 @@ engine::GameObject* BuildAdBanner(engine::Scene& scene, std::function<void()> cl
   GameObject* cta = Place(banner, "Play", 400, 33, {190, 84});
   Shape(cta, kGreen, 42);
   Caption(cta, "PLAY", 40, true, Color::White());
-  GameObject* badge = Place(banner, "AdBadge", -506, 10, {52, 32});
-  Shape(badge, kGold, 8);
-  Caption(badge, "Ad", 22, true, kInk);
+  GameObject* badge = Place(banner, "AdBadge", -500, 8, {64, 40});
+  Shape(badge, kGold, 10);
+  Caption(badge, "Ad", 28, true, kInk);
 
   auto* button = banner->AddComponent<engine::Button>();
   button->pressedTint = engine::Color::White();

@@ -62,6 +62,7 @@ void LocalAdOverlay::Finish() {
 void LocalAdOverlay::Complete() {
   if (completed_) return;
   completed_ = true;
+  if (engine::Text* hint = hintText.Get(); hint && kind_ == Kind::Rewarded) hint->SetText(kEarnedHint);
   if (callbacks_.completed) callbacks_.completed();
 }
 
@@ -73,7 +74,14 @@ void LocalAdOverlay::Close() {
 }
 
 void LocalAdOverlay::Click() {
-  if (!closed_ && callbacks_.clicked) callbacks_.clicked();
+  if (closed_) return;
+  // Leaving a video early would lose its reward: the button waits, and the line under the card says why.
+  if (kind_ == Kind::Rewarded && !completed_) {
+    if (engine::Text* hint = hintText.Get()) hint->SetText(kLockedHint);
+    return;
+  }
+  if (callbacks_.clicked) callbacks_.clicked();
+  Close();
 }
 
 void LocalAdOverlay::RefreshCountdown() {

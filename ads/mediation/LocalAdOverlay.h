@@ -17,7 +17,9 @@ namespace lexitro::mediation {
 
 // The local SDK's full-screen ad: a house ad for Lexitro that counts down in real time (frozen game
 // time does not stop it) and plays a few frames of a guessed word. The close button ends it at any
-// time; a rewarded ad has earned its reward only once the countdown has run out.
+// time; a rewarded ad has earned its reward only once the countdown has run out. Its call to action
+// closes an interstitial at once, as a player who wants to play expects; on a rewarded video it waits
+// for the reward, and says so when pressed before.
 class LocalAdOverlay : public engine::Component {
  public:
   enum class Kind { Interstitial, Rewarded };
@@ -36,14 +38,20 @@ class LocalAdOverlay : public engine::Component {
   void Finish();
   // As the close button.
   void Close();
+  // The call to action ("PLAY FREE").
   void Click();
 
   // Parts made by BuildAdOverlay.
   engine::Handle<engine::Text> countdownText;
+  engine::Handle<engine::Text> hintText;  // the line under the card
   engine::Handle<engine::Image> progressFill;
   engine::Handle<engine::GameObject> callToAction;
   std::vector<engine::Handle<engine::Image>> tiles;
   std::vector<engine::Handle<engine::Text>> tileLetters;
+
+  static constexpr const char* kRewardHint = "Watch to the end to earn your reward";
+  static constexpr const char* kLockedHint = "PLAY FREE opens once the reward is earned";
+  static constexpr const char* kEarnedHint = "Reward earned";
 
   static constexpr int kFrames = 4;
   static constexpr double kFrameSeconds = 0.6;

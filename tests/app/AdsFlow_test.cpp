@@ -7,6 +7,7 @@
 #include "ads/AudienceAdsManager.h"
 #include "adsvocab/InterstitialPositionType.h"
 #include "tests/app/DriverFixture.h"
+#include "tests/engine/sdl/PngPixels.h"
 #include "vocab/EventDispatcher.h"
 #include "vocab/EventID.h"
 
@@ -263,6 +264,66 @@ TEST_F(AdsFlowTest, TheInGameTimerRestartsOnAnItemUseAndRequestsAfterItsLength) 
   EXPECT_FALSE(Logged("Show Inter at InGame adsList: 3"));
   Run("advance 1.1");
   EXPECT_TRUE(Logged("Show Inter at InGame adsList: 3"));
+}
+
+// The house ad's call to action: an interstitial closes at once; a rewarded video keeps its reward and
+// says so until the countdown has run out, then closes paid.
+TEST_F(AdsFlowTest, PlayFreeClosesAnInterstitialAndWaitsForARewardedVideosReward) {
+  BootWithAds();
+  Run("adreq inter NoThanks");
+  ASSERT_EQ(Ads()["overlay"], (Json{{"kind", "interstitial"}, {"place", "NoThanks"}}));
+  EXPECT_EQ(Run("click AdOverlay/Card/PlayFree")["hit"], "AdOverlay/Card/PlayFree");
+  Run("advance 0.2");
+  EXPECT_EQ(Ads()["overlay"], nullptr);
+  Json results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["kind"], "interstitial");
+  EXPECT_EQ(results[0]["action"], "closed");
+
+  Run("adreq rewarded XReward");
+  ASSERT_EQ(Ads()["overlay"], (Json{{"kind", "rewarded"}, {"place", "XReward"}}));
+  EXPECT_EQ(Run("find AdOverlay/Hint")["text"], "Watch to the end to earn your reward");
+  Run("click AdOverlay/Card/PlayFree");
+  Run("advance 0.2");
+  EXPECT_EQ(Ads()["overlay"], (Json{{"kind", "rewarded"}, {"place", "XReward"}})) << "still showing";
+  EXPECT_EQ(Run("find AdOverlay/Hint")["text"], "PLAY FREE opens once the reward is earned");
+  EXPECT_EQ(Run("adresults")["results"], Json::array());
+
+  // The countdown runs out; the ad stays up.
+  for (int s = 0; s < 120 && Run("find AdOverlay/Countdown")["text"] != "Reward earned"; ++s) Run("advance 0.5");
+  EXPECT_EQ(Run("find AdOverlay/Countdown")["text"], "Reward earned");
+  EXPECT_EQ(Run("find AdOverlay/Hint")["text"], "Reward earned");
+  EXPECT_EQ(Run("adresults")["results"], Json::array());
+  Run("click AdOverlay/Card/PlayFree");
+  Run("advance 0.2");
+  EXPECT_EQ(Ads()["overlay"], nullptr);
+  results = Run("adresults")["results"];
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0]["action"], "closed");
+  EXPECT_EQ(results[0]["arg"], true) << "paid";
+}
+
+// The game's logo on the house ad is drawn in its own green whatever the palette, while the game's
+// marks around it take the palette's colours.
+TEST_F(AdsFlowTest, TheHouseAdsLogoKeepsItsColoursInTheHighContrastPalette) {
+  BootWithAds();
+  Run("theme highcontrast on");
+  Run("adreq inter NoThanks");
+  ASSERT_EQ(Ads()["overlay"]["kind"], "interstitial");
+  const std::string file = (dir / "ad.png").string();
+  Run("screenshot " + file);
+  const engine::test_support::PngPixels shot(file);
+  ASSERT_TRUE(shot.Loaded());
+  const auto at = [&](const std::string& path, float fx, float fy) {
+    const Json rect = Run("find " + path)["rect"];
+    return shot.At(static_cast<int>(rect[0].get<float>() + rect[2].get<float>() * fx),
+                   static_cast<int>(rect[1].get<float>() + rect[3].get<float>() * fy));
+  };
+  // Near the icon's top left corner, clear of its letter and its rounding.
+  EXPECT_EQ(at("AdOverlay/Card/Icon", 0.2f, 0.12f), (engine::Color{47, 221, 146, 255}));
+  EXPECT_EQ(at("AdOverlay/Card/Icon/Rim", 0.5f, 0.5f), (engine::Color{24, 178, 114, 255}));
+  EXPECT_NE(at("AdOverlay/Card/PlayFree", 0.1f, 0.5f), (engine::Color{47, 221, 146, 255}))
+      << "the button is the game's, in the palette's colour";
 }
 
 TEST_F(AdsFlowTest, OfflineEveryRequestFailsAndTheCommandsCheckTheirArguments) {

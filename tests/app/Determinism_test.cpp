@@ -54,7 +54,7 @@ class DeterminismTest : public DriverFixture {
 TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
   const std::string session = PlaySession();
   EXPECT_FALSE(driver->anyFailed());
-  EXPECT_EQ(Fnv1a(session), 8242161783016067583ULL) << session;
+  EXPECT_EQ(Fnv1a(session), 10384842532484108114ULL) << session;
 }
 
 }  // namespace

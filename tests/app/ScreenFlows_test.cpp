@@ -279,6 +279,63 @@ TEST_F(ScreenFlowsTest, AResumedLevelOneShowsTutorialLettersOnlyOnAnEmptyFirstRo
   EXPECT_EQ(s["tutorial"]["typing"], "W");  // the exercise itself starts afresh
 }
 
+// The first two levels' line of words: on level 1 what to type, and while the full first row is not
+// the word shown, how to put it right; on level 2 where the colours are explained. It sits over the
+// dims, clear of the keys and the hand it goes with, and goes with its tutorial.
+TEST_F(ScreenFlowsTest, TheTutorialLineSaysWhatToDoOnTheFirstTwoLevels) {
+  const std::string hint = "PlayScreen/TutorialHint";
+  const std::string typeTheWord = "Type the word shown in the first row, then press ENTER";
+  const std::string notQuite = "Not quite: press \xE2\x8C\xAB and type the word shown";
+  const auto top = [&](const std::string& path) { return Run("find " + path)["rect"][1].get<double>(); };
+  const auto bottom = [&](const std::string& path) {
+    const Json rect = Run("find " + path)["rect"];
+    return rect[1].get<double>() + rect[3].get<double>();
+  };
+  Boot(1);
+  Json line = Run("find " + hint);
+  EXPECT_TRUE(line["active"]);
+  EXPECT_EQ(line["text"], typeTheWord);
+  EXPECT_LE(bottom(hint), top("PlayScreen/Keyboard"));
+  EXPECT_GE(top(hint), bottom("PlayScreen/Board"));
+
+  struct Step {
+    const char* keys;
+    const char* text;  // the line afterwards
+  };
+  const Step steps[] = {
+      {"word", typeTheWord.c_str()},  // four letters of the word
+      {"x", notQuite.c_str()},        // a full row that is not the word; the chain follows the key pressed
+      {"\b", typeTheWord.c_str()},
+      {"s", typeTheWord.c_str()},     // the word itself
+      {"\bq", notQuite.c_str()},
+  };
+  for (const Step& step : steps) {
+    for (const char* k = step.keys; *k; ++k) Run(*k == '\b' ? std::string("key Backspace") : std::string("key ") + *k);
+    EXPECT_EQ(Run("find " + hint)["text"], step.text) << step.keys;
+  }
+  EXPECT_EQ(FirstRow(), "WORDQ");
+  Run("key Backspace");
+  Run("key s");
+  Run("key Enter");
+  EXPECT_FALSE(Run("find " + hint)["active"]) << "gone with the tutorial";
+
+  // Level 2: the line under the hint's hand, until the panel opens.
+  driver.reset();
+  std::filesystem::remove_all(dir);
+  driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  Boot(2);
+  line = Run("find " + hint);
+  EXPECT_TRUE(line["active"]);
+  EXPECT_EQ(line["text"], "Tap ? to learn how the colours work");
+  EXPECT_GE(top(hint), bottom("HowToPlay/HandPointer"));
+  Run("click HowToPlay/OpenButton");
+  EXPECT_FALSE(Run("find " + hint)["active"]);
+  Run("advance 0.3");
+  Run("click HowToPlay/CloseButton");
+  Run("advance 1");
+  EXPECT_FALSE(Run("find " + hint)["active"]);
+}
+
 TEST_F(ScreenFlowsTest, TheLevelTwoHintShowsForANewBoardOnlyAndClosesWithThePanel) {
   Boot(2);
   EXPECT_TRUE(Run("state")["tutorial"]["hint"]);

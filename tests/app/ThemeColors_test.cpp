@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cmath>
 #include <string>
 
 #include "app/UiFactory.h"
+#include "engine/Button.h"
 #include "engine/Contrast.h"
+#include "tests/support/ColorText.h"
 
 namespace lexitro {
 namespace {
 
 using engine::Color;
+using test::Describe;
 using engine::ColorRole;
 using engine::ContrastRatio;
 using engine::Lightness;
@@ -24,12 +27,6 @@ constexpr ThemeSettings kDarkColourBlind{true, true};
 const char* Name(ThemeSettings t) {
   if (t.dark) return t.highContrast ? "dark colour-blind" : "dark";
   return t.highContrast ? "light colour-blind" : "light";
-}
-
-std::string Describe(Color c) {
-  std::ostringstream out;
-  out << '(' << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ')';
-  return out.str();
 }
 
 // The colour-blind palettes: white bold letters read on every mark, and right place and elsewhere
@@ -62,37 +59,57 @@ TEST(ThemeColors, EveryMarkOfEveryPaletteAgainstWhite) {
   EXPECT_EQ(MarkPalette(kDark).wrongLocation, Palette::Yellow);
 }
 
-// Texts as they sit on the light screens (foreground on background), drawn dark: body text reads at
-// 4.5:1, large bold text (titles, letters on keys and tiles, button captions) at 3:1.
-TEST(ThemeColors, DarkTextsReadOnTheirBackgrounds) {
+// Texts as they sit on the screens (foreground on background), in every look: body text reads at
+// 4.5:1, large bold text (titles, letters on keys and tiles, button captions) at 3:1. A button's face
+// is drawn times its tint: darker while pressed, and half see-through over what is under it while it
+// takes no press (a hint item during an item's sequence), while its word is not tinted at all.
+TEST(ThemeColors, TextsReadOnTheirBackgroundsAtRestPressedAndDisabled) {
+  const Color white = Color::White();
+  const engine::Button button;
+  const Color pressed = button.pressedTint;
+  const Color disabled = button.disabledTint;
   struct Pair {
     const char* where;
     Color text;
     Color background;
     double min;
+    Color tint = Color::White();    // the button's tint on the background
+    Color under = Palette::Paper;  // what a see-through background lies on
   };
-  const Color white = Color::White();
-  const Color keyFace{211, 214, 222, 255};
-  const Color submitRest{172, 172, 172, 255};
   const Pair pairs[] = {
       {"ink on a card", Palette::Ink, white, 4.5},
       {"ink on the background", Palette::Ink, Palette::Paper, 4.5},
       {"muted on a card", Palette::Muted, white, 4.5},
       {"muted on the background", Palette::Muted, Palette::Paper, 4.5},
-      {"the score label", {120, 128, 146, 255}, white, 4.5},
-      {"the ad's muted text", {120, 128, 146, 255}, white, 4.5},
-      {"a key's label", Palette::Ink, keyFace, 4.5},
+      {"the score label on its chip", Palette::MutedPale, white, 4.5},
+      {"the ad's muted text", {90, 98, 116, 255}, white, 4.5},
+      {"a key's label", Palette::Ink, Palette::KeyFace, 4.5},
+      {"a key's label, pressed", Palette::Ink, Palette::KeyFace, 4.5, pressed},
       {"a typed cell", Palette::Ink, white, 4.5},
-      {"the submit button at rest", white, submitRest, 4.5},
+      {"the submit button before a full row", white, Palette::SubmitRest, 3.0},
+      {"the submit button before a full row, pressed", white, Palette::SubmitRest, 3.0, pressed},
+      {"an item's price", Palette::Ink, white, 4.5},
+      {"an item's price, pressed", Palette::Ink, white, 4.5, pressed},
+      {"an item's price while the item takes no press", Palette::Ink, white, 4.5, disabled},
+      {"the how-to-play button, pressed", Palette::Ink, Palette::Paper, 3.0, pressed},
       {"an absent mark", white, Palette::Grey, 4.5},
-      {"the solved word", {20, 170, 112, 255}, white, 3.0},
-      {"white on the toast", white, {27, 34, 51, 250}, 4.5},
+      {"the solved word", Palette::GreenDeep, white, 3.0},
+      {"the part-of-speech tag", Palette::TagInk, Palette::TagFill, 4.5},
+      {"white on the toast", white, Palette::Toast, 4.5},
       {"mist on the home screen", Palette::Mist, Palette::Night, 4.5},
   };
-  for (ThemeSettings theme : {kDark, kDarkColourBlind}) {
+  for (ThemeSettings theme : {kLight, kLightColourBlind, kDark, kDarkColourBlind}) {
     for (const Pair& p : pairs) {
       const Color text = ThemedColor(theme, ColorRole::Text, p.text);
-      const Color back = ThemedColor(theme, ColorRole::Fill, p.background);
+      const Color face = ThemedColor(theme, ColorRole::Fill, p.background);
+      const Color under = ThemedColor(theme, ColorRole::Background, p.under);
+      const auto channel = [&](std::uint8_t f, std::uint8_t t, std::uint8_t u) {
+        const double tinted = f * (t / 255.0);
+        const double a = (p.background.a / 255.0) * (p.tint.a / 255.0);
+        return static_cast<std::uint8_t>(std::lround(tinted * a + u * (1 - a)));
+      };
+      const Color back{channel(face.r, p.tint.r, under.r), channel(face.g, p.tint.g, under.g),
+                       channel(face.b, p.tint.b, under.b), 255};
       EXPECT_GE(ContrastRatio(text, back), p.min) << Name(theme) << ": " << p.where << " " << Describe(text)
                                                   << " on " << Describe(back);
     }
