@@ -169,7 +169,7 @@ void DrawItemIcon(GameObject* icon, ItemType type) {
 ItemHelp* BuildItemHelp(engine::Scene& scene) {
   // Over the items bar, and over the shop a tap without coins opens.
   GameObject* card = scene.CreateObject("ItemHelp");
-  card->transform().Place(Anchor::Centre, {1000, 130}, {0, -400});
+  card->transform().Place(Anchor::Centre, {1000, 130}, {0, -150});  // over the board's last row
   card->SetActive(false);
   auto* canvas = card->AddComponent<engine::Canvas>();
   canvas->SetSortingLayer(SortingLayerID("Tutorial"));

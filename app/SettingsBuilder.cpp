@@ -131,7 +131,7 @@ class SettingsRows {
     constexpr float kHeight = 90;
     const float width = Measure::PopupWidth - 80;
     MakeLabel(card_, "Version", {.text = versionText, .size = 34, .color = Palette::Muted, .anchor = Anchor::Top,
-                                 .box = {width / 2 - 20, kHeight}, .position = {-width / 4 - 10, y_ - kHeight / 2},
+                                 .box = {width / 2 - 20, kHeight}, .position = {-width / 4 - 10, y_},
                                  .raycastTarget = false})
         ->SetAlignment(engine::TextAlign::Left);
     engine::Button* button = MakePill(card_, buttonName, {.text = buttonText, .textSize = 34, .color = Palette::Card,
