@@ -1,10 +1,12 @@
 #include "app/CellAnimations.h"
 
 #include <memory>
+#include <optional>
 
 #include "core/Letter.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/ReducedMotion.h"
 #include "engine/TweenExtensions.h"
 #include "engine/Tweens.h"
 
@@ -53,16 +55,20 @@ void ApplyTyped(const CellParts& p) {
                .thickness = p.looks.outlineThickness, .letter = p.looks.darkLetter});
 }
 
-// The mark by the animator's "State" value (0 Correct, 1 Incorrect, 2 WrongLocation).
-bool ApplyMark(const CellParts& p, int state) {
-  engine::Color fill;
+// The face of a mark by the animator's "State" value (0 Correct, 1 Incorrect, 2 WrongLocation).
+std::optional<engine::Color> MarkFill(const CellParts& p, int state) {
   switch (state) {
-    case static_cast<int>(LetterState::Correct): fill = p.looks.correct; break;
-    case static_cast<int>(LetterState::Incorrect): fill = p.looks.incorrect; break;
-    case static_cast<int>(LetterState::WrongLocation): fill = p.looks.wrongLocation; break;
-    default: return false;
+    case static_cast<int>(LetterState::Correct): return p.looks.correct;
+    case static_cast<int>(LetterState::Incorrect): return p.looks.incorrect;
+    case static_cast<int>(LetterState::WrongLocation): return p.looks.wrongLocation;
+    default: return std::nullopt;
   }
-  ApplyLook(p, {.fill = fill, .outline = fill, .letter = p.looks.markLetter,
+}
+
+bool ApplyMark(const CellParts& p, int state) {
+  const std::optional<engine::Color> fill = MarkFill(p, state);
+  if (!fill) return false;
+  ApplyLook(p, {.fill = *fill, .outline = *fill, .letter = p.looks.markLetter,
                .letterShadow = p.looks.markLetterShadow});
   return true;
 }
@@ -71,6 +77,12 @@ bool ApplyMark(const CellParts& p, int state) {
 void SettleMotion(const CellParts& p, engine::Animator& a) {
   a.transform().SetLocalScale(1);
   a.transform().SetAnchoredPosition(p.home);
+  // Every face is opaque; a dimmed one was cut short.
+  if (engine::Image* image = p.background.Get(); image && image->color().a != 255) {
+    engine::Color c = image->color();
+    c.a = 255;
+    image->SetColor(c);
+  }
 }
 
 void Settle(const Parts& p, engine::Animator& a) {
@@ -78,7 +90,26 @@ void Settle(const Parts& p, engine::Animator& a) {
   ApplyMark(*p, a.GetInteger(Letter::k_animatorStateTrigger));
 }
 
+// Reduced motion: the face fades into the mark's over the flip's second half, at the same times.
+void FadeToMark(const Parts& p, engine::Animator& a, int state) {
+  SettleMotion(*p, a);
+  const float half = p->flipDuration / 2;
+  auto fade = engine::Tweens::NewSequence();
+  fade->AppendInterval(half);
+  fade->AppendCallback([p, state] {
+    engine::Image* image = p->background.Get();
+    const engine::Color from = image ? image->color() : engine::Color{};
+    ApplyMark(*p, state);
+    if (image) image->SetColor(from);
+  });
+  if (engine::Image* image = p->background.Get()) {
+    fade->Append(engine::DOColor(*image, MarkFill(*p, state).value_or(image->color()), half));
+  }
+  a.Track(fade);
+}
+
 void Flip(const Parts& p, engine::Animator& a, int state) {
+  if (engine::ReducedMotion()) return FadeToMark(p, a, state);
   SettleMotion(*p, a);
   const float half = p->flipDuration / 2;
   engine::RectTransform& rect = a.transform();
@@ -92,12 +123,24 @@ void Flip(const Parts& p, engine::Animator& a, int state) {
 void Pop(const Parts& p, engine::Animator& a) {
   SettleMotion(*p, a);
   ApplyTyped(*p);
+  if (engine::ReducedMotion()) return;  // the darker outline says it already
   const float s = p->looks.popScale;
   a.Track(engine::DOPunchScale(a.transform(), engine::Vec2{s, s}, p->looks.popDuration, 1, 0));
 }
 
 void Shake(const Parts& p, engine::Animator& a) {
   Settle(p, a);  // a flip cut short by the shake still ends in its colours
+  if (engine::ReducedMotion()) {
+    // The row's faces dim and come back instead of moving, in the shake's time.
+    if (engine::Image* image = p->background.Get()) {
+      const float half = p->looks.shakeDuration / 2;
+      auto blink = engine::Tweens::NewSequence();
+      blink->Append(engine::DOFade(*image, 0.35f, half));
+      blink->Append(engine::DOFade(*image, 1, half));
+      a.Track(blink);
+    }
+    return;
+  }
   engine::RectTransform* rect = &a.transform();
   a.Track(engine::Tweens::Punch([rect] { return rect->anchoredPosition(); },
                                 [rect](engine::Vec2 v) { rect->SetAnchoredPosition(v); },

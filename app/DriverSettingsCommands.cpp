@@ -33,7 +33,9 @@ void SettingsState(Driver&, Json& state) {
   const engine::AudioSource* source = game ? game->gameObject().GetComponent<engine::AudioSource>() : nullptr;
   state["settings"] = Json{{"sound", UserData::SoundSetting()},
                            {"vibration", UserData::VibrationSetting()},
-                           {"volume", source ? Json(source->volume()) : Json(nullptr)}};
+                           {"volume", source ? Json(source->volume()) : Json(nullptr)},
+                           {"reduceMotion", UserData::ReduceMotionSetting()},
+                           {"largerText", UserData::LargerTextSetting()}};
   const RateUs* prompt = RateUs::instance();
   state["rating"] = Json{{"rated", UserData::HasRate()}, {"selected", prompt ? prompt->currentRateIndex() : -1}};
 }

@@ -4,11 +4,16 @@
 
 #include "app/MainScenePreload.h"
 #include "app/UiFactory.h"
+#include "core/SortingLayers.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "items/ItemAnimController.h"
+#include "items/ItemHelp.h"
 #include "items/ItemManager.h"
 #include "items/ItemRules.h"
 #include "ui/ButtonAnimation.h"
@@ -152,6 +157,41 @@ void BuildItemAnims(GameObject* playScreen, const ItemManager& items) {
 }
 
 }  // namespace
+
+void DrawItemIcon(GameObject* icon, ItemType type) {
+  switch (type) {
+    case ItemType::Search: SearchIcon(icon); return;
+    case ItemType::Target: TargetIcon(icon); return;
+    case ItemType::Skip: SkipIcon(icon); return;
+  }
+}
+
+ItemHelp* BuildItemHelp(engine::Scene& scene) {
+  // Over the items bar, and over the shop a tap without coins opens.
+  GameObject* card = scene.CreateObject("ItemHelp");
+  card->transform().Place(Anchor::Centre, {1000, 130}, {0, -150});  // over the board's last row
+  card->SetActive(false);
+  auto* canvas = card->AddComponent<engine::Canvas>();
+  canvas->SetSortingLayer(SortingLayerID("Tutorial"));
+  canvas->SetSortingOrder(6);
+  auto* face = card->AddComponent<engine::Image>();
+  face->SetColor(Palette::Toast);
+  face->SetCornerRadius(36);
+  auto* group = card->AddComponent<engine::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetBlocksRaycasts(false);
+  auto* button = card->AddComponent<engine::Button>();
+  card->AddComponent<ButtonAnimation>();
+  engine::Text* text = MakeLabel(card, "Text", {.text = "", .size = 38, .color = Color::White(),
+                                                .box = {940, 100}, .raycastTarget = false});
+  text->SetFit(true);  // one line, whatever the price
+  auto* help = card->AddComponent<ItemHelp>();
+  help->text = text;
+  help->group = group;
+  help->closeButton = button;
+  card->SetActive(true);
+  return help;
+}
 
 ItemManager* BuildItemsBar(GameObject* playScreen) {
   GameObject* bar = MakeObject(playScreen, "Items", {.anchor = Anchor::Top, .size = {1080, kSide},

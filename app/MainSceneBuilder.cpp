@@ -7,6 +7,7 @@
 #include "app/BannerRoom.h"
 #include "app/BoardBuilder.h"
 #include "app/CellAnimations.h"
+#include "app/Comforts.h"
 #include "app/DailyBuilder.h"
 #include "app/DevPanelBuilder.h"
 #include "app/EnterKey.h"
@@ -38,6 +39,7 @@
 #include "ui/DailyGame.h"
 #include "ui/MainMenu.h"
 #include "ui/ScreenFocus.h"
+#include "ui/SettingManager.h"
 #include "ui/ShopManager.h"
 #include "items/GameplayTracking.h"
 #include "items/ItemManager.h"
@@ -87,13 +89,15 @@ void BuildMainScene(engine::Scene& scene) {
   BuildRoundOver(scene);
   engine::GameObject* answerPanelCounter = BuildTheWordWas(scene);
   BuildProfile(scene, home.profileButton);
-  BuildSettingsPopup(scene, home.settingsButton);
+  SettingManager* settings = BuildSettingsPopup(scene, home.settingsButton);
+  BuildResetProgress(scene, settings->gameObject().Find("ResetProgressButton")->GetComponent<engine::Button>());
   BuildRateUs(scene, home.rateButton);
   QuickSuggest* giftBox = BuildGiftBox(scene);
   DailyResultPanel* dailyResult = BuildDailyResult(scene);
   BuildShareSheet(scene);
   engine::GameObject* freeCoinsCounter = BuildFreeCoins(scene);
   CollectingEffect* coinEffect = BuildCoinFlights(scene);
+  BuildItemHelp(scene);
   if (DevPanelEnabled()) BuildIngameEditor(scene);
   engine::Text* toastText = BuildToast(scene);
   howToPlayRoot->AddComponent<HowToPlayEditor>(howToPlay)->hintLine = tutorialHint;
@@ -214,6 +218,7 @@ void BuildMainScene(engine::Scene& scene) {
 
   // Last, though the look covers whatever the scene gets later too.
   ApplyTheme(scene, StoredTheme());
+  ApplyStoredComforts(scene);
 }
 
 namespace {

@@ -2,14 +2,19 @@
 
 #include <string>
 
+#include "app/Comforts.h"
+#include "app/Scenes.h"
+#include "app/Theme.h"
 #include "app/UiFactory.h"
+#include "core/ProgressReset.h"
+#include "engine/Application.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "app/Theme.h"
 #include "ui/OptionSwitches.h"
 #include "ui/RateUs.h"
+#include "ui/ResetProgressPrompt.h"
 #include "ui/SettingManager.h"
 #include "ui/SettingsSwitches.h"
 
@@ -119,6 +124,25 @@ class SettingsRows {
     return links;
   }
 
+  // The card's last line: the version on the left, a small button on the right.
+  engine::Button* AddFooter(const std::string& versionText, const std::string& buttonName,
+                            const std::string& buttonText) {
+    y_ -= kGap;
+    constexpr float kHeight = 90;
+    const float width = Measure::PopupWidth - 80;
+    MakeLabel(card_, "Version", {.text = versionText, .size = 34, .color = Palette::Muted, .anchor = Anchor::Top,
+                                 .box = {width / 2 - 20, kHeight}, .position = {-width / 4 - 10, y_},
+                                 .raycastTarget = false})
+        ->SetAlignment(engine::TextAlign::Left);
+    engine::Button* button = MakePill(card_, buttonName, {.text = buttonText, .textSize = 34, .color = Palette::Card,
+                                                          .ink = Palette::DartHead, .anchor = Anchor::Top,
+                                                          .size = {width / 2, kHeight},
+                                                          .position = {width / 4, y_}});
+    button->GetComponent<engine::Image>()->SetOutline(Palette::DartHead, 3);
+    y_ -= kHeight + kGap;
+    return button;
+  }
+
   // Sizes the card to its rows, with a margin below.
   void Fit() {
     engine::RectTransform& rect = card_->transform();
@@ -142,7 +166,10 @@ SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openBut
   engine::Text* hardModeNote = rows.AddNote("HardModeNote");
   const SwitchRow highContrast = rows.AddSwitch("HighContrastToggle", "High contrast colours");
   const SwitchRow darkTheme = rows.AddSwitch("DarkThemeToggle", "Dark theme");
+  const SwitchRow reduceMotion = rows.AddSwitch("ReduceMotionToggle", "Reduce motion");
+  const SwitchRow largerText = rows.AddSwitch("LargerTextToggle", "Larger text");
   const auto [terms, privacy] = rows.AddLinks("TermsButton", "Terms of Use", "PrivacyButton", "Privacy Policy");
+  rows.AddFooter(std::string("Lexitro ") + LEXITRO_VERSION, "ResetProgressButton", "Reset progress");
   rows.Fit();
 
   auto* settings = card->AddComponent<SettingManager>();
@@ -165,12 +192,69 @@ SettingManager* BuildSettingsPopup(engine::Scene& scene, engine::Button* openBut
   options->hardMode = parts(hardMode);
   options->highContrast = parts(highContrast);
   options->darkTheme = parts(darkTheme);
+  options->reduceMotion = parts(reduceMotion);
+  options->largerText = parts(largerText);
   options->hardModeNote = hardModeNote;
   options->openSettingPanelButton = openButton;
   options->setHighContrast = SetHighContrast;
   options->setDarkTheme = SetDarkTheme;
+  options->setReduceMotion = SetReduceMotion;
+  options->setLargerText = SetLargerText;
   card->SetActive(true);
   return settings;
+}
+
+ResetProgressPrompt* BuildResetProgress(engine::Scene& scene, engine::Button* openButton) {
+  // Over the settings, with a dim of its own: the question is the one thing to answer.
+  GameObject* root = scene.CreateObject("ResetProgress");
+  root->transform().Stretch();
+  root->SetActive(false);
+  MakePanel(root, "Dim", {.color = Palette::Dim, .anchor = Anchor::Centre, .size = {1080, 1920}});
+  auto* group = root->AddComponent<engine::CanvasGroup>();
+  group->SetAlpha(0);
+  group->SetBlocksRaycasts(false);
+  group->SetInteractable(false);
+  constexpr float kHeight = 620;
+  engine::Image* card = MakePanel(root, "Card", {.anchor = Anchor::Centre, .size = {Measure::PopupWidth, kHeight},
+                                                 .radius = Measure::CardRadius});
+  card->SetRaycastTarget(true);  // a press beside the buttons stays on the card
+  MakeLabel(&card->gameObject(), "Title",
+            {.text = "Reset progress?", .size = 64, .bold = true, .color = Palette::Ink, .anchor = Anchor::Top,
+             .box = {760, 100}, .position = {0, -60}, .raycastTarget = false});
+  engine::Text* text = MakeLabel(&card->gameObject(), "Text",
+                                 {.text = "Your level, coins, items and statistics go back to a new game. "
+                                          "Your settings stay.",
+                                  .size = 40, .color = Palette::Muted, .anchor = Anchor::Top, .box = {760, 170},
+                                  .position = {0, -180}, .raycastTarget = false});
+  text->SetWrap(true);
+  const float buttonY = -kHeight / 2 + 60 + Measure::MainPill.y / 2;
+  const float buttonWidth = (Measure::PopupWidth - 120) / 2;
+  engine::Button* cancel = MakePill(root, "CancelButton",
+                                    {.text = "CANCEL", .textSize = 48, .color = Palette::Paper, .ink = Palette::Ink,
+                                     .anchor = Anchor::Centre, .size = {buttonWidth, Measure::MainPill.y},
+                                     .position = {-(buttonWidth + 40) / 2, buttonY}});
+  engine::Button* confirm = MakePill(root, "ConfirmButton",
+                                     {.text = "RESET", .textSize = 48, .color = Palette::DartHead,
+                                      .anchor = Anchor::Centre, .size = {buttonWidth, Measure::MainPill.y},
+                                      .position = {(buttonWidth + 40) / 2, buttonY}});
+
+  auto* prompt = root->AddComponent<ResetProgressPrompt>();
+  prompt->openButton = openButton;
+  prompt->cancelButton = cancel;
+  prompt->confirmButton = confirm;
+  prompt->group = group;
+  prompt->resetProgress = [] {
+    // The old scene goes first (nothing of it writes after the clear), then the main scene is built
+    // on a store without progress, which runs the first-run set-up; all in this frame's group.
+    if (engine::Application* app = engine::Application::Current()) {
+      app->LoadScene([](engine::Scene& fresh) {
+        ClearProgress();
+        BuildMainScene(fresh);
+      });
+    }
+  };
+  root->SetActive(true);
+  return prompt;
 }
 
 RateUs* BuildRateUs(engine::Scene& scene, engine::Button* openButton) {

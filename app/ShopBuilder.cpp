@@ -1,13 +1,16 @@
 #include "app/ShopBuilder.h"
 
+#include <string>
 #include <vector>
 
+#include "app/ItemsBarBuilder.h"
 #include "app/UiFactory.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "items/CoinsText.h"
+#include "items/ItemRules.h"
 #include "ui/GetFreeCoins.h"
 #include "ui/ShopElement.h"
 #include "ui/ShopManager.h"
@@ -77,6 +80,45 @@ ShopElement* FreeCoinOffer(GameObject* shop) {
   return element;
 }
 
+// What the three items do and cost, for the player to read: no offer of its own.
+void ItemList(GameObject* shop, float top) {
+  MakeLabel(shop, "ItemsTitle", {.text = "ITEMS", .size = 44, .bold = true, .color = Palette::Muted,
+                                 .anchor = Anchor::Top, .box = {900, 70}, .position = {0, top},
+                                 .raycastTarget = false});
+  constexpr float kRow = 200;
+  constexpr float kGap = 24;
+  float y = top - 90;
+  const struct {
+    const char* name;
+    ItemType type;
+  } items[] = {{"Search", ItemType::Search}, {"Target", ItemType::Target}, {"Skip", ItemType::Skip}};
+  GameObject* list = MakeObject(shop, "Items", {.anchor = Anchor::Top, .size = {900, 3 * kRow + 2 * kGap},
+                                                .position = {0, y}});
+  y = 0;
+  for (const auto& item : items) {
+    engine::Image* row = MakePanel(list, item.name, {.color = Palette::Card, .anchor = Anchor::Top,
+                                                     .size = {900, kRow}, .position = {0, y}, .radius = 40,
+                                                     .raycastTarget = false});
+    row->SetOutline(Palette::ChipLine, 3);
+    GameObject* face = &row->gameObject();
+    DrawItemIcon(MakeObject(face, "Icon", {.anchor = Anchor::Left, .size = {80, 80}, .position = {50, 0}}),
+                 item.type);
+    MakeLabel(face, "Name", {.text = item.name, .size = 46, .bold = true, .color = Palette::Ink,
+                             .anchor = Anchor::TopLeft, .box = {440, 70}, .position = {170, -28},
+                             .raycastTarget = false})
+        ->SetAlignment(engine::TextAlign::Left);
+    engine::Text* line = MakeLabel(face, "Text", {.text = ItemHelpLine(item.type), .size = 34,
+                                                  .color = Palette::Muted, .anchor = Anchor::TopLeft,
+                                                  .box = {690, 90}, .position = {170, -96},
+                                                  .raycastTarget = false});
+    line->SetAlignment(engine::TextAlign::Left, engine::TextVAlign::Top);
+    line->SetWrap(true);
+    MakeBadge(face, "Price", {.text = std::to_string(PricingOf(item.type).cost), .textSize = 38,
+                              .anchor = Anchor::TopRight, .size = {150, 64}, .position = {-36, -30}});
+    y -= kRow + kGap;
+  }
+}
+
 }  // namespace
 
 engine::Button* BuildPlayScreenShopButton(GameObject* topBar) {
@@ -111,9 +153,7 @@ ShopManager* BuildShop(engine::Scene& scene, std::vector<engine::Button*> openBu
       {.anchor = Anchor::TopRight, .position = {-40, -60}, .color = Palette::Glass, .ink = Color::White()},
       counter);
   ShopElement* offer = FreeCoinOffer(root);
-  MakeLabel(root, "Footer", {.text = "More offers soon", .size = 38, .color = Palette::Muted,
-                             .anchor = Anchor::Top, .box = {900, 60}, .position = {0, -620},
-                             .raycastTarget = false});
+  ItemList(root, -620);
 
   auto* shop = root->AddComponent<ShopManager>();
   for (engine::Button* b : openButtons) shop->openShopButtons.emplace_back(b);

@@ -32,6 +32,9 @@ constexpr const char* kVibrationSetting = "user_vibration_setting";
 constexpr const char* kHighContrastSetting = "user_high_contrast";
 constexpr const char* kDarkThemeSetting = "user_dark_theme";
 constexpr const char* kHardModeSetting = "user_hard_mode_setting";
+constexpr const char* kReduceMotionSetting = "user_reduce_motion";
+constexpr const char* kLargerTextSetting = "user_larger_text";
+constexpr const char* kItemHelpPrefix = "user_item_help_";
 constexpr const char* kQuickSuggest = "user_quickSuggest";
 constexpr const char* kFirstShare = "user_first_share";
 constexpr const char* kHasRate = "user_has_rate";
@@ -101,6 +104,12 @@ bool UserData::HighContrastSetting() { return P::GetBoolean(kHighContrastSetting
 void UserData::SetHighContrastSetting(bool value) { P::SetBoolean(kHighContrastSetting, value); }
 bool UserData::DarkThemeSetting() { return P::GetBoolean(kDarkThemeSetting, false); }
 void UserData::SetDarkThemeSetting(bool value) { P::SetBoolean(kDarkThemeSetting, value); }
+bool UserData::ReduceMotionSetting() { return P::GetBoolean(kReduceMotionSetting, false); }
+void UserData::SetReduceMotionSetting(bool value) { P::SetBoolean(kReduceMotionSetting, value); }
+bool UserData::LargerTextSetting() { return P::GetBoolean(kLargerTextSetting, false); }
+void UserData::SetLargerTextSetting(bool value) { P::SetBoolean(kLargerTextSetting, value); }
+bool UserData::ItemHelpShown(const std::string& item) { return P::GetBoolean(kItemHelpPrefix + item, false); }
+void UserData::SetItemHelpShown(const std::string& item, bool value) { P::SetBoolean(kItemHelpPrefix + item, value); }
 bool UserData::HardModeSetting() { return P::GetBoolean(kHardModeSetting, false); }
 void UserData::SetHardModeSetting(bool value) { P::SetBoolean(kHardModeSetting, value); }
 bool UserData::HasGetQuickSuggestReward() { return P::GetBoolean(kQuickSuggest, false); }

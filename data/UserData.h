@@ -46,11 +46,19 @@ class UserData {
   static void SetHighContrastSetting(bool value);
   static bool DarkThemeSetting();  // default false
   static void SetDarkThemeSetting(bool value);
+  // Comforts: animations as short fades, and panel texts drawn larger.
+  static bool ReduceMotionSetting();  // default false
+  static void SetReduceMotionSetting(bool value);
+  static bool LargerTextSetting();  // default false
+  static void SetLargerTextSetting(bool value);
   // Every letter found must be used in later guesses; taken by a board when its answer is set up.
   static bool HardModeSetting();  // default false
   static void SetHardModeSetting(bool value);
   static bool HasGetQuickSuggestReward();  // default false
   static void SetHasGetQuickSuggestReward(bool value);
+  // Whether the card that explains an item (by its name: "search", "target", "skip") was shown.
+  static bool ItemHelpShown(const std::string& item);  // default false
+  static void SetItemHelpShown(const std::string& item, bool value);
   static bool HasFirstShare();  // default false
   static void SetHasFirstShare(bool value);
   static bool HasRate();  // default false

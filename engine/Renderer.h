@@ -16,6 +16,7 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   TextVAlign valign = TextVAlign::Middle;
   bool wrap = false;  // wrap at the box's width
+  bool fit = false;   // letters shrink so that the text stays inside its box
   // A soft shadow under the glyphs, drawn in exactly this colour; alpha 0 draws none. Offset and blur
   // in reference units.
   Color shadowColor = Color::Clear();
@@ -43,6 +44,14 @@ class Renderer {
                         Rotation rotation = {}) = 0;
   // Size of a single line of text, in reference units.
   virtual Vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+  // Size of the text wrapped at `width`, in reference units. This default guesses the lines from
+  // one line's width; a backend that wraps knows better.
+  virtual Vec2 MeasureWrappedText(std::string_view utf8, const TextStyle& style, float width) {
+    const Vec2 line = MeasureText(utf8, style);
+    if (width <= 0 || line.x <= width) return line;
+    const float lines = static_cast<float>(static_cast<int>(line.x / width) + 1);
+    return {width, line.y * lines};
+  }
   // A picture by name from the assets' pictures folder (PNG), tinted by color. Unknown names draw nothing.
   virtual void DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation = {}) = 0;
   // Whether the picture has no transparent pixel (drawn opaque, it hides what is under it).

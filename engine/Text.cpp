@@ -1,8 +1,27 @@
 #include "engine/Text.h"
 
+#include <algorithm>
+
 #include "engine/RectTransform.h"
 
 namespace engine {
+namespace {
+
+// The largest size up to the style's at which the text lies inside `box`.
+float FittingSize(Renderer& renderer, const std::string& text, TextStyle style, const Rect& box) {
+  // A wrapped text's lines change with its size: shrink a few times until it fits.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const Vec2 size = style.wrap ? renderer.MeasureWrappedText(text, style, box.w) : renderer.MeasureText(text, style);
+    float k = 1;
+    if (size.x > box.w && size.x > 0) k = std::min(k, box.w / size.x);
+    if (size.y > box.h && size.y > 0) k = std::min(k, box.h / size.y);
+    if (k >= 1) break;
+    style.size *= k * 0.99f;
+  }
+  return style.size;
+}
+
+}  // namespace
 
 void Text::SetText(std::string text) {
   if (text == text_) return;
@@ -36,6 +55,12 @@ void Text::SetWrap(bool wrap) {
   MarkDirty();
 }
 
+void Text::SetFit(bool fit) {
+  if (fit == style_.fit) return;
+  style_.fit = fit;
+  MarkDirty();
+}
+
 void Text::SetShadow(Color color) {
   if (color == style_.shadowColor) return;
   style_.shadowColor = color;
@@ -56,8 +81,10 @@ void Text::Draw(Renderer& renderer, const DrawContext& context) const {
   const float scale =
       context.rect.h > 0 && transform().size().y > 0 ? context.rect.h / transform().size().y : 1;
   scaled.size *= scale;
-  scaled.shadowOffset = scaled.shadowOffset * scale;
-  scaled.shadowBlur *= scale;
+  if (style_.fit) scaled.size = FittingSize(renderer, text_, scaled, context.rect);
+  const float shrink = style_.size * scale > 0 ? scaled.size / (style_.size * scale) : 1;
+  scaled.shadowOffset = scaled.shadowOffset * scale * shrink;
+  scaled.shadowBlur *= scale * shrink;
   renderer.DrawText(text_, context.rect, scaled, c, context.rotation);
 }
 

@@ -20,6 +20,8 @@ class Text : public Graphic {
   void SetBold(bool bold);
   void SetAlignment(TextAlign align, TextVAlign valign = TextVAlign::Middle);
   void SetWrap(bool wrap);
+  // Letters shrink, as they are drawn, so that the text stays inside its rect.
+  void SetFit(bool fit);
   // A soft shadow under the letters (Color::Clear() for none), faded with the text's own alpha.
   void SetShadow(Color color);
   Color shadowColor() const { return style_.shadowColor; }

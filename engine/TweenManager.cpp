@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/AmbientChange.h"
+#include "engine/ReducedMotion.h"
 
 namespace engine {
 
@@ -27,6 +28,11 @@ void TweenManager::Tick(const Time& time) {
     const double dt = tween->IsRealtime() ? time.unscaledDeltaTime : time.deltaTime;
     if (tween->IsAmbient()) {
       AmbientChange ambient;
+      // Decoration holds still at its start while the player asks for less motion.
+      if (ReducedMotion()) {
+        if (tween->Elapsed() > 0) tween->Goto(0, false);
+        continue;
+      }
       tween->Advance(dt);
     } else {
       tween->Advance(dt);

@@ -9,7 +9,8 @@
 namespace engine {
 
 // Plays every top-level tween once per frame. Callbacks may start or kill tweens during a Tick:
-// tweens started then begin with the next Tick, killed ones are skipped and dropped.
+// tweens started then begin with the next Tick, killed ones are skipped and dropped. Under reduced
+// motion (ReducedMotion.h) ambient tweens hold at their start.
 class TweenManager {
  public:
   void Add(TweenPtr tween);

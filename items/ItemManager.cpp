@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "items/ItemAnimController.h"
+#include "items/ItemHelp.h"
 #include "ui/CollectingEffectManager.h"
 #include "ui/ShopManager.h"
 #include "vocab/Const.h"
@@ -168,6 +169,8 @@ float ItemManager::SearchDelay() {
 
 bool ItemManager::Pay(ItemType type) {
   const Payment payment = PayForItem(type);
+  // The first use, or the first tap without the coins, explains the item.
+  if (ItemHelp* help = ItemHelp::instance()) help->ShowOnce(type);
   switch (payment.result) {
     case PayResult::FromCount: UpdateItemAmountUI(type); return true;
     case PayResult::FromCoins:

@@ -18,6 +18,25 @@ constexpr ItemPricing kPricing[] = {
 
 const ItemPricing& PricingOf(ItemType type) { return kPricing[static_cast<int>(type)]; }
 
+std::string ItemHelpLine(ItemType type) {
+  const std::string price = std::to_string(PricingOf(type).cost) + " coins";
+  switch (type) {
+    case ItemType::Search: return "Search shows one letter of the word in its place: " + price;
+    case ItemType::Target: return "Target greys out up to 3 keys not in the word: " + price;
+    case ItemType::Skip: break;
+  }
+  return "Skip passes this level for you: " + price;
+}
+
+const char* ItemHelpName(ItemType type) {
+  switch (type) {
+    case ItemType::Search: return "search";
+    case ItemType::Target: return "target";
+    case ItemType::Skip: break;
+  }
+  return "skip";
+}
+
 int ItemCount(ItemType type) {
   switch (type) {
     case ItemType::Search: return UserData::SearchItemNumber();

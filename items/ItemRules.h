@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "vocab/CommonFunctions.h"
@@ -20,6 +21,10 @@ struct ItemPricing {
 };
 
 const ItemPricing& PricingOf(ItemType type);
+// What the item does and what it costs, in one line: the item's card and the shop show it.
+std::string ItemHelpLine(ItemType type);
+// The item's name in the store's key of its card ("search", "target", "skip").
+const char* ItemHelpName(ItemType type);
 int ItemCount(ItemType type);
 // Adds `amount` (negative to spend) to the stored count.
 void AddItemCount(ItemType type, int amount);

@@ -100,6 +100,20 @@ profile_stats() {
   printf 'click Settings/HardModeToggle\nadvance 0.5\nscreenshot %s/screenshot-settings.png\n' "$docs"; } | shoot settings
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\nclick Settings/DarkThemeToggle\n'
   printf 'advance 0.5\nscreenshot %s/screenshot-settings-dark.png\n' "$docs"; } | shoot settings-dark
+# The comfort switches on, light and dark: larger text over every panel text, and the footer.
+{ returning 5; printf 'pref set user_reduce_motion int 1\npref set user_larger_text int 1\n'
+  printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\n'
+  printf 'screenshot %s/screenshot-settings-comforts.png\n' "$docs"; } | shoot settings-comforts
+{ returning 5; printf 'pref set user_reduce_motion int 1\npref set user_larger_text int 1\ntheme dark on\n'
+  printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\n'
+  printf 'screenshot %s/screenshot-settings-comforts-dark.png\n' "$docs"; } | shoot settings-comforts-dark
+# The question before a reset of the progress, over the settings.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/SettingsButton\nadvance 0.5\n'
+  printf 'click Settings/ResetProgressButton\nadvance 0.5\nscreenshot %s/screenshot-reset-progress.png\n' "$docs"; } | shoot reset-progress
+# Search's card the first time it is used, after one guess.
+{ returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
+  printf 'type SPEND\nenter\nadvance 1.6\nclick PlayScreen/Items/SearchButton\nadvance 1.5\n'
+  printf 'screenshot %s/screenshot-item-help.png\n' "$docs"; } | shoot item-help
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/RateButton\nadvance 0.5\nclick RateUs/Star_3\n'
   printf 'advance 0.3\nscreenshot %s/screenshot-rate-us.png\n' "$docs"; } | shoot rate-us
 # The gift box on level 3: its button up beside the board, then its panel with a gift chosen.

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/HighlightsWhenTUT.h"
+#include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/ReducedMotion.h"
 #include "engine/TweenExtensions.h"
 
 namespace lexitro {
@@ -30,11 +32,20 @@ void CollectingEffect::Straight(const Flight& flight, std::function<void(int)> o
     const float seconds = kMinFlight + random.Value() * (kMaxFlight - kMinFlight);
     copies_.emplace_back(copy);
     engine::Handle<engine::GameObject> handle(copy);
-    engine::DOMove(copy->transform(), target, seconds)->SetEase(easeType)->OnComplete([handle, landed, onTouch] {
+    auto land = [handle, landed, onTouch] {
       if (engine::GameObject* arrived = handle.Get()) arrived->Destroy();
       *landed += 1;
       if (*onTouch) (*onTouch)(*landed);
-    });
+    };
+    engine::Image* picture = copy->GetComponent<engine::Image>();
+    if (engine::ReducedMotion() && picture) {
+      // No flight: the copy fades in at the target and lands at the time it would have.
+      copy->transform().SetPosition(target);
+      picture->SetAlpha(0);
+      engine::DOFade(*picture, 1, seconds)->OnComplete(std::move(land));
+      continue;
+    }
+    engine::DOMove(copy->transform(), target, seconds)->SetEase(easeType)->OnComplete(std::move(land));
   }
 }
 

@@ -19,6 +19,7 @@ enum class CollectingEffectType { Coin = 0, Gem = 1, Item = 2, Exp = 3, Heart = 
 // square of half-side Spread around the start, above the tutorial's dim, and moves straight to the
 // target over its own random time of 0.5 to 1.5 s; it is destroyed as it lands. The landing callback
 // gets the count landed so far, so copies land in the order of their times, not of their making.
+// With reduced motion a copy does not fly: it fades in at the target over the same time.
 class CollectingEffect : public engine::Component {
  public:
   // Makes one copy under `parent` (the scene's coin picture).

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/ReducedMotion.h"
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 
@@ -17,6 +18,7 @@ constexpr float kGravity = 1000;  // units/s^2
 constexpr float kDrag = 2.1f;     // 1/s: paper loses its speed fast, so it falls slowly
 constexpr float kSwaySpeed = 90;  // units/s of side-to-side flutter at full strength
 constexpr float kMaxStep = 0.1f;  // seconds; a hitch does not fling the pieces out at once
+constexpr float kStillFade = 0.8f;  // seconds: reduced motion's pieces fade where they are
 
 constexpr std::array<engine::Color, 7> kPalette{{
     {47, 221, 146, 255},   // green
@@ -44,9 +46,18 @@ void ConfettiEffect::OnEnable() { Restart(); }
 void ConfettiEffect::Restart() {
   random_.Reseed(seed * 1000003u + plays_++);
   elapsed_ = 0;
+  still_ = engine::ReducedMotion();
   const engine::Vec2 size = transform().size();
   pieces_.assign(static_cast<std::size_t>(std::max(0, pieceCount)), Piece{});
   for (Piece& piece : pieces_) Launch(piece, size.x, size.y);
+  if (still_) {
+    // Scattered over the upper part at once, lying still, to fade out.
+    for (Piece& piece : pieces_) {
+      piece.x = Lerp(0, size.x, random_.Value());
+      piece.y = Lerp(size.y * 0.08f, size.y * 0.6f, random_.Value());
+      piece.delay = 0;
+    }
+  }
   MarkDirty();
 }
 
@@ -94,6 +105,12 @@ void ConfettiEffect::Update() {
 
 void ConfettiEffect::Step(float dt, float width, float height) {
   elapsed_ += dt;
+  if (still_) {
+    if (elapsed_ >= kStillFade) {
+      for (Piece& p : pieces_) p.done = true;
+    }
+    return;
+  }
   const float keep = std::exp(-kDrag * dt);
   for (Piece& p : pieces_) {
     if (p.done || elapsed_ < p.delay) continue;
@@ -126,7 +143,8 @@ void ConfettiEffect::Draw(engine::Renderer& renderer, const engine::DrawContext&
   if (size.x <= 0 || size.y <= 0) return;
   const float sx = context.rect.w / size.x;
   const float sy = context.rect.h / size.y;
-  const engine::Color own = FinalColor(context, engine::ColorRole::Tint);
+  engine::Color own = FinalColor(context, engine::ColorRole::Tint);
+  if (still_) own.a = static_cast<std::uint8_t>(own.a * std::clamp(1 - elapsed_ / kStillFade, 0.0f, 1.0f));
   for (const Piece& p : pieces_) {
     if (p.done || elapsed_ < p.delay) continue;
     // Turning over: the piece narrows and darkens as its edge comes round.

@@ -11,6 +11,7 @@ namespace lexitro {
 // A burst of paper confetti over the object's rect: small coloured pieces shot in from one side,
 // slowed by the air, then fluttering down while they spin and turn over. Starts afresh every time the
 // object becomes active; draws nothing once every piece has left the rect. Never catches presses.
+// With reduced motion the pieces lie still over the rect and fade out.
 class ConfettiEffect : public engine::Graphic {
  public:
   enum class Side { Left, Right, Top };
@@ -54,6 +55,7 @@ class ConfettiEffect : public engine::Graphic {
   engine::SeededRandom random_{1};
   std::uint64_t plays_ = 0;
   float elapsed_ = 0;  // seconds since the burst began
+  bool still_ = false;  // reduced motion: the pieces fade where they lie
 };
 
 }  // namespace lexitro

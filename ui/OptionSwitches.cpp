@@ -12,6 +12,8 @@ void OptionSwitches::OnEnable() {
   wiring_.Add(hardMode.button.Get(), [this] { ToggleHardMode(); });
   wiring_.Add(highContrast.button.Get(), [this] { ToggleHighContrast(); });
   wiring_.Add(darkTheme.button.Get(), [this] { ToggleDarkTheme(); });
+  wiring_.Add(reduceMotion.button.Get(), [this] { ToggleReduceMotion(); });
+  wiring_.Add(largerText.button.Get(), [this] { ToggleLargerText(); });
   // Another switch or the driver may have changed a setting while the panel was closed.
   wiring_.Add(openSettingPanelButton.Get(), [this] { UpdateUI(); });
   SingletonObject::Instance().RegisterListener(EventID::LoadAWord, Listener::Of(this, &OptionSwitches::OnAnswerLoaded));
@@ -27,6 +29,8 @@ void OptionSwitches::UpdateUI() {
   Show(hardMode, HardModeSwitch::IsOn());
   Show(highContrast, UserData::HighContrastSetting());
   Show(darkTheme, UserData::DarkThemeSetting());
+  Show(reduceMotion, UserData::ReduceMotionSetting());
+  Show(largerText, UserData::LargerTextSetting());
   UpdateNote();
 }
 
@@ -58,6 +62,28 @@ void OptionSwitches::ToggleDarkTheme() {
     UserData::SetDarkThemeSetting(on);
   }
   Show(darkTheme, on);
+}
+
+void OptionSwitches::ToggleReduceMotion() {
+  PlayItemSound();
+  const bool on = !UserData::ReduceMotionSetting();
+  if (setReduceMotion) {
+    setReduceMotion(on);
+  } else {
+    UserData::SetReduceMotionSetting(on);
+  }
+  Show(reduceMotion, on);
+}
+
+void OptionSwitches::ToggleLargerText() {
+  PlayItemSound();
+  const bool on = !UserData::LargerTextSetting();
+  if (setLargerText) {
+    setLargerText(on);
+  } else {
+    UserData::SetLargerTextSetting(on);
+  }
+  Show(largerText, on);
 }
 
 void OptionSwitches::Show(const Switch& s, bool on) {

@@ -291,6 +291,16 @@ Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
   return size * correction;
 }
 
+Vec2 SdlRenderer::MeasureWrappedText(std::string_view utf8, const TextStyle& style, float width) {
+  if (utf8.empty()) return MeasureText(utf8, style);
+  // Wrapped as DrawText wraps it, at the reference size.
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
+  const int wrapWidth = std::max(1, static_cast<int>(std::floor(width)));
+  const SdlTextCache::Texture text = text_->Get(utf8, style.bold, pixelSize, wrapWidth, style.align);
+  const float correction = style.size / static_cast<float>(pixelSize);
+  return Vec2{static_cast<float>(text.width), static_cast<float>(text.height)} * correction;
+}
+
 void SdlRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
   if (tint.a == 0 || ClippedAway()) return;
   const Rect dst = box_.ToPixels(rect);

@@ -45,6 +45,7 @@ class SdlRenderer final : public Renderer {
   void DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
                 Rotation rotation = {}) override;
   Vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
+  Vec2 MeasureWrappedText(std::string_view utf8, const TextStyle& style, float width) override;
   void DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation = {}) override;
   bool PictureOpaque(const std::string& name) override;
   void PushClip(const Rect& rect) override;

@@ -52,6 +52,14 @@ const KillScenario kPayers[] = {
      "click QuickSuggest/WatchAdsButton\nads finish\nadvance 2.5\n", "CRANE"},
 };
 
+// Reset progress from the settings: everything goes back to a first run, or nothing does.
+const KillScenario kResets[] = {
+    {"reset progress", LEXITRO_ONE_WRONG_ROW("pref set user_dark_theme int 1\n"),
+     LEXITRO_KILL_LAUNCH "click PlayScreen/TopBar/BackButton\nadvance 0.5\nclick MainScreen/SettingsButton\n"
+                         "advance 0.5\nclick Settings/ResetProgressButton\nadvance 0.5\n",
+     "click ResetProgress/ConfirmButton\nadvance 2\n", "CRANE"},
+};
+
 class ActionKillTest : public testing::KillTest {};
 
 TEST_P(ActionKillTest, AKillAtAnyWriteLeavesAllOrNothingOfTheAction) {
@@ -62,6 +70,7 @@ TEST_P(ActionKillTest, AKillAtAnyWriteLeavesAllOrNothingOfTheAction) {
 
 INSTANTIATE_TEST_SUITE_P(Payers, ActionKillTest, ::testing::ValuesIn(kPayers),
                          testing::ScenarioName);
+INSTANTIATE_TEST_SUITE_P(Reset, ActionKillTest, ::testing::ValuesIn(kResets), testing::ScenarioName);
 
 }  // namespace
 }  // namespace lexitro

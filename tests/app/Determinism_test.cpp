@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ReducedMotion.h"
 #include "tests/app/DriverFixture.h"
 
 namespace lexitro {
@@ -24,8 +25,9 @@ class DeterminismTest : public DriverFixture {
   // Plays five levels from level 4, each won at the second guess, and returns the answers met and
   // the final state without its clock-dependent fields. The daily word's parts (its state, which
   // follows the date, and its counter) are left out too: the session never opens it, and the pin
-  // is of the levels' play.
-  std::string PlaySession() {
+  // is of the levels' play, and so are the comfort switches left out, which change only the looks.
+  std::string PlaySession(bool reducedMotion = false) {
+    if (reducedMotion) Send("pref set user_reduce_motion int 1");
     Send("pref set user_current_level int 4");
     Send("start");
     Send("advance 2.5");
@@ -47,14 +49,27 @@ class DeterminismTest : public DriverFixture {
     state.erase("sounds");
     state.erase("daily");
     state["counters"].erase("Daily/CoinText");
+    state["settings"].erase("reduceMotion");
+    state["settings"].erase("largerText");
     return trace + state.dump();
   }
 };
 
+// Re-pinned only when a change of the game's behaviour or looks is meant to change the session.
+constexpr std::uint64_t kPinnedSession = 10384842532484108114ULL;
+
 TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
   const std::string session = PlaySession();
   EXPECT_FALSE(driver->anyFailed());
-  EXPECT_EQ(Fnv1a(session), 10384842532484108114ULL) << session;
+  EXPECT_EQ(Fnv1a(session), kPinnedSession) << session;
+}
+
+// Reduced motion changes how things move, never what happens or when: the same pinned state.
+TEST_F(DeterminismTest, ReducedMotionEndsTheSessionInTheSamePinnedState) {
+  const std::string session = PlaySession(true);
+  engine::SetReducedMotion(false);  // process-wide
+  EXPECT_FALSE(driver->anyFailed());
+  EXPECT_EQ(Fnv1a(session), kPinnedSession) << session;
 }
 
 }  // namespace

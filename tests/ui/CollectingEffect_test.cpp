@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/ReducedMotion.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -167,6 +170,38 @@ TEST_F(CollectingEffectTest, CoinsLandWhereTheTargetWasWhenTheFlightStarted) {
     EXPECT_NEAR(p.x, target.x, 0.01);
     EXPECT_NEAR(p.y, target.y, 0.01);
   }
+}
+
+// Reduced motion changes the looks only: copies wait at the target, fading in, and land in the same
+// frames as flying ones do.
+TEST_F(CollectingEffectTest, UnderReducedMotionCopiesStayAtTheTargetAndLandInTheSameFrames) {
+  engine::GameObject* layer = app.Find("Flights");
+  const engine::Vec2 target{100, 100};
+  std::vector<int> landings[2];
+  for (const bool reduced : {false, true}) {
+    engine::SetRandom(std::make_shared<engine::SeededRandom>(5));
+    engine::SetReducedMotion(reduced);
+    effect->TargetPosition = target;
+    int frame = 0;
+    bool moved = false;
+    effect->Straight({.from = {540, 960}, .amount = 6, .type = CollectingEffectType::Coin,
+                      .ease = engine::Ease::InBack},
+                     [&](int) { landings[reduced].push_back(frame); });
+    for (; frame < 120; ++frame) {
+      Frames(1);
+      for (std::size_t i = 0; i < layer->ChildCount(); ++i) {
+        const engine::Vec2 p = layer->Child(i)->transform().position();
+        if (layer->Child(i)->name() == "Coin" && (std::abs(p.x - target.x) > 0.01f || std::abs(p.y - target.y) > 0.01f)) {
+          moved = true;
+        }
+      }
+    }
+    EXPECT_EQ(moved, !reduced) << (reduced ? "a copy flew" : "no copy flew");
+  }
+  engine::SetReducedMotion(false);
+  engine::SetRandom(nullptr);
+  ASSERT_EQ(landings[0].size(), 6u);
+  EXPECT_EQ(landings[1], landings[0]);
 }
 
 TEST_F(CollectingEffectTest, ALaterFlightMovesOnlyItsOwnCoins) {
