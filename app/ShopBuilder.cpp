@@ -113,8 +113,10 @@ void ItemList(GameObject* shop, float top) {
                                                   .raycastTarget = false});
     line->SetAlignment(engine::TextAlign::Left, engine::TextVAlign::Top);
     line->SetWrap(true);
+    // Blue, not the coin's gold: white on gold cannot be read in the high-contrast palette.
     MakeBadge(face, "Price", {.text = std::to_string(PricingOf(item.type).cost), .textSize = 38,
-                              .anchor = Anchor::TopRight, .size = {150, 64}, .position = {-36, -30}});
+                              .color = Palette::CountBadge, .anchor = Anchor::TopRight, .size = {150, 64},
+                              .position = {-36, -30}});
     y -= kRow + kGap;
   }
 }
