@@ -36,18 +36,21 @@ test("chromium: the daily word played by touch, shared and kept across a reload"
       return s && s.screen === "MainScreen" && (await game.driver("find MainScreen/DailyButton")).interactable && s;
     });
   };
-  // Row ROW of the daily board made to read WORD by touches on its keys, then Enter touched.
+  const rowText = async (row) => (await daily()).board.slice(5 * row, 5 * row + 5).map((c) => c.letter).join("");
+  // Row ROW of the daily board made to read WORD by touches on the keys of the letters it lacks.
   const typeByTaps = async (word, row) => {
     await waitFor(`daily row ${row} to take keys`, async () => (await daily()).row === row);
-    for (let i = 0; i < word.length; ++i) {
+    const have = await rowText(row);
+    if (!word.startsWith(have)) throw new Error(`daily row ${row} reads ${have}, not the start of ${word}`);
+    // Keys count once the row before has been revealed, 1.6 s of game time after it was submitted.
+    if (row > 0 && have === "") await game.driver("advance 1.6");
+    for (let i = have.length; i < word.length; ++i) {
       await game.tap(`Daily/Keyboard/Key_${word[i]}`);
-      await waitFor(`daily row ${row} to read ${word.slice(0, i + 1)}`, async () => {
-        const cells = (await daily()).board.slice(5 * row, 5 * row + 5);
-        return cells.map((c) => c.letter).join("") === word.slice(0, i + 1);
-      });
+      await waitFor(`daily row ${row} to read ${word.slice(0, i + 1)}`,
+                    async () => (await rowText(row)) === word.slice(0, i + 1));
     }
-    await game.tap("Daily/Keyboard/Key_Enter");
   };
+  const enterByTap = () => game.tap("Daily/Keyboard/Key_Enter");
   let answer;
   let coinsBefore;
 
@@ -70,10 +73,11 @@ test("chromium: the daily word played by touch, shared and kept across a reload"
 
   await step("a wrong row and the win, by touch, show the result", async () => {
     await typeByTaps(answer === "CRANE" ? "SLATE" : "CRANE", 0);
-    await waitFor("the first row revealed", async () => (await daily()).status === "playing");
+    await enterByTap();
     await typeByTaps(answer.slice(0, 3), 1);
     await shot("board");
     await typeByTaps(answer, 1);
+    await enterByTap();
     const s = await waitFor("the result panel", async () => {
       const st = await game.state();
       return st.panels[0] === "DailyResult" && st.flyingCoins === 0 && st;
@@ -90,7 +94,7 @@ test("chromium: the daily word played by touch, shared and kept across a reload"
     await game.tap("DailyResult/ShareButton");
     const s = await waitFor("the share sheet", async () => {
       const st = await game.state();
-      return st.panels[0] === "ShareSheet" && (await game.driver("find ShareSheet")).alpha >= 1 && st;
+      return st.panels[0] === "ShareSheet" && (await game.driver("find ShareSheet/Title")).alpha >= 1 && st;
     });
     const text = (await game.driver("clipboard")).text;
     assert.equal(text, s.shareSheet.text);
