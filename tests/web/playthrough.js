@@ -62,11 +62,14 @@ class PlayThrough {
     }
     this.ads.push(s.ads.overlay);
     await this.run("ads finish");
+    // Requests made while the ad state lasts (5 s after the return) are dropped: it is waited out.
     await this.until(`the ${kind} ad at ${place} gone and paid`,
-                     (st) => st.ads.overlay === null && st.coins === before + coins);
+                     (st) => st.ads.overlay === null && st.coins === before + coins && st.ads.state === "None");
   }
 
-  // An interstitial due at the next request: past every interval since the last ad, and loaded.
+  // An interstitial due at the next request: past every interval since the last ad, and loaded. Each
+  // request of the game's but the run's first (which starts its first delay) comes after this, so that
+  // none depends on how much real time the page took since the last ad.
   async interstitialDue() {
     await this.run("clock +120");
     await this.until("an interstitial loaded", (s) => s.ads.interReady);
@@ -118,15 +121,19 @@ class PlayThrough {
     await this.until("the hint gone", (s) => !s.tutorial.hint && s.panels.length === 0);
     await this.run("answer CRANE");
     await this.guess("SLATE", 0);
+    await this.interstitialDue();
     await this.guess("CRANE", 1);
+    await this.watch("interstitial", "LevelEnd");
     await this.until("level 3", (s) => s.level === 3 && s.screen === "PlayScreen" && s.canType &&
         !s.congratulating);
   }
 
   // The home screen's panels, and the ads of the shop and the free-coins panel.
   async visitHome() {
+    await this.interstitialDue();
     await this.click("PlayScreen/TopBar/BackButton");
-    await this.until("the home screen", (s) => s.screen === "MainScreen" && s.ads.overlay === null);
+    await this.watch("interstitial", "ReturnHome");
+    await this.until("the home screen", (s) => s.screen === "MainScreen");
     await this.click("MainScreen/SettingsButton");
     await this.panel("Settings");
     await this.click("Settings/CloseButton");
@@ -180,7 +187,9 @@ class PlayThrough {
     for (let i = 0; i < 5; ++i) {
       if (s.board[i].letter === "") await this.run(`type ${"CRANE"[i]}`);
     }
+    await this.interstitialDue();
     await this.run("enter");
+    await this.watch("interstitial", "LevelEnd");
     await this.until("level 4", (st) => st.level === 4 && st.canType && !st.congratulating);
   }
 
@@ -194,7 +203,9 @@ class PlayThrough {
       const button = await this.run("find RoundOver/NoThanksButton");
       return button.interactable && button.alpha >= 1;
     });
+    await this.interstitialDue();
     await this.click("RoundOver/NoThanksButton");
+    await this.watch("interstitial", "LevelEnd");
     await this.panel("TheWordWas");
     this.lostAnswer = (await this.run("find TheWordWas/Answer")).text;
     this.roundFigures = [];

@@ -14,6 +14,9 @@ const {SimSession, simPath} = require("./sim.js");
 
 const kDate = "2027-03-05";
 const kSeed = 3;
+const kUnordered = new Set(["social:event:activate_app", "attribution:event:sdk_start",
+                            "attribution:event:af_complete_registration", "analytics:user_property:session_id",
+                            "analytics:event:ads_info"]);
 const sim = simPath();
 const why = whyNoChromium || (!sim ? "no lexitro-sim: build the native tree (build/) or set LEXITRO_SIM" : null);
 
@@ -46,6 +49,10 @@ test("chromium and lexitro-sim: one play-through, the same outcome", {skip: why 
   assert.equal(inPage.typed, "WORDS");
   assert.equal(inPage.level, 5);
   assert.equal(inPage.lostAnswer, "CRANE");
+  assert.deepEqual(inPage.ads.map((a) => `${a.kind} ${a.place}`),
+                   ["interstitial LevelEnd", "interstitial ReturnHome", "interstitial NoThanks", "rewarded FreeCoin",
+                    "interstitial NoThanks", "rewarded FreeCoin", "interstitial LevelEnd", "interstitial LevelEnd",
+                    "rewarded XReward"]);
   assert.deepEqual(inPage.panelsSeen, ["HowToPlay", "Settings", "RateUs", "Profile", "ShareSheet", "Shop",
                                        "FreeCoins", "RoundOver", "TheWordWas"]);
   assert.equal(inPage.items.search, inPage.checkpoints[0].items.search - 1, "Search was used once");
@@ -55,5 +62,11 @@ test("chromium and lexitro-sim: one play-through, the same outcome", {skip: why 
   }
   assert.deepEqual(inPage.checkpoints, inSim.checkpoints, "checkpoints");
   assert.deepEqual(inPage.adResults, inSim.adResults, "adresults");
-  assert.deepEqual(inPage.events, inSim.events, "events");
+  // The same events, as many of each; in the same order but for those whose time is the wall clock's
+  // in the page: the start-up sequence's (game time from the launch, while the page's player plays on
+  // in real time) and the ad loads' reports (a load takes real time).
+  const counts = (events) => events.reduce((m, e) => m.set(e, (m.get(e) || 0) + 1), new Map());
+  assert.deepEqual(counts(inPage.events), counts(inSim.events), "events, as many of each");
+  const ordered = (events) => events.filter((e) => !kUnordered.has(e));
+  assert.deepEqual(ordered(inPage.events), ordered(inSim.events), "events in order");
 });

@@ -34,13 +34,18 @@ class SimSession {
     this.dir = dir;
     this.waiting = [];
     this.ended = new Promise((resolve) => child.once("exit", resolve));
+    // Its log, kept for a failure's message rather than printed among the test's lines.
+    this.log = "";
+    child.stderr.on("data", (chunk) => { this.log = (this.log + chunk).slice(-20000); });
     const lines = readline.createInterface({input: child.stdout});
     lines.on("line", (line) => {
       const next = this.waiting.shift();
       if (next) next.resolve(line);
     });
     child.once("exit", (code, signal) => {
-      for (const w of this.waiting.splice(0)) w.reject(new Error(`lexitro-sim ended (${code ?? signal})`));
+      for (const w of this.waiting.splice(0)) {
+        w.reject(new Error(`lexitro-sim ended (${code ?? signal}); its log ends:\n${this.log.slice(-2000)}`));
+      }
     });
   }
 
@@ -49,7 +54,7 @@ class SimSession {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "lexitro-e2e-sim-"));
     const data = path.join(dir, "data");
     const child = spawn(file, ["--data-dir", data, "--settings", settingsWithoutServer(dir), ...args],
-                        {stdio: ["pipe", "pipe", "inherit"]});
+                        {stdio: ["pipe", "pipe", "pipe"]});
     return new SimSession(child, dir);
   }
 
