@@ -241,6 +241,10 @@ class PlayThrough {
 
   // From a store that has seen one launch, as the page's has: the date, the seed, the relaunch.
   async all(date, seed) {
+    // The page's frames run between two commands: the first launch's start-up (its last step at
+    // 1.7 s) and its ad loads are let finish before the events are drained, or one could land after.
+    await this.until("the first launch's start-up over",
+                     (s) => s.time >= 3 && s.ads.interReady && s.ads.rewardedReady);
     await this.run(`date ${date}`);
     await this.run(`seed ${seed}`);
     await this.run("events");
