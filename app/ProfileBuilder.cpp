@@ -173,6 +173,10 @@ ShareSheet* BuildShareSheet(engine::Scene& scene) {
   text->SetAlignment(engine::TextAlign::Left);
   text->SetWrap(true);
   text->SetRaycastTarget(false);
+  // The same box, for a text with grid rows laid out line by line.
+  GameObject* grid =
+      MakeObject(root, "Grid", {.anchor = Anchor::Bottom, .size = {880, 400}, .position = {0, 300}});
+  grid->SetActive(false);
   engine::Button* copy = MakePill(root, "CopyButton",
                                   {.text = "COPY", .textSize = 52, .color = Palette::ShopBlue,
                                    .anchor = Anchor::Bottom, .size = {460, 130}, .position = {-245, 100}});
@@ -186,6 +190,10 @@ ShareSheet* BuildShareSheet(engine::Scene& scene) {
   sheet->bodyText = text;
   sheet->copyButton = copy;
   sheet->closeButton = close;
+  sheet->gridBox = grid;
+  sheet->rightColor = Palette::Green;
+  sheet->elsewhereColor = Palette::Yellow;
+  sheet->absentColor = Palette::Grey;
   root->SetActive(true);
   return sheet;
 }

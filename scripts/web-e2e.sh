@@ -17,4 +17,6 @@ stop_servers() {
   done < "$SERVERS_FILE"
 }
 trap stop_servers EXIT
-node --test --test-concurrency=1 tests/web/chromium.test.js tests/web/firefox.test.js
+# playthrough.test.js compares the page with lexitro-sim: LEXITRO_SIM, else build/bin/lexitro-sim.
+node --test --test-concurrency=1 tests/web/chromium.test.js tests/web/firefox.test.js tests/web/daily.test.js \
+  tests/web/playthrough.test.js

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/Text.h"
 #include "ui/ButtonWiring.h"
 #include "ui/ShareSocial.h"
@@ -16,16 +18,29 @@ namespace lexitro {
 
 // The desktop's share sheet, drawn in the game: the title, the text as it will be sent, a copy to the
 // clipboard, and a close. Whatever the player does there, the share's callback runs once, at the close.
+// A text with rows of the result grid is drawn line by line in `gridBox`, its rows as tiles in the
+// board's mark colours (the fonts tint the squares in one colour); `bodyText` keeps the text then but
+// is not drawn.
 class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
  public:
   static constexpr float kFade = 0.2f;      // seconds
   static constexpr const char* kCopiedToast = "Copied to the clipboard";
+  // The grid's layout, in reference units: a tile's side and the space between tiles and rows, a text
+  // line's height, and an empty line's, which only parts the heading from the rows.
+  static constexpr float kTile = 40;
+  static constexpr float kTileGap = 8;
+  static constexpr float kTextLine = 50;
+  static constexpr float kEmptyLine = 16;
 
   // --- scene data
   engine::Handle<engine::Text> titleText;
   engine::Handle<engine::Text> bodyText;
   engine::Handle<engine::Button> copyButton;
   engine::Handle<engine::Button> closeButton;
+  engine::Handle<engine::GameObject> gridBox;  // the box the text's lines are laid out in
+  engine::Color rightColor;                    // the board's marks, in the light look's colours
+  engine::Color elsewhereColor;
+  engine::Color absentColor;
 
   // A second Open while one is shown closes the first (its callback runs) and shows the new one.
   void Open(const std::string& subject, const std::string& title, const std::string& text,
@@ -45,6 +60,8 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
 
  private:
   void Show(bool show);
+  void LayOutLines(const std::string& text);
+  engine::GameObject* LineObject(engine::GameObject& box, std::size_t index);
 
   engine::Handle<engine::CanvasGroup> group_;
   std::function<void()> onClosed_;
