@@ -17,4 +17,4 @@ stop_servers() {
   done < "$SERVERS_FILE"
 }
 trap stop_servers EXIT
-node --test --test-concurrency=1 tests/web/chromium.test.js tests/web/firefox.test.js
+node --test --test-concurrency=1 tests/web/chromium.test.js tests/web/chromium-share-save.test.js tests/web/firefox.test.js

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Clipboard.h"
+#include "engine/ShareDialog.h"
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
 #include "vocab/EventDispatcher.h"
@@ -45,6 +46,26 @@ void ShareSheet::OnDisable() { wiring_.RemoveAll(); }
 
 void ShareSheet::Open(const std::string&, const std::string& title, const std::string& text,
                       std::function<void()> onClosed) {
+  if (shown_) Close();
+  if (engine::ShareDialog* dialog = engine::GetShareDialog(); dialog && dialog->CanShare(text)) {
+    // A dismissed dialog closes the share as the sheet's close does; a failed one falls back to it.
+    const engine::Handle<ShareSheet> self(this);
+    auto done = [self, title, text, onClosed = std::move(onClosed)](engine::ShareOutcome outcome) {
+      ShareSheet* sheet = self.Get();
+      if (!sheet) return;
+      if (outcome == engine::ShareOutcome::Failed) {
+        sheet->ShowOwn(title, text, onClosed);
+      } else if (onClosed) {
+        onClosed();
+      }
+    };
+    dialog->Share(title, text, std::move(done));
+    return;
+  }
+  ShowOwn(title, text, std::move(onClosed));
+}
+
+void ShareSheet::ShowOwn(const std::string& title, const std::string& text, std::function<void()> onClosed) {
   if (shown_) Close();
   PlayItemSound();
   text_ = text;

@@ -16,6 +16,7 @@ namespace lexitro {
 
 // The desktop's share sheet, drawn in the game: the title, the text as it will be sent, a copy to the
 // clipboard, and a close. Whatever the player does there, the share's callback runs once, at the close.
+// Where the device has a share dialog of its own (engine::ShareDialog), that dialog shows instead.
 class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
  public:
   static constexpr float kFade = 0.2f;      // seconds
@@ -44,6 +45,7 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
   void OnDestroy() override;
 
  private:
+  void ShowOwn(const std::string& title, const std::string& text, std::function<void()> onClosed);
   void Show(bool show);
 
   engine::Handle<engine::CanvasGroup> group_;
