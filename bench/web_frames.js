@@ -115,6 +115,7 @@ async function run(url) {
       const s = await state();
       return s.level === 1 && s.canType && s.tutorial.typing === "W";
     });
+    const keysTaken = await now();
     const touchesBefore = await page.evaluate(() => window.lexitroTouchEnds.length);
     await tap("PlayScreen/Keyboard/Key_W");
     await waitFor("W on the board", async () => (await row(0)) === "W");
@@ -175,8 +176,7 @@ async function run(url) {
         windows.reveal.push([revealFrom, winFrom]);
         await waitFor("the congratulations' end", async () => {
           await sleep(80);
-          const s = await state();
-          return !s.congratulating || s.level !== 2;
+          return !(await state()).congratulating;
         }, 60000);
         windows.win.push([winFrom, await now()]);
       } else {
@@ -195,16 +195,22 @@ async function run(url) {
         const log = Module.lexitroFrames;
         const work = [];
         const interval = [];
+        const worst = [];  // [ms into the phase's span, work]
         let frames = 0;
         for (let k = Math.max(1, log.count - log.size + 1); k < log.count; ++k) {
           const at = k % log.size;
           const start = log.start[at];
-          if (!list.some(([from, to]) => start >= from && start <= to)) continue;
+          const span = list.find(([from, to]) => start >= from && start <= to);
+          if (!span) continue;
           ++frames;
           interval.push(start - log.start[(k - 1) % log.size]);
-          if (log.drew[at]) work.push(log.work[at]);
+          if (log.drew[at]) {
+            work.push(log.work[at]);
+            worst.push([Math.round(start - span[0]), log.work[at]]);
+          }
         }
-        return {frames, work, interval};
+        worst.sort((a, b) => b[1] - a[1]);
+        return {frames, work, interval, worst: worst.slice(0, 5)};
       }, spans);
     }
     const cdp = await context.newCDPSession(page);
@@ -215,7 +221,7 @@ async function run(url) {
       jsHeapTotal: metrics.JSHeapTotalSize,
       wasm: await page.evaluate(() => Module.lexitroWasmBytes()),
     };
-    return {firstFrame, firstTap, renderer, phases, memory};
+    return {firstFrame, keysTaken, firstTap, renderer, phases, memory};
   } finally {
     await context.close();
     fs.rmSync(profile, {recursive: true, force: true});
@@ -237,6 +243,7 @@ const ms = (v) => (Number.isFinite(v) ? v.toFixed(2) : "-");
 function print(result, index) {
   console.log(`run ${index + 1} (WebGL: ${result.renderer})`);
   console.log(`  first frame drawn      ${ms(result.firstFrame)} ms after navigation`);
+  console.log(`  board takes keys       ${ms(result.keysTaken)} ms after navigation (as the bench saw it)`);
   if (result.firstTap) {
     console.log(`  first tap answered     ${ms(result.firstTap.answered)} ms after navigation ` +
                 `(${ms(result.firstTap.answered - result.firstTap.up)} ms after the touch ended)`);
@@ -279,9 +286,9 @@ async function main() {
   }
   if (outFile) {
     const brief = results.map((r) => ({
-      firstFrame: r.firstFrame, firstTap: r.firstTap, renderer: r.renderer, memory: r.memory,
+      firstFrame: r.firstFrame, keysTaken: r.keysTaken, firstTap: r.firstTap, renderer: r.renderer, memory: r.memory,
       phases: Object.fromEntries(Object.entries(r.phases).map(([k, p]) => [k, {frames: p.frames,
-        work: summary(p.work), interval: summary(p.interval)}])),
+        work: summary(p.work), interval: summary(p.interval), worst: p.worst}])),
     }));
     fs.writeFileSync(outFile, JSON.stringify({site, runs: brief, wire: bytes}, null, 2) + "\n");
   }
