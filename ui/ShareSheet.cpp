@@ -49,10 +49,13 @@ void ShareSheet::Open(const std::string&, const std::string& title, const std::s
   if (shown_) Close();
   if (engine::ShareDialog* dialog = engine::GetShareDialog(); dialog && dialog->CanShare(text)) {
     // A dismissed dialog closes the share as the sheet's close does; a failed one falls back to it.
+    PlayItemSound();
+    dialogText_ = text;
     const engine::Handle<ShareSheet> self(this);
     auto done = [self, title, text, onClosed = std::move(onClosed)](engine::ShareOutcome outcome) {
       ShareSheet* sheet = self.Get();
       if (!sheet) return;
+      if (sheet->dialogText_ == text) sheet->dialogText_.reset();
       if (outcome == engine::ShareOutcome::Failed) {
         sheet->ShowOwn(title, text, onClosed);
       } else if (onClosed) {

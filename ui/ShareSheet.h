@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Button.h"
@@ -36,6 +37,8 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
 
   bool shown() const { return shown_; }
   const std::string& text() const { return text_; }
+  // The text handed to the device's dialog while it is open.
+  const std::optional<std::string>& dialogText() const { return dialogText_; }
 
  protected:
   void OnAwake() override;
@@ -51,6 +54,7 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
   engine::Handle<engine::CanvasGroup> group_;
   std::function<void()> onClosed_;
   std::string text_;
+  std::optional<std::string> dialogText_;
   ButtonWiring wiring_;
   bool shown_ = false;
 };

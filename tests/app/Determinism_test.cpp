@@ -54,7 +54,7 @@ class DeterminismTest : public DriverFixture {
 TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
   const std::string session = PlaySession();
   EXPECT_FALSE(driver->anyFailed());
-  EXPECT_EQ(Fnv1a(session), 7906654351067821930ULL) << session;
+  EXPECT_EQ(Fnv1a(session), 3243280570039963755ULL) << session;
 }
 
 }  // namespace

@@ -87,11 +87,13 @@ TEST_F(ShareDialogTest, TheDialogTakesTheShareAndItsEndClosesItOnceUnlessItFaile
     EXPECT_EQ(dialog->title, kShareTitle);
     EXPECT_EQ(dialog->text, ComposeShareText());
     EXPECT_FALSE(SheetShown()) << "the dialog, not the sheet";
+    EXPECT_EQ(Run("state")["shareSheet"]["dialog"], dialog->text);
     EXPECT_EQ(FirstSharePayments(), 0) << "nothing paid while the dialog is open";
 
     dialog->Settle(c.outcome);
     Run("advance 0.3");
     EXPECT_EQ(SheetShown(), c.sheetAfter);
+    EXPECT_EQ(Run("state")["shareSheet"]["dialog"], nullptr);
     if (c.sheetAfter) {
       EXPECT_EQ(Run("find ShareSheet/Text")["text"], dialog->text);
       EXPECT_EQ(FirstSharePayments(), 0) << "the sheet's close ends the share";

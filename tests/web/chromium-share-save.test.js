@@ -20,7 +20,7 @@ const kLostNotice = "Your saved game was damaged and could not be recovered";
 
 // A phone's share dialog: each call recorded with whether the page had the player's activation;
 // without it the call is refused as a browser refuses it, else it answers window.lexitroShareAnswer
-// ("shared", or the name of the error to reject with).
+// ("shared", "open" for a dialog still open, or the name of the error to reject with).
 function phoneShare() {
   window.lexitroShares = [];
   window.lexitroShareAnswer = "shared";
@@ -34,6 +34,7 @@ function phoneShare() {
       window.lexitroShares.push({title: data.title, text: data.text, activated});
       if (!activated) return Promise.reject(new DOMException("needs a user activation", "NotAllowedError"));
       const answer = window.lexitroShareAnswer;
+      if (answer === "open") return new Promise(() => {});  // the player has not chosen yet
       return answer === "shared" ? Promise.resolve() : Promise.reject(new DOMException("stub", answer));
     },
   });
@@ -144,6 +145,18 @@ test("chromium: a share goes to the phone's share dialog, and to the game's shee
     await game.tap("ShareSheet/CloseButton");
     await waitFor("the sheet closed", async () => !(await game.state()).shareSheet.shown);
     assert.deepEqual(log.errors, []);
+  });
+
+  await step("the driver sees the dialog's text while it is open", async () => {
+    await page.evaluate(() => { window.lexitroShareAnswer = "open"; });
+    const before = await game.state();
+    assert.equal(before.shareSheet.dialog, null);
+    await game.tap("Profile/ShareButton");
+    await waitFor("the fourth dialog", async () => (await shares()).length === 4);
+    await game.driver("advance 0.5");
+    const s = await game.state();
+    assert.equal(s.shareSheet.dialog, text);
+    assert.equal(s.shareSheet.shown, false);
   });
 });
 
