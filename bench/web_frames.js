@@ -8,9 +8,10 @@
 //   level 1's first key made as soon as the driver says the board takes keys (so it includes the
 //   bench's polling, every 20 ms);
 // - frames while typing (taps on the keys, 0.15 s apart), while a row reveals (Enter to the next row
-//   taking keys), and during the win's congratulations (state.congratulating): "work" is the game's
-//   own work in a frame that drew (events, steps, drawing, as the page loop times it), "interval" the
-//   time between animation frames (the browser's own frame, the compositor's share included);
+//   taking keys), and during the win (state.congratulating: the winning row's reveal, then the
+//   congratulations panel and its confetti): "work" is the game's own work in a frame that drew
+//   (events, steps, drawing, as the page loop times it), "interval" the time between animation
+//   frames (the browser's own frame, the compositor's share included);
 // - memory after the win: JSHeapUsedSize from CDP's Performance.getMetrics and the program's memory;
 // - wire: bench/web_wire.js's first load and second visit, once after the runs.
 // The page runs with ?driver (the driver only reads state and sets the answer; the keys are touched).
