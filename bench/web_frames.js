@@ -216,7 +216,8 @@ async function run(url) {
     }
     const cdp = await context.newCDPSession(page);
     await cdp.send("Performance.enable");
-    const metrics = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+    const {metrics: list} = await cdp.send("Performance.getMetrics");
+    const metrics = Object.fromEntries(list.map((m) => [m.name, m.value]));
     const memory = {
       jsHeapUsed: metrics.JSHeapUsedSize,
       jsHeapTotal: metrics.JSHeapTotalSize,
@@ -260,8 +261,9 @@ function print(result, index) {
                 `${ms(i.median).padStart(14)} ${ms(i.p99).padStart(6)} ${ms(i.max).padStart(6)}`);
   }
   const mb = (b) => (b / 1048576).toFixed(1) + " MiB";
-  console.log(`  memory after the win   JS heap used ${mb(result.memory.jsHeapUsed)} of ${mb(result.memory.jsHeapTotal)}, ` +
-              `wasm memory ${mb(result.memory.wasm)}`);
+  const memory = result.memory;
+  console.log(`  memory after the win   JS heap used ${mb(memory.jsHeapUsed)} of ${mb(memory.jsHeapTotal)}, ` +
+              `wasm memory ${mb(memory.wasm)}`);
 }
 
 async function main() {
