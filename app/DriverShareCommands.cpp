@@ -28,8 +28,13 @@ void ProfileState(Driver&, Json& state) {
     state["profile"] = Json{{"shown", profile->shown()}, {"bars", std::move(bars)}};
   }
   const ShareSheet* sheet = ShareSheet::instance();
-  state["shareSheet"] = sheet ? Json{{"shown", sheet->shown()}, {"text", sheet->shown() ? Json(sheet->text()) : Json(nullptr)}}
-                              : Json(nullptr);
+  if (!sheet) {
+    state["shareSheet"] = nullptr;
+    return;
+  }
+  state["shareSheet"] = Json{{"shown", sheet->shown()},
+                             {"text", sheet->shown() ? Json(sheet->text()) : Json(nullptr)},
+                             {"dialog", sheet->dialogText() ? Json(*sheet->dialogText()) : Json(nullptr)}};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/GameHost.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/ShareDialog.h"
 #include "engine/sdl/SdlWindowBackend.h"
 #include "engine/web/WebLoop.h"
 #include "engine/web/WebPrefStore.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
       [](const std::filesystem::path& file) { return std::make_shared<engine::WebPrefStore>(file); });
   engine::SetClipboard(std::make_shared<engine::WebClipboard>());
   engine::SetUrlOpener(std::make_shared<engine::WebUrlOpener>());
+  engine::SetShareDialog(std::make_shared<engine::WebShareDialog>());
 
   auto window = engine::SdlWindowBackend::Create();
   if (!window) {

@@ -18,5 +18,5 @@ stop_servers() {
 }
 trap stop_servers EXIT
 # playthrough.test.js compares the page with lexitro-sim: LEXITRO_SIM, else build/bin/lexitro-sim.
-node --test --test-concurrency=1 tests/web/chromium.test.js tests/web/firefox.test.js tests/web/daily.test.js \
-  tests/web/playthrough.test.js
+node --test --test-concurrency=1 tests/web/chromium.test.js tests/web/chromium-share-save.test.js \
+  tests/web/firefox.test.js tests/web/daily.test.js tests/web/playthrough.test.js

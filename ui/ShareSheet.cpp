@@ -6,6 +6,7 @@
 
 #include "engine/Clipboard.h"
 #include "engine/Image.h"
+#include "engine/ShareDialog.h"
 #include "engine/TweenExtensions.h"
 #include "engine/TweenManager.h"
 #include "ui/PanelFeedback.h"
@@ -42,6 +43,29 @@ void ShareSheet::OnDisable() { wiring_.RemoveAll(); }
 
 void ShareSheet::Open(const std::string&, const std::string& title, const std::string& text,
                       std::function<void()> onClosed) {
+  if (shown_) Close();
+  if (engine::ShareDialog* dialog = engine::GetShareDialog(); dialog && dialog->CanShare(text)) {
+    // A dismissed dialog closes the share as the sheet's close does; a failed one falls back to it.
+    PlayItemSound();
+    dialogText_ = text;
+    const engine::Handle<ShareSheet> self(this);
+    auto done = [self, title, text, onClosed = std::move(onClosed)](engine::ShareOutcome outcome) {
+      ShareSheet* sheet = self.Get();
+      if (!sheet) return;
+      if (sheet->dialogText_ == text) sheet->dialogText_.reset();
+      if (outcome == engine::ShareOutcome::Failed) {
+        sheet->ShowOwn(title, text, onClosed);
+      } else if (onClosed) {
+        onClosed();
+      }
+    };
+    dialog->Share(title, text, std::move(done));
+    return;
+  }
+  ShowOwn(title, text, std::move(onClosed));
+}
+
+void ShareSheet::ShowOwn(const std::string& title, const std::string& text, std::function<void()> onClosed) {
   if (shown_) Close();
   PlayItemSound();
   text_ = text;

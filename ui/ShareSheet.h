@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Button.h"
@@ -21,6 +22,7 @@ namespace lexitro {
 // A text with rows of the result grid is drawn line by line in `gridBox`, its rows as tiles in the
 // board's mark colours (the fonts tint the squares in one colour); `bodyText` keeps the text then but
 // is not drawn.
+// Where the device has a share dialog of its own (engine::ShareDialog), that dialog shows instead.
 class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
  public:
   static constexpr float kFade = 0.2f;      // seconds
@@ -50,6 +52,8 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
 
   bool shown() const { return shown_; }
   const std::string& text() const { return text_; }
+  // The text handed to the device's dialog while it is open.
+  const std::optional<std::string>& dialogText() const { return dialogText_; }
 
  protected:
   void OnAwake() override;
@@ -59,6 +63,7 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
   void OnDestroy() override;
 
  private:
+  void ShowOwn(const std::string& title, const std::string& text, std::function<void()> onClosed);
   void Show(bool show);
   void LayOutLines(const std::string& text);
   engine::GameObject* LineObject(engine::GameObject& box, std::size_t index);
@@ -66,6 +71,7 @@ class ShareSheet : public SceneSingleton<ShareSheet>, public ShareSheetService {
   engine::Handle<engine::CanvasGroup> group_;
   std::function<void()> onClosed_;
   std::string text_;
+  std::optional<std::string> dialogText_;
   ButtonWiring wiring_;
   bool shown_ = false;
 };

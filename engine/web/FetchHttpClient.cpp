@@ -1,7 +1,7 @@
 // engine/HttpClient.h in a page: fetch() on the main thread in place of curl's worker. The same
 // rules (https anywhere, plain http to loopback only, no redirect followed, the size cap and the
-// timeouts) and the same delivery: each result through the main-thread dispatcher, exactly once,
-// unless the client is gone.
+// timeouts, the connect one bounding the wait for the answer's head) and the same delivery: each
+// result through the main-thread dispatcher, exactly once, unless the client is gone.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -102,46 +102,25 @@ int g_nextId = 1;
 
 }  // namespace
 
+// The exchange itself is tools/web/fetch.js, with the page's program.
 EM_JS(void, lexitro_fetch, (int id, const char* method, const char* url, const char* headers, const char* body,
-                            int bodyLength, double totalMs, double maxBytes), {
+                            int bodyLength, double connectMs, double totalMs, double maxBytes), {
   var init = {method: UTF8ToString(method), redirect: "error", cache: "no-store", credentials: "omit"};
   var lines = UTF8ToString(headers).split("\n");
   var list = new Headers();
   for (var i = 0; i + 1 < lines.length; i += 2) list.append(lines[i], lines[i + 1]);
   init.headers = list;
   if (bodyLength > 0) init.body = HEAPU8.slice(body, body + bodyLength);
-  var controller = new AbortController();
-  init.signal = controller.signal;
-  var timedOut = false;
-  var timer = setTimeout(function() { timedOut = true; controller.abort(); }, totalMs);
-  var finish = function(status, bytes, error) {
-    clearTimeout(timer);
-    var size = bytes ? bytes.length : 0;
+  lexitroFetch(UTF8ToString(url), init, connectMs, totalMs, maxBytes).then(function(answer) {
+    var size = answer.bytes ? answer.bytes.length : 0;
     var buffer = _malloc(size + 1);
-    if (size > 0) HEAPU8.set(bytes, buffer);
-    var errorLength = lengthBytesUTF8(error) + 1;
+    if (size > 0) HEAPU8.set(answer.bytes, buffer);
+    var errorLength = lengthBytesUTF8(answer.error) + 1;
     var errorText = _malloc(errorLength);
-    stringToUTF8(error, errorText, errorLength);
-    _lexitro_fetch_done(id, status, buffer, size, errorText);
+    stringToUTF8(answer.error, errorText, errorLength);
+    _lexitro_fetch_done(id, answer.status, buffer, size, errorText);
     _free(buffer);
     _free(errorText);
-  };
-  var address = UTF8ToString(url);
-  fetch(address, init).then(function(response) {
-    var declared = Number(response.headers.get("content-length"));
-    if (declared > maxBytes) {
-      controller.abort();
-      finish(0, null, "response larger than " + maxBytes + " bytes");
-      return;
-    }
-    return response.arrayBuffer().then(function(data) {
-      if (data.byteLength > maxBytes) finish(0, null, "response larger than " + maxBytes + " bytes");
-      else finish(response.status, new Uint8Array(data), "");
-    });
-  }).catch(function(error) {
-    // fetch() tells no more than a TypeError for a refused connection, a redirect or a blocked request.
-    if (timedOut) finish(0, null, "timed out after " + totalMs + " ms");
-    else finish(0, null, "the request failed (" + (error && error.message ? error.message : error) + "; redirects are not followed)");
   });
 });
 
@@ -194,8 +173,10 @@ void HttpClient::Send(HttpRequest request, Callback done) {
   ++impl_->inFlight;
   const std::string headers = HeaderLines(request);
   const double totalMs = std::max(1.0, options_.totalTimeoutSeconds * 1000.0);
+  const double connectMs = std::clamp(options_.connectTimeoutSeconds * 1000.0, 1.0, totalMs);
   lexitro_fetch(id, request.method.c_str(), request.url.c_str(), headers.c_str(), request.body.data(),
-                static_cast<int>(request.body.size()), totalMs, static_cast<double>(options_.maxResponseBytes));
+                static_cast<int>(request.body.size()), connectMs, totalMs,
+                static_cast<double>(options_.maxResponseBytes));
 }
 
 std::size_t HttpClient::InFlight() const { return impl_->inFlight; }

@@ -37,14 +37,33 @@ void Deliver(Application& app, const InputEvent& event) {
   }
 }
 
-void Frame() {
+// The page's record of its frames, for measuring it (Module.lexitroFrames, docs/driver.md): when each
+// frame began and how long the game's own work in it took, in performance.now() milliseconds, and
+// whether it drew; the newest 8192 frames, and the end of the first frame drawn.
+EM_JS(void, lexitro_frame_record, (double start, double end, int drew), {
+  var log = Module.lexitroFrames;
+  if (!log) {
+    var size = 8192;
+    log = Module.lexitroFrames = {size: size, count: 0, firstDrawn: 0, start: new Float64Array(size),
+                                  work: new Float32Array(size), drew: new Uint8Array(size)};
+  }
+  var at = log.count % log.size;
+  log.start[at] = start;
+  log.work[at] = end - start;
+  log.drew[at] = drew;
+  ++log.count;
+  if (drew && !log.firstDrawn) log.firstDrawn = end;
+});
+
+// Returns whether it drew.
+bool RunFrame() {
   Loop& loop = g_loop;
   Application* app = loop.hooks.app ? loop.hooks.app() : nullptr;
   InputEvent event;
   while (loop.backend->PollEvent(event)) {
     if (app) Deliver(*app, event);
   }
-  if (!app || loop.hidden) return;
+  if (!app || loop.hidden) return false;
   const double now = loop.backend->RealSeconds();
   const double dt = std::clamp(now - loop.lastStep, 0.0, app->maxDeltaTime);
   loop.lastStep = now;
@@ -54,7 +73,7 @@ void Frame() {
     app->Step(dt);
   }
   app = loop.hooks.app();  // a step may have ended the run
-  if (!app) return;
+  if (!app) return false;
   const double ambientPeriod = app->ambientFrameRate > 0 ? 1.0 / app->ambientFrameRate : 0.0;
   const bool ambientDue = app->AmbientRedrawPending() && now - loop.lastDraw >= ambientPeriod - 1e-4;
   if (loop.forceRedraw || app->NeedsRedraw() || ambientDue) {
@@ -62,7 +81,15 @@ void Frame() {
     loop.backend->EndFrame();
     loop.lastDraw = now;
     loop.forceRedraw = false;
+    return true;
   }
+  return false;
+}
+
+void Frame() {
+  const double start = emscripten_get_now();
+  const bool drew = RunFrame();
+  lexitro_frame_record(start, emscripten_get_now(), drew ? 1 : 0);
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {

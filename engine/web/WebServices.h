@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Clipboard.h"
+#include "engine/ShareDialog.h"
 #include "engine/UrlOpener.h"
 
 namespace engine {
@@ -22,6 +24,16 @@ class WebClipboard final : public Clipboard {
 class WebUrlOpener final : public UrlOpener {
  protected:
   bool Launch(const std::string& url, AddressKind kind, std::string& why) override;
+};
+
+// The browser's share dialog (navigator.share), where it takes text. The browser opens it only in
+// answer to the player's tap or key, which the frame that handles it still is; without one it refuses,
+// and the game's own sheet shows.
+class WebShareDialog final : public ShareDialog {
+ public:
+  bool CanShare(const std::string& text) const override;
+  void Share(const std::string& title, const std::string& text,
+             std::function<void(ShareOutcome)> done) override;
 };
 
 }  // namespace engine

@@ -56,7 +56,7 @@ class DeterminismTest : public DriverFixture {
 };
 
 // Re-pinned only when a change of the game's behaviour or looks is meant to change the session.
-constexpr std::uint64_t kPinnedSession = 10384842532484108114ULL;
+constexpr std::uint64_t kPinnedSession = 10252153814929431027ULL;
 
 TEST_F(DeterminismTest, ASeededSessionEndsInThePinnedState) {
   const std::string session = PlaySession();

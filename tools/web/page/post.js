@@ -54,6 +54,9 @@
     return JSON.stringify(answer);
   };
 
+  // The program's memory as the page holds it, for measuring (it only grows).
+  Module.lexitroWasmBytes = function () { return HEAP8.length; };
+
   var previous = Module.onRuntimeInitialized;
   Module.onRuntimeInitialized = function () {
     if (previous) previous();

@@ -27,6 +27,12 @@ function restoreNewerSave(saveFile) {
     var text = atob(kept);
     var bytes = new Uint8Array(text.length);
     for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    // A copy that is no database file at all would only be moved aside as damaged: IndexedDB's,
+    // older but whole, is worth more.
+    if (!looksLikeSqlite(bytes)) {
+      console.warn("lexitro: the save kept in this page is damaged; IndexedDB's copy is used");
+      return;
+    }
     try { FS.mkdir("/data/lexitro"); } catch (exists) { /* there already */ }
     // A journal beside the file belongs to the older copy.
     try { FS.unlink(saveFile + "-journal"); } catch (none) { /* none */ }
@@ -35,4 +41,16 @@ function restoreNewerSave(saveFile) {
   } catch (error) {
     console.warn("lexitro: the save kept in this page could not be restored: " + error);
   }
+}
+
+// The file's head as SQLite writes it, and a whole number of its pages.
+function looksLikeSqlite(bytes) {
+  var magic = "SQLite format 3\0";
+  if (bytes.length < 100) return false;
+  for (var i = 0; i < magic.length; ++i) {
+    if (bytes[i] !== magic.charCodeAt(i)) return false;
+  }
+  var pageSize = (bytes[16] << 8) | bytes[17];
+  if (pageSize === 1) pageSize = 65536;
+  return pageSize >= 512 && bytes.length % pageSize === 0;
 }
