@@ -52,15 +52,15 @@ namespace {
 
 constexpr float kLetterAnimDuration = 0.3f;  // seconds between two neighbouring cells' reveals
 
-// While the banner shows, the keyboard and the submit button move up above it and the board
-// shrinks to fit over them.
+// While the banner shows, the keyboard, the submit button and the items beside it move up above it
+// and the board shrinks to fit over them.
 void MakeRoomForTheBanner(const PlayScreenView& view) {
   auto* room = view.root->AddComponent<BannerRoom>();
   room->reservedHeight = [] {
     const mediation::LocalMediationSdk* sdk = LocalMediation();
     return sdk ? sdk->BannerHeight() : 0.0f;
   };
-  for (const char* name : {"SubmitShadow", "SubmitButton", "Keyboard"}) {
+  for (const char* name : {"SubmitShadow", "SubmitButton", "Items", "Keyboard"}) {
     if (engine::GameObject* object = view.root->Find(name)) room->shifted.emplace_back(object);
   }
   room->fitted = view.board;

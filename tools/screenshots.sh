@@ -134,3 +134,15 @@ done
 # The house ad as a rewarded video once its countdown has run out.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 5\nadreq rewarded XReward\nadvance 15.5\n'
   printf 'screenshot %s/screenshot-rewarded-earned.png\n' "$docs"; } | shoot rewarded-earned
+# The house ad as an interstitial and as a rewarded video just opened, and the banner under the board.
+for kind in interstitial rewarded; do
+  place=LevelEnd; req=inter
+  [ "$kind" = rewarded ] && { place=XReward; req=rewarded; }
+  # The first interstitial of a run is capped: one refused request, then the clock past the interval.
+  { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 5\nadreq inter LevelEnd\nclock +120\n'
+    printf 'adreq %s %s\nadvance 1\n' "$req" "$place"
+    printf 'screenshot %s/screenshot-%s-ad.png\n' "$docs" "$kind"; } | shoot "$kind-ad"
+done
+{ printf 'ads config {"adNetworks": ["ironsource"]}\n'; returning 5
+  printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 5\ntype CRA\nadvance 0.5\n'
+  printf 'screenshot %s/screenshot-banner.png\n' "$docs"; } | shoot banner

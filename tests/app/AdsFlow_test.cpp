@@ -143,8 +143,16 @@ TEST_F(AdsFlowTest, WithOnlyTheWorkingNetworkConfiguredTheBannerShowsAndCoversNo
     const Json rect = Run(std::string("find ") + path)["rect"];
     EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 1770.0) << path;
   }
+  // The items beside the submit button move with it, clear of the keyboard's top row.
+  const double keysTop = Run("find PlayScreen/Keyboard/Key_Q")["rect"][1].get<double>();
+  for (const char* path : {"PlayScreen/Items/SearchButton", "PlayScreen/Items/TargetButton",
+                           "PlayScreen/Items/SkipButton"}) {
+    const Json rect = Run(std::string("find ") + path)["rect"];
+    EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), keysTop) << path;
+  }
   // Every key is still pressed by a tap at its centre.
   EXPECT_EQ(Run("click PlayScreen/Keyboard/Key_Z")["hit"], "PlayScreen/Keyboard/Key_Z");
+  EXPECT_EQ(Run("click PlayScreen/Keyboard/Key_Q")["hit"], "PlayScreen/Keyboard/Key_Q");
 }
 
 TEST_F(AdsFlowTest, TheDefaultConfigurationListsAPlaceholderSoNoBannerShows) {
