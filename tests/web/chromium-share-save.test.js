@@ -4,14 +4,9 @@
 // in localStorage gives way to IndexedDB's, and a first visit says nothing.
 "use strict";
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
 const test = require("node:test");
-const {ErrorLog, freshProfile, Game, onPath, startServer, stepper, tool, waitFor} = require("./support.js");
-
-const playwright = tool("playwright-core");
-const chromiumPath = onPath("chromium", "chromium-browser");
-const why = !playwright ? "playwright-core is not installed (scripts/web.sh installs it)"
-    : !chromiumPath ? "no chromium on PATH (scripts/web.sh installs it)" : null;
+const {launchPhone, touchGame, watchErrors, whyNoChromium: why} = require("./phone.js");
+const {ErrorLog, startServer, stepper, waitFor} = require("./support.js");
 
 const kTitle = "Lexitro - Fun Word Puzzle";
 const kStatsShare = "Check out my all time Lexitro! Stats\r\n";
@@ -48,26 +43,16 @@ function noShare() {
 // A fresh profile in chromium as the other page tests run it, INIT run in every page before its own
 // scripts; closed after T.
 async function launch(t, init) {
-  const profile = freshProfile("chromium");
-  const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const context = await playwright.chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath, headless: true, args,
-    viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
-  });
-  t.after(async () => {
-    await context.close();
-    fs.rmSync(profile, {recursive: true, force: true});
-  });
+  const phone = await launchPhone();
+  t.after(phone.close);
+  const {context} = phone;
   if (init) await context.addInitScript(init);
   const log = new ErrorLog();
   const open = async (url) => {
     const page = await context.newPage();
-    page.on("console", (m) => { if (m.type() === "error") log.add("console", m.text()); });
-    page.on("pageerror", (e) => log.add("page", e.message));
+    watchErrors(page, log);
     await page.goto(url);
-    return {page, game: new Game((fn, arg) => page.evaluate(fn, arg), (x, y) => page.touchscreen.tap(x, y))};
+    return {page, game: touchGame(page)};
   };
   return {context, log, open};
 }

@@ -6,39 +6,24 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const test = require("node:test");
-const {artefacts, ErrorLog, freshProfile, Game, onPath, playTutorial, startServer, stepper, tool, waitFor} =
-    require("./support.js");
-
-const playwright = tool("playwright-core");
-const chromiumPath = onPath("chromium", "chromium-browser");
-const why = !playwright ? "playwright-core is not installed (scripts/web.sh installs it)"
-    : !chromiumPath ? "no chromium on PATH (scripts/web.sh installs it)" : null;
+const {launchPhone, touchGame, watchErrors, whyNoChromium: why} = require("./phone.js");
+const {artefacts, ErrorLog, playTutorial, startServer, stepper, waitFor} = require("./support.js");
 
 test("chromium: a phone plays, keeps its progress and plays offline", {skip: why || false}, async (t) => {
   const server = await startServer();
-  const profile = freshProfile("chromium");
   const log = new ErrorLog();
-  let context;
+  let phone;
   t.after(async () => {
-    if (context) await context.close();
+    if (phone) await phone.close();
     await server.stop();
-    fs.rmSync(profile, {recursive: true, force: true});
   });
 
-  const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                "--no-first-run"];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  context = await playwright.chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath, headless: true, args,
-    viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true, deviceScaleFactor: 1,
-  });
-  const watch = (page, name) => {
-    page.on("console", (m) => { if (m.type() === "error") log.add(`${name} console`, m.text()); });
-    page.on("pageerror", (e) => log.add(`${name} page`, e.message));
-  };
+  phone = await launchPhone();
+  const {context} = phone;
+  const watch = (page, name) => watchErrors(page, log, name);
   const page = context.pages()[0] || await context.newPage();
   watch(page, "tab 1");
-  const game = new Game((fn, arg) => page.evaluate(fn, arg), (x, y) => page.touchscreen.tap(x, y));
+  const game = touchGame(page);
   const url = `${server.url}?driver`;
   const step = stepper(t);
 
