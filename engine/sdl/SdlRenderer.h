@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/DrawCall.h"
 #include "engine/Renderer.h"
 #include "engine/sdl/Letterbox.h"
 
@@ -31,11 +32,20 @@ class SdlRenderer final : public Renderer {
 
   // Starts a frame on a target of this many pixels: recomputes the letterbox, empties the clip stack.
   void BeginFrame(int pixelWidth, int pixelHeight);
+  // Until the next BeginFrame nothing is drawn outside this rectangle (pixels), Clear included.
+  void RestrictTo(const Rect& pixels);
+  // A rectangle (pixels) holding every pixel the call may change, clips aside; empty for a clip.
+  Rect PixelBounds(const DrawCall& call);
+  // What PushClip(rect) clips to before meeting the clips below it, and the clip at the bottom.
+  Rect ClipPixels(const Rect& rect) const;
+  Rect CanvasClip() const;
   const Letterbox& Geometry() const { return box_; }
   // Forgets textures the renderer has lost (device reset); they are made again on demand.
   void DropTextures();
   // Blends every fill and picture, opaque ones too: the slower path that must give the same pixels.
   void SetAlwaysBlend(bool value);
+  // Moves on whenever the same calls may start giving other pixels (a switch above, lost textures).
+  int drawingVersion() const { return drawingVersion_; }
 
   // Fills the canvas and the bars around it (when the target is not 9:16) with color, opaque.
   void Clear(Color color) override;
@@ -51,6 +61,9 @@ class SdlRenderer final : public Renderer {
   void PopClip() override;
 
  private:
+  struct PlacedText;
+  // Where DrawText puts the text's picture (pixels); no texture when there is nothing to draw.
+  PlacedText Place(std::string_view utf8, const Rect& box, const TextStyle& style, Rotation rotation);
   void ApplyClip();
   bool ClippedAway() const;
   void DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x, float y,
@@ -69,6 +82,8 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlPictureCache> pictures_;
   bool warnedNoRotation_ = false;
   bool alwaysBlend_ = false;
+  bool restricted_ = false;  // RestrictTo since BeginFrame
+  int drawingVersion_ = 0;
   bool wholeShapes_ = false;  // rounded and outlined shapes as one copy of a cached picture
 };
 
