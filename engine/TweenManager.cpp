@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/AmbientChange.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ void TweenManager::Tick(const Time& time) {
     if (!tween->IsActive() || tween->nested_) continue;
     const double dt = tween->IsRealtime() ? time.unscaledDeltaTime : time.deltaTime;
     if (tween->IsAmbient()) {
+      // Decoration under a still veil waits, so the popup over it costs no frames and it goes on
+      // from where it was shown when the veil lifts.
+      if (tween->Owner() && tween->Owner()->VeiledStill()) continue;
       AmbientChange ambient;
       tween->Advance(dt);
     } else {
