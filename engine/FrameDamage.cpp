@@ -27,13 +27,19 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 float Area(const Rect& r) { return r.w * r.h; }
 
+std::size_t SameHead(const std::vector<BoundedCall>& before, const std::vector<BoundedCall>& after) {
+  std::size_t head = 0;
+  const std::size_t shorter = std::min(before.size(), after.size());
+  while (head < shorter && Same(before[head], after[head])) ++head;
+  return head;
+}
+
 std::vector<Rect> FrameDamage(const std::vector<BoundedCall>& before, const std::vector<BoundedCall>& after,
                               std::size_t maxAreas) {
   // The frames agree on a run at the start and one at the end; what lies between is compared call by
   // call when both have as many, else all of it counts as changed (something appeared or went).
-  std::size_t head = 0;
+  const std::size_t head = SameHead(before, after);
   const std::size_t shorter = std::min(before.size(), after.size());
-  while (head < shorter && Same(before[head], after[head])) ++head;
   std::size_t tail = 0;
   while (tail < shorter - head && Same(before[before.size() - 1 - tail], after[after.size() - 1 - tail])) ++tail;
   std::vector<Rect> areas;

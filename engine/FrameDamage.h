@@ -22,6 +22,9 @@ struct BoundedCall {
 std::vector<Rect> FrameDamage(const std::vector<BoundedCall>& before, const std::vector<BoundedCall>& after,
                               std::size_t maxAreas = 4);
 
+// How many calls at the start the two frames share.
+std::size_t SameHead(const std::vector<BoundedCall>& before, const std::vector<BoundedCall>& after);
+
 bool Overlaps(const Rect& a, const Rect& b);
 float Area(const Rect& r);
 

@@ -36,20 +36,46 @@ void KeptFrameRenderer::Record(DrawCall call) {
 
 bool KeptFrameRenderer::Finish(bool targetKept) {
   const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  const bool kept = enabled_ && targetKept && drawnVersion_ == target_.drawingVersion();
+  const std::size_t head = kept ? SameHead(last_, frame_) : 0;
+  // The kept layer stays right while every frame starts with the calls it holds.
+  if (head < layerCalls_) layerCalls_ = 0;
   drawn_.clear();
-  if (enabled_ && targetKept && drawnVersion_ == target_.drawingVersion()) {
+  // A large change after a long start that is as before: the frame is drawn whole, so that the pixels
+  // of that start can be kept, at a point outside every clip.
+  bool keepLayer = false;
+  if (kept) {
     drawn_ = FrameDamage(last_, frame_);
     float area = 0;
     for (const Rect& r : drawn_) area += Area(r);
-    if (area > kWholeShare * Area(whole)) drawn_.assign(1, whole);
+    keepLayer = layerCalls_ == 0 && head >= kLayerMinCalls && area >= kLayerShare * Area(whole);
+    if (keepLayer || area > kWholeShare * Area(whole)) drawn_.assign(1, whole);
   } else {
     drawn_.assign(1, whole);
+  }
+  std::size_t takeAt = 0;
+  if (keepLayer) {
+    int depth = 0;
+    for (std::size_t i = 0; i < head; ++i) {
+      if (depth == 0) takeAt = i;
+      if (frame_[i].call.kind == DrawCall::Kind::PushClip) ++depth;
+      if (frame_[i].call.kind == DrawCall::Kind::PopClip) depth = std::max(0, depth - 1);
+    }
+    if (depth == 0) takeAt = head;
+    if (takeAt < kLayerMinCalls) takeAt = 0;
   }
   for (const Rect& part : drawn_) {
     target_.BeginFrame(width_, height_);
     const bool all = part == whole;
     if (!all) target_.RestrictTo(part);
-    for (const BoundedCall& c : frame_) {
+    std::size_t from = 0;
+    if (layerCalls_ > 0) {
+      target_.RestoreLayer();
+      from = layerCalls_;
+    }
+    for (std::size_t i = from; i < frame_.size(); ++i) {
+      if (i == takeAt && takeAt > 0 && target_.SaveLayer()) layerCalls_ = takeAt;
+      const BoundedCall& c = frame_[i];
       const bool clip = c.call.kind == DrawCall::Kind::PushClip || c.call.kind == DrawCall::Kind::PopClip;
       if (all || clip || Overlaps(c.bounds, part)) Replay(c.call, target_);
     }

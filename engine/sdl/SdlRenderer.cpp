@@ -84,6 +84,38 @@ void SdlRenderer::RestrictTo(const Rect& pixels) {
   ApplyClip();
 }
 
+bool SdlRenderer::SaveLayer() {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (!target) return false;
+  const int w = box_.PixelWidth();
+  const int h = box_.PixelHeight();
+  if (!layer_ || layerWidth_ != w || layerHeight_ != h) {
+    layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    layerWidth_ = w;
+    layerHeight_ = h;
+    if (!layer_) return false;
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(target, &mode);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  const bool saved = SDL_SetRenderTarget(renderer_, layer_.get()) == 0;
+  if (saved) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(target, mode);
+  ApplyClip();
+  return saved;
+}
+
+void SdlRenderer::RestoreLayer() {
+  if (!layer_ || ClippedAway()) return;
+  const SDL_Rect part = ToSdlRect(clips_.back());
+  SDL_RenderCopy(renderer_, layer_.get(), &part, &part);
+}
+
 Rect SdlRenderer::ClipPixels(const Rect& rect) const { return SnapOutwards(box_.ToPixels(rect)); }
 
 Rect SdlRenderer::CanvasClip() const { return SnapOutwards(box_.CanvasPixels()); }
@@ -96,6 +128,7 @@ void SdlRenderer::SetAlwaysBlend(bool value) {
 
 void SdlRenderer::DropTextures() {
   ++drawingVersion_;
+  layer_.reset();
   shapes_->DropTextures();
   text_->DropTextures();
   pictures_->DropTextures();

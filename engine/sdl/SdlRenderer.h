@@ -6,6 +6,7 @@
 #include "engine/DrawCall.h"
 #include "engine/Renderer.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlHandles.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -36,6 +37,11 @@ class SdlRenderer final : public Renderer {
   void RestrictTo(const Rect& pixels);
   // A rectangle (pixels) holding every pixel the call may change, clips aside; empty for a clip.
   Rect PixelBounds(const DrawCall& call);
+  // Keeps a copy of the whole target as drawn so far; false when the target is no texture (a
+  // surface's renderer, a window without render targets).
+  bool SaveLayer();
+  // Puts the kept copy back inside the current clip.
+  void RestoreLayer();
   // What PushClip(rect) clips to before meeting the clips below it, and the clip at the bottom.
   Rect ClipPixels(const Rect& rect) const;
   Rect CanvasClip() const;
@@ -80,6 +86,9 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlShapeCache> shapes_;
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlPictureCache> pictures_;
+  SdlPtr<SDL_Texture> layer_;  // SaveLayer's copy
+  int layerWidth_ = 0;
+  int layerHeight_ = 0;
   bool warnedNoRotation_ = false;
   bool alwaysBlend_ = false;
   bool restricted_ = false;  // RestrictTo since BeginFrame

@@ -173,6 +173,8 @@ bool SdlWindowBackend::PrepareFrameTexture() {
     frameWidth_ = pixelWidth_;
     frameHeight_ = pixelHeight_;
     frameDrawn_ = false;
+    // The frame is opaque: copied as it is, not blended over the window's undefined buffer.
+    if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
   }
   return frame_ && SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
 }

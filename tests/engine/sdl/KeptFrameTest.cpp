@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,12 +9,15 @@
 #include <unistd.h>
 
 #include "engine/Application.h"
+#include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/RectMask.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
+#include "engine/sdl/KeptFrameRenderer.h"
 #include "engine/sdl/SdlOffscreenBackend.h"
+#include "engine/sdl/SdlWindowBackend.h"
 #include "tests/engine/sdl/PngPixels.h"
 
 namespace engine {
@@ -34,7 +38,7 @@ class KeptFrame : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // The first differing pixel of the two targets' frames, or "" when they agree.
-  std::string Compare(SdlOffscreenBackend& a, SdlOffscreenBackend& b, int frame) {
+  std::string Compare(Backend& a, Backend& b, int frame) {
     const std::string n = std::to_string(frame) + ".png";
     const std::string pa = (dir_ / ("a" + n)).string();
     const std::string pb = (dir_ / ("b" + n)).string();
@@ -140,6 +144,58 @@ TEST_F(KeptFrame, DrawingOnlyWhatChangedGivesTheFullRedrawsPixels) {
     }
     EXPECT_GE(partialFrames, 20) << "most frames draw only a part";
   }
+}
+
+// A panel sliding in and fading over a still screen of many calls: on a window (its frame a texture)
+// the still screen's pixels are kept aside once and put back on the frames after, instead of drawn.
+TEST_F(KeptFrame, AKeptStillScreenUnderAMovingPanelGivesTheFullRedrawsPixels) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  auto window = SdlWindowBackend::Create();
+  auto whole = SdlOffscreenBackend::Create(540, 960);
+  ASSERT_TRUE(window && whole);
+  whole->SetDirtyRegions(false);
+  Application app;
+  GameObject* panel = nullptr;
+  CanvasGroup* fade = nullptr;
+  app.LoadScene([&](Scene& scene) {
+    scene.clearColor = Color{240, 240, 235, 255};
+    for (int i = 0; i < 60; ++i) {
+      auto* tile = scene.CreateObject("Tile" + std::to_string(i))->AddComponent<Image>();
+      tile->transform().SetAnchoredPosition({-450.0f + 150.0f * static_cast<float>(i % 7), -800.0f + 170.0f * static_cast<float>(i / 7)});
+      tile->transform().SetSizeDelta({130, 150});
+      tile->SetColor(Color{static_cast<std::uint8_t>(60 + 3 * i), 120, 200, 255});
+      tile->SetCornerRadius(18);
+      GameObject* letter = scene.CreateObject("Letter", &tile->gameObject());
+      letter->transform().SetSizeDelta({130, 150});
+      auto* text = letter->AddComponent<Text>();
+      text->SetText(std::string(1, static_cast<char>('A' + i % 26)));
+      text->SetFontSize(80);
+      text->SetShadow(Color{0, 0, 0, 90});
+    }
+    auto* card = scene.CreateObject("Panel")->AddComponent<Image>();
+    card->transform().SetSizeDelta({900, 1200});
+    card->SetColor(Color{255, 255, 255, 255});
+    card->SetCornerRadius(50);
+    panel = &card->gameObject();
+    fade = panel->AddComponent<CanvasGroup>();
+  });
+  bool layered = false;
+  for (int frame = 0; frame < 12; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    panel->transform().SetAnchoredPosition({0, -1400.0f + 110.0f * static_cast<float>(frame)});
+    fade->SetAlpha(0.3f + 0.05f * static_cast<float>(frame));
+    app.Step(1.0 / 60);
+    Renderer& drawn = window->BeginFrame();
+    app.Render(drawn);
+    window->EndFrame();
+    app.Render(whole->BeginFrame());
+    whole->EndFrame();
+    ASSERT_EQ(Compare(*window, *whole, frame), "");
+    layered = layered || dynamic_cast<KeptFrameRenderer&>(drawn).layerCalls() >= KeptFrameRenderer::kLayerMinCalls;
+  }
+  EXPECT_TRUE(layered) << "the still tiles were kept aside";
+  window.reset();
+  ::unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
