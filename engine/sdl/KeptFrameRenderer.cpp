@@ -41,15 +41,17 @@ bool KeptFrameRenderer::Finish(bool targetKept) {
   // The kept layer stays right while every frame starts with the calls it holds.
   if (head < layerCalls_) layerCalls_ = 0;
   drawn_.clear();
-  // A large change after a long start that is as before: the frame is drawn whole, so that the pixels
-  // of that start can be kept, at a point outside every clip.
+  // A frame drawn whole after a long start that is as before: the pixels of that start are kept, at a
+  // point outside every clip.
   bool keepLayer = false;
   if (kept) {
     drawn_ = FrameDamage(last_, frame_);
     float area = 0;
     for (const Rect& r : drawn_) area += Area(r);
-    keepLayer = layerCalls_ == 0 && head >= kLayerMinCalls && area >= kLayerShare * Area(whole);
-    if (keepLayer || area > kWholeShare * Area(whole)) drawn_.assign(1, whole);
+    if (area > kWholeShare * Area(whole)) {
+      drawn_.assign(1, whole);
+      keepLayer = layersWork_ && layerCalls_ == 0 && head >= kLayerMinCalls;
+    }
   } else {
     drawn_.assign(1, whole);
   }
@@ -74,7 +76,10 @@ bool KeptFrameRenderer::Finish(bool targetKept) {
       from = layerCalls_;
     }
     for (std::size_t i = from; i < frame_.size(); ++i) {
-      if (i == takeAt && takeAt > 0 && target_.SaveLayer()) layerCalls_ = takeAt;
+      if (i == takeAt && takeAt > 0) {
+        layersWork_ = target_.SaveLayer();
+        if (layersWork_) layerCalls_ = takeAt;
+      }
       const BoundedCall& c = frame_[i];
       const bool clip = c.call.kind == DrawCall::Kind::PushClip || c.call.kind == DrawCall::Kind::PopClip;
       if (all || clip || Overlaps(c.bounds, part)) Replay(c.call, target_);

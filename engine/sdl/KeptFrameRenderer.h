@@ -14,16 +14,15 @@ class SdlRenderer;
 // texture, an offscreen surface): a frame's calls are recorded, compared with the last frame's, and only
 // the rectangles where they differ are drawn again, clipped, with every call that meets them in order.
 // A frame that changes much of the canvas, or a target that lost its pixels, is drawn whole. When a
-// long run of calls at the start stays the same while what follows moves (a panel sliding over a still
-// screen), the pixels that run gives are kept aside once and put back instead of drawn again.
+// long run of calls at the start stays the same while what follows changes everywhere (a panel and its
+// backdrop fading in over a still screen), the pixels that run gives are kept aside once and put back
+// instead of drawn again.
 class KeptFrameRenderer final : public Renderer {
  public:
   // Above this share of the target, a frame is drawn whole.
   static constexpr float kWholeShare = 0.9f;
   // So many unchanged calls at least before their pixels are kept aside.
   static constexpr std::size_t kLayerMinCalls = 100;
-  // ... and only for a change over at least this share of the target.
-  static constexpr float kLayerShare = 0.25f;
 
   explicit KeptFrameRenderer(SdlRenderer& target) : target_(target) {}
 
@@ -64,6 +63,7 @@ class KeptFrameRenderer final : public Renderer {
   std::vector<Rect> clips_;  // pixels; the first is the canvas
   std::vector<Rect> drawn_;
   std::size_t layerCalls_ = 0;  // the calls whose pixels the target's kept layer holds; 0: none
+  bool layersWork_ = true;      // false once the target could not keep one (no texture to copy)
 };
 
 }  // namespace engine

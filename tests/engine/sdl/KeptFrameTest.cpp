@@ -146,8 +146,9 @@ TEST_F(KeptFrame, DrawingOnlyWhatChangedGivesTheFullRedrawsPixels) {
   }
 }
 
-// A panel sliding in and fading over a still screen of many calls: on a window (its frame a texture)
-// the still screen's pixels are kept aside once and put back on the frames after, instead of drawn.
+// A panel sliding in over a still screen of many calls, with a backdrop over everything fading in: on a
+// window (its frame a texture) the still screen's pixels are kept aside once and put back on the frames
+// after, instead of drawn.
 TEST_F(KeptFrame, AKeptStillScreenUnderAMovingPanelGivesTheFullRedrawsPixels) {
   ::setenv("SDL_VIDEODRIVER", "dummy", 1);
   auto window = SdlWindowBackend::Create();
@@ -172,12 +173,16 @@ TEST_F(KeptFrame, AKeptStillScreenUnderAMovingPanelGivesTheFullRedrawsPixels) {
       text->SetFontSize(80);
       text->SetShadow(Color{0, 0, 0, 90});
     }
-    auto* card = scene.CreateObject("Panel")->AddComponent<Image>();
+    auto* dim = scene.CreateObject("Dim")->AddComponent<Image>();
+    dim->transform().Stretch();
+    dim->SetColor(Color{17, 22, 36, 170});
+    dim->SetRaycastTarget(false);
+    auto* card = scene.CreateObject("Panel", &dim->gameObject())->AddComponent<Image>();
     card->transform().SetSizeDelta({900, 1200});
     card->SetColor(Color{255, 255, 255, 255});
     card->SetCornerRadius(50);
     panel = &card->gameObject();
-    fade = panel->AddComponent<CanvasGroup>();
+    fade = dim->gameObject().AddComponent<CanvasGroup>();
   });
   bool layered = false;
   for (int frame = 0; frame < 12; ++frame) {
