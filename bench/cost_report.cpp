@@ -121,6 +121,8 @@ int ChildMain(const fs::path& dir) {
   engine::Log::SetEnabled(false);
   auto offscreen = engine::SdlOffscreenBackend::Create();
   if (!offscreen) Fail("no offscreen renderer");
+  // Every render drawn whole: the figures are what drawing a frame costs, as before frames kept their pixels.
+  offscreen->SetDirtyRegions(false);
   auto render = [&](engine::Application& app) {
     app.Render(offscreen->BeginFrame());
     offscreen->EndFrame();

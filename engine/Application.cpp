@@ -264,8 +264,9 @@ double Application::RunOnce(Backend& backend) {
   }
   double until = std::min({routines_.SecondsUntilNextWake(time_), timers_->SecondsUntilNext(), maxIdleSleep});
   if (presentable && (ambient || AmbientRedrawPending())) {
-    // Decoration that shows: its updates run every frame, its draws come when due.
-    until = std::min(until, now + period - after);
+    // Decoration that shows: stepped when its next draw is due. Its changes follow the clock, so
+    // steps in between would change nothing that is seen.
+    until = std::min(until, std::max(now + period, lastDraw_ + ambientPeriod) - after);
   } else if (presentable && tweens_.AmbientCount() > 0) {
     // Decoration that nobody sees (hidden, faded out, covered): looked at again at the ambient rate.
     until = std::min(until, now + ambientPeriod - after);

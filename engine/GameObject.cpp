@@ -166,7 +166,13 @@ void GameObject::MarkDirty() const {
   const bool hidden = !activeInHierarchy_ || (last > 0 && hiddenAt_ == last && drawnAt_ != last);
   if (hidden && (AmbientChange::Active() || !scene_.LiveChangedSinceRender())) return;
   if (AmbientChange::Active() && CanvasGroup::EffectiveAlpha(*this) <= 0) return;
+  if (AmbientChange::Active() && VeiledStill()) return;
   scene_.MarkDirty();
+}
+
+bool GameObject::VeiledStill() const {
+  const std::uint64_t last = scene_.renderCount();
+  return last > 0 && veiledAt_ == last && !scene_.LiveChangedSinceRender();
 }
 
 }  // namespace engine

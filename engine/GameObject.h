@@ -84,6 +84,11 @@ class GameObject final : public Object {
   void NoteHiddenAt(std::uint64_t render) const { hiddenAt_ = render; }
   void NoteDrawnAt(std::uint64_t render) const { drawnAt_ = render; }
   std::uint64_t drawnAt() const { return drawnAt_; }
+  // Under a see-through veil over the whole canvas at the last render (SceneRenderer).
+  void NoteVeiledAt(std::uint64_t render) const { veiledAt_ = render; }
+  // Still veiled: nothing that could lift the veil (an activity or an order) changed since. Ambient
+  // changes to it then wake nothing, and its ambient tweens wait.
+  bool VeiledStill() const;
 
  private:
   friend class Scene;
@@ -106,6 +111,7 @@ class GameObject final : public Object {
   bool destroying_ = false;
   mutable std::uint64_t hiddenAt_ = 0;
   mutable std::uint64_t drawnAt_ = 0;
+  mutable std::uint64_t veiledAt_ = 0;
 };
 
 template <class T, class... Args>

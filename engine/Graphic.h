@@ -35,6 +35,10 @@ class Graphic : public Component {
   // A rectangle (screen, reference units) that Draw surely covers with opaque pixels, so nothing under
   // it needs drawing; empty (the default) when there is none.
   virtual Rect OpaqueArea(Renderer& renderer, const DrawContext& context) const;
+  // A rectangle (screen, reference units) that Draw covers evenly with a see-through colour dense enough
+  // to dim what is under it, at its full strength (no group above it fading); empty (the default) when
+  // there is none. Decoration under such a veil over the whole canvas pauses (SceneRenderer.h).
+  virtual Rect VeilArea(const DrawContext& /*context*/) const { return {}; }
   // Whether everything Draw puts down stays inside the context's rect (text can spill out of its box).
   virtual bool StaysInRect() const { return true; }
 

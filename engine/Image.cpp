@@ -65,4 +65,13 @@ Rect Image::OpaqueArea(Renderer& renderer, const DrawContext& context) const {
   return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
 }
 
+Rect Image::VeilArea(const DrawContext& context) const {
+  // A plain fill, shown whole; pictures may be see-through anywhere.
+  if (!picture_.empty() || fillAmount_ < 1 || std::fmod(context.rotation.degrees, 360.0f) != 0) return {};
+  if (context.alpha < 1 || context.tint.a != 255 || color().a < kVeilMinAlpha) return {};
+  const Rect& r = context.rect;
+  const float inset = std::clamp(cornerRadius_, 0.0f, std::min(r.w, r.h) / 2);
+  return {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset};
+}
+
 }  // namespace engine

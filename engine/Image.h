@@ -23,8 +23,12 @@ class Image : public Graphic {
 
   void Draw(Renderer& renderer, const DrawContext& context) const override;
   Rect OpaqueArea(Renderer& renderer, const DrawContext& context) const override;
+  Rect VeilArea(const DrawContext& context) const override;
 
  private:
+  // Fainter fills (a barely tinted layer, an invisible catcher of presses) leave what is under them in view.
+  static constexpr int kVeilMinAlpha = 96;
+
   std::string picture_;
   float cornerRadius_ = 0;
   Color outlineColor_ = Color::Black();

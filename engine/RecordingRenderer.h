@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawCall.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -12,17 +13,7 @@ namespace engine {
 // 0.6 when bold).
 class RecordingRenderer final : public Renderer {
  public:
-  struct Call {
-    enum class Kind { Clear, FillRect, StrokeRect, Text, Picture, PushClip, PopClip };
-    Kind kind = Kind::Clear;
-    Rect rect;
-    Color color;
-    float cornerRadius = 0;
-    float thickness = 0;
-    Rotation rotation;
-    std::string text;  // the text, or the picture's name
-    TextStyle style;
-  };
+  using Call = DrawCall;
 
   void Clear(Color color) override;
   void FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation = {}) override;

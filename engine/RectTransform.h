@@ -20,6 +20,7 @@ class GameObject;
 class RectTransform {
  public:
   explicit RectTransform(GameObject& owner) : owner_(owner) {}
+  GameObject& owner() const { return owner_; }
   RectTransform(const RectTransform&) = delete;
   RectTransform& operator=(const RectTransform&) = delete;
 

@@ -63,6 +63,7 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
   const Rect canvas{0, 0, kReferenceWidth, kReferenceHeight};
   std::vector<Rect> covers;
   std::size_t first = 0;
+  std::optional<std::size_t> veil;  // the topmost see-through layer over the whole canvas
   for (std::size_t i = entries.size(); i-- > 0;) {
     const DrawList::Entry& entry = entries[i];
     if (entry.graphicCount == 0 || !entry.object->activeInHierarchy() || !list.HasLiveGraphic(entry)) continue;
@@ -89,6 +90,11 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
       if (!g->isActiveAndEnabled()) continue;
       DrawContext context = p.context;
       context.tint = TintFor(entry, *g);
+      if (!veil) {
+        Rect veiled = g->VeilArea(context);
+        if (p.clip) veiled = Intersection(veiled, *p.clip);
+        if (Contains(veiled, canvas)) veil = i;
+      }
       Rect area = g->OpaqueArea(renderer, context);
       if (p.clip) area = Intersection(area, *p.clip);
       if (Contains(area, canvas)) {
@@ -104,6 +110,10 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
   }
   // What lies under the full-screen layer is hidden: its ambient changes wake nothing (GameObject::MarkDirty).
   for (std::size_t i = 0; i < first; ++i) entries[i].object->NoteHiddenAt(render);
+  // What lies under a still veil keeps its look: its decoration waits (GameObject::VeiledStill).
+  if (veil) {
+    for (std::size_t i = first; i < *veil; ++i) entries[i].object->NoteVeiledAt(render);
+  }
 
   std::optional<Rect> pushed;
   for (std::size_t i = first; i < entries.size(); ++i) {

@@ -36,6 +36,11 @@ TweenPtr Tween::SetTarget(const void* target) {
   return shared_from_this();
 }
 
+TweenPtr Tween::SetOwner(const GameObject* owner) {
+  owner_ = owner;
+  return shared_from_this();
+}
+
 TweenPtr Tween::SetAmbient(bool ambient) {
   ambient_ = ambient;
   return shared_from_this();

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class GameObject;
 class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
 
@@ -30,6 +31,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   TweenPtr SetDelay(float seconds);
   TweenPtr SetUpdate(bool realtime);  // true: plays in real time (default: game time)
   TweenPtr SetTarget(const void* target);
+  // The object whose look it changes (the DO* extensions set it): an ambient tween waits while that
+  // object lies under a still veil (GameObject::VeiledStill). It must be killed with the object.
+  TweenPtr SetOwner(const GameObject* owner);
   // Decoration that plays by itself (an endless pulse): its changes are ambient (AmbientChange.h) and
   // it does not keep the window's frame loop at full rate.
   TweenPtr SetAmbient(bool ambient = true);
@@ -44,6 +48,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool IsRealtime() const { return realtime_; }
   bool IsAmbient() const { return ambient_; }
   const void* Target() const { return target_; }
+  const GameObject* Owner() const { return owner_; }
   Ease GetEase() const { return ease_; }
   int Loops() const { return loops_; }
   float Delay() const { return delay_; }
@@ -94,6 +99,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool realtime_ = false;
   bool ambient_ = false;
   const void* target_ = nullptr;
+  const GameObject* owner_ = nullptr;
   std::function<void()> onComplete_;
 
   double elapsed_ = 0;

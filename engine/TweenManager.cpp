@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/AmbientChange.h"
+#include "engine/GameObject.h"
 #include "engine/ReducedMotion.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ void TweenManager::Tick(const Time& time) {
     if (!tween->IsActive() || tween->nested_) continue;
     const double dt = tween->IsRealtime() ? time.unscaledDeltaTime : time.deltaTime;
     if (tween->IsAmbient()) {
+      // Decoration under a still veil waits, so the popup over it costs no frames and it goes on
+      // from where it was shown when the veil lifts.
+      if (tween->Owner() && tween->Owner()->VeiledStill()) continue;
       AmbientChange ambient;
       // Decoration holds still at its start while the player asks for less motion.
       if (ReducedMotion()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Log.h"
+#include "engine/sdl/KeptFrameRenderer.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlScreenshot.h"
 
@@ -10,7 +11,10 @@ namespace engine {
 
 SdlOffscreenBackend::SdlOffscreenBackend(int width, int height) : width_(width), height_(height) {}
 
-SdlOffscreenBackend::~SdlOffscreenBackend() = default;
+SdlOffscreenBackend::~SdlOffscreenBackend() {
+  kept_.reset();
+  drawing_.reset();
+}
 
 std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Create(int pixelWidth, int pixelHeight) {
   if (pixelWidth <= 0 || pixelHeight <= 0) {
@@ -26,6 +30,7 @@ std::unique_ptr<SdlOffscreenBackend> SdlOffscreenBackend::Create(int pixelWidth,
     return nullptr;
   }
   backend->drawing_ = std::make_unique<SdlRenderer>(backend->renderer_.get());
+  backend->kept_ = std::make_unique<KeptFrameRenderer>(*backend->drawing_);
   backend->drawing_->BeginFrame(pixelWidth, pixelHeight);
   backend->drawing_->Clear(SdlRenderer::kBarColor);
   SDL_RenderFlush(backend->renderer_.get());
@@ -42,14 +47,26 @@ bool SdlOffscreenBackend::PollEvent(InputEvent& event) {
 void SdlOffscreenBackend::WaitEvent(double) {}
 
 Renderer& SdlOffscreenBackend::BeginFrame() {
-  drawing_->BeginFrame(width_, height_);
-  return *drawing_;
+  kept_->BeginFrame(width_, height_);
+  recording_ = true;
+  return *kept_;
 }
 
-void SdlOffscreenBackend::EndFrame() { SDL_RenderFlush(renderer_.get()); }
+void SdlOffscreenBackend::EndFrame() {
+  if (recording_) {
+    kept_->Finish(drawnOnce_);
+    recording_ = false;
+    drawnOnce_ = true;
+  }
+  SDL_RenderFlush(renderer_.get());
+}
+
+void SdlOffscreenBackend::SetDirtyRegions(bool on) { kept_->SetEnabled(on); }
+
+const std::vector<Rect>& SdlOffscreenBackend::LastDrawnAreas() const { return kept_->lastDrawn(); }
 
 bool SdlOffscreenBackend::SaveScreenshot(const std::string& path) {
-  SDL_RenderFlush(renderer_.get());
+  EndFrame();  // a frame begun and not ended yet is what the picture shows
   return SaveSurfacePng(surface_.get(), path);
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Backend.h"
@@ -10,6 +11,7 @@
 
 namespace engine {
 
+class KeptFrameRenderer;
 class SdlRenderer;
 
 // A backend with no display at all: frames are drawn by SDL's software renderer into a surface that
@@ -40,6 +42,10 @@ class SdlOffscreenBackend final : public Backend {
   int PixelWidth() const { return width_; }
   int PixelHeight() const { return height_; }
   SdlRenderer& Drawing() { return *drawing_; }
+  // On (the default): a frame draws again only where it differs from the one before (KeptFrameRenderer).
+  void SetDirtyRegions(bool on);
+  // The rectangles (pixels) the last frame drew.
+  const std::vector<Rect>& LastDrawnAreas() const;
 
  private:
   SdlOffscreenBackend(int width, int height);
@@ -52,7 +58,10 @@ class SdlOffscreenBackend final : public Backend {
   RecordingAudioDevice audio_;
   SdlPtr<SDL_Surface> surface_;
   SdlPtr<SDL_Renderer> renderer_;
-  std::unique_ptr<SdlRenderer> drawing_;  // last: its textures go before the renderer
+  std::unique_ptr<SdlRenderer> drawing_;  // after the renderer: its textures go first
+  std::unique_ptr<KeptFrameRenderer> kept_;
+  bool recording_ = false;  // a frame begun and not yet drawn
+  bool drawnOnce_ = false;
 };
 
 }  // namespace engine

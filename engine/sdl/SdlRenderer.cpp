@@ -71,17 +71,64 @@ SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::BeginFrame(int pixelWidth, int pixelHeight) {
   box_ = Letterbox(pixelWidth, pixelHeight);
-  clips_.assign(1, SnapOutwards(box_.CanvasPixels()));
+  clips_.assign(1, CanvasClip());
+  restricted_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   ApplyClip();
 }
 
+void SdlRenderer::RestrictTo(const Rect& pixels) {
+  clips_.resize(1);
+  clips_[0] = Intersect(clips_[0], pixels);
+  restricted_ = true;
+  ApplyClip();
+}
+
+bool SdlRenderer::SaveLayer() {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (!target) return false;
+  const int w = box_.PixelWidth();
+  const int h = box_.PixelHeight();
+  if (!layer_ || layerWidth_ != w || layerHeight_ != h) {
+    layer_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    layerWidth_ = w;
+    layerHeight_ = h;
+    if (!layer_) return false;
+    SDL_SetTextureBlendMode(layer_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(target, &mode);
+  SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+  const bool saved = SDL_SetRenderTarget(renderer_, layer_.get()) == 0;
+  if (saved) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target, nullptr, nullptr);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(target, mode);
+  ApplyClip();
+  return saved;
+}
+
+void SdlRenderer::RestoreLayer() {
+  if (!layer_ || ClippedAway()) return;
+  const SDL_Rect part = ToSdlRect(clips_.back());
+  SDL_RenderCopy(renderer_, layer_.get(), &part, &part);
+}
+
+Rect SdlRenderer::ClipPixels(const Rect& rect) const { return SnapOutwards(box_.ToPixels(rect)); }
+
+Rect SdlRenderer::CanvasClip() const { return SnapOutwards(box_.CanvasPixels()); }
+
 void SdlRenderer::SetAlwaysBlend(bool value) {
+  if (value != alwaysBlend_) ++drawingVersion_;
   alwaysBlend_ = value;
   shapes_->SetAlwaysBlend(value);
 }
 
 void SdlRenderer::DropTextures() {
+  ++drawingVersion_;
+  layer_.reset();
   shapes_->DropTextures();
   text_->DropTextures();
   pictures_->DropTextures();
@@ -96,10 +143,19 @@ void SdlRenderer::ApplyClip() {
 bool SdlRenderer::ClippedAway() const { return clips_.back().w <= 0 || clips_.back().h <= 0; }
 
 void SdlRenderer::Clear(Color color) {
-  // The bars too: in the scene's background colour they read as more of the background, not a frame.
-  SDL_RenderSetClipRect(renderer_, nullptr);
   // Always opaque: a see-through frame would show whatever the window had before.
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+  if (restricted_) {
+    // A part of the frame only (SDL_RenderClear ignores the clip on some renderers).
+    if (ClippedAway()) return;
+    const SDL_Rect part = ToSdlRect(clips_.front());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &part);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // The bars too: in the scene's background colour they read as more of the background, not a frame.
+  SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_RenderClear(renderer_);
   ApplyClip();
 }
@@ -245,17 +301,25 @@ void SdlRenderer::StrokeRect(const Rect& rect, float cornerRadius, float thickne
   DrawShape(rect, cornerRadius, thickness, color, rotation);
 }
 
-void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
-                           Rotation rotation) {
-  if (utf8.empty() || color.a == 0 || ClippedAway()) return;
+struct SdlRenderer::PlacedText {
+  SdlTextCache::Texture text;
+  int pixelSize = 0;
+  int wrapWidth = 0;
+  float x = 0;
+  float y = 0;
+};
+
+SdlRenderer::PlacedText SdlRenderer::Place(std::string_view utf8, const Rect& box, const TextStyle& style,
+                                           Rotation rotation) {
+  PlacedText placed;
   // The font is opened at the size the target needs, so text stays crisp at any window size.
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(box_.ToPixels(style.size))));
+  placed.pixelSize = std::max(1, static_cast<int>(std::lround(box_.ToPixels(style.size))));
   const Rect area = box_.ToPixels(box);
-  const int wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(area.w))) : 0;
-  const SdlTextCache::Texture text = text_->Get(utf8, style.bold, pixelSize, wrapWidth, style.align);
-  if (!text.texture) return;
-  const float w = static_cast<float>(text.width);
-  const float h = static_cast<float>(text.height);
+  placed.wrapWidth = style.wrap ? std::max(1, static_cast<int>(std::floor(area.w))) : 0;
+  placed.text = text_->Get(utf8, style.bold, placed.pixelSize, placed.wrapWidth, style.align);
+  if (!placed.text.texture) return placed;
+  const float w = static_cast<float>(placed.text.width);
+  const float h = static_cast<float>(placed.text.height);
   float x = area.x;
   if (style.align == TextAlign::Center) x += (area.w - w) / 2;
   if (style.align == TextAlign::Right) x += area.w - w;
@@ -267,8 +331,21 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextSty
     x = std::round(x);
     y = std::round(y);
   }
-  if (style.shadowColor.a > 0) DrawShadow(utf8, style, pixelSize, wrapWidth, x, y, rotation);
-  Blit(renderer_, text.texture, SDL_FRect{x, y, w, h}, color, rotation.degrees, box_.ToPixels(rotation.pivot));
+  placed.x = x;
+  placed.y = y;
+  return placed;
+}
+
+void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
+                           Rotation rotation) {
+  if (utf8.empty() || color.a == 0 || ClippedAway()) return;
+  const PlacedText placed = Place(utf8, box, style, rotation);
+  if (!placed.text.texture) return;
+  const float x = placed.x;
+  const float y = placed.y;
+  if (style.shadowColor.a > 0) DrawShadow(utf8, style, placed.pixelSize, placed.wrapWidth, x, y, rotation);
+  const SDL_FRect dst{x, y, static_cast<float>(placed.text.width), static_cast<float>(placed.text.height)};
+  Blit(renderer_, placed.text.texture, dst, color, rotation.degrees, box_.ToPixels(rotation.pivot));
 }
 
 void SdlRenderer::DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x,
@@ -281,6 +358,56 @@ void SdlRenderer::DrawShadow(std::string_view utf8, const TextStyle& style, int 
   const SDL_FRect dst{x + offset.x - static_cast<float>(blur), y + offset.y - static_cast<float>(blur),
                       static_cast<float>(shadow.width), static_cast<float>(shadow.height)};
   Blit(renderer_, shadow.texture, dst, style.shadowColor, rotation.degrees, box_.ToPixels(rotation.pivot));
+}
+
+Rect SdlRenderer::PixelBounds(const DrawCall& call) {
+  Rect px;
+  float margin = 2;  // shapes' pictures reach a pixel past their rect; rounding and filtering another
+  switch (call.kind) {
+    case DrawCall::Kind::PushClip:
+    case DrawCall::Kind::PopClip: return {};
+    case DrawCall::Kind::Clear: return {0, 0, static_cast<float>(box_.PixelWidth()), static_cast<float>(box_.PixelHeight())};
+    case DrawCall::Kind::FillRect:
+    case DrawCall::Kind::StrokeRect:
+    case DrawCall::Kind::Picture: px = box_.ToPixels(call.rect); break;
+    case DrawCall::Kind::Text: {
+      if (call.text.empty()) return {};
+      const PlacedText placed = Place(call.text, call.rect, call.style, call.rotation);
+      if (!placed.text.texture) return {};
+      px = {placed.x, placed.y, static_cast<float>(placed.text.width), static_cast<float>(placed.text.height)};
+      if (call.style.shadowColor.a > 0) {
+        // The shadow's picture: the text's, `blur` pixels wider on each side, moved by the offset.
+        const float blur = std::max(1.0f, std::round(box_.ToPixels(call.style.shadowBlur)));
+        const Vec2 offset = call.style.shadowOffset * box_.Scale();
+        const float x0 = std::min(px.x, px.x + offset.x - blur);
+        const float y0 = std::min(px.y, px.y + offset.y - blur);
+        const float x1 = std::max(px.x + px.w, px.x + offset.x + px.w + blur);
+        const float y1 = std::max(px.y + px.h, px.y + offset.y + px.h + blur);
+        px = {x0, y0, x1 - x0, y1 - y0};
+      }
+      break;
+    }
+  }
+  if (call.rotation.degrees != 0) {
+    // The box around the rect turned about the pivot.
+    const float rad = call.rotation.degrees * 3.14159265358979f / 180;
+    const float c = std::cos(rad);
+    const float s = std::sin(rad);
+    const Vec2 pivot = box_.ToPixels(call.rotation.pivot);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2 corner : {Vec2{px.x, px.y}, Vec2{px.x + px.w, px.y}, Vec2{px.x, px.y + px.h},
+                              Vec2{px.x + px.w, px.y + px.h}}) {
+      const Vec2 d = corner - pivot;
+      const Vec2 turned{pivot.x + c * d.x - s * d.y, pivot.y + s * d.x + c * d.y};
+      x0 = std::min(x0, turned.x);
+      y0 = std::min(y0, turned.y);
+      x1 = std::max(x1, turned.x);
+      y1 = std::max(y1, turned.y);
+    }
+    px = {x0, y0, x1 - x0, y1 - y0};
+    margin = 3;
+  }
+  return SnapOutwards({px.x - margin, px.y - margin, px.w + 2 * margin, px.h + 2 * margin});
 }
 
 Vec2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {

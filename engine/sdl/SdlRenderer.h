@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/DrawCall.h"
 #include "engine/Renderer.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SdlHandles.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -31,11 +33,25 @@ class SdlRenderer final : public Renderer {
 
   // Starts a frame on a target of this many pixels: recomputes the letterbox, empties the clip stack.
   void BeginFrame(int pixelWidth, int pixelHeight);
+  // Until the next BeginFrame nothing is drawn outside this rectangle (pixels), Clear included.
+  void RestrictTo(const Rect& pixels);
+  // A rectangle (pixels) holding every pixel the call may change, clips aside; empty for a clip.
+  Rect PixelBounds(const DrawCall& call);
+  // Keeps a copy of the whole target as drawn so far; false when the target is no texture (a
+  // surface's renderer, a window without render targets).
+  bool SaveLayer();
+  // Puts the kept copy back inside the current clip.
+  void RestoreLayer();
+  // What PushClip(rect) clips to before meeting the clips below it, and the clip at the bottom.
+  Rect ClipPixels(const Rect& rect) const;
+  Rect CanvasClip() const;
   const Letterbox& Geometry() const { return box_; }
   // Forgets textures the renderer has lost (device reset); they are made again on demand.
   void DropTextures();
   // Blends every fill and picture, opaque ones too: the slower path that must give the same pixels.
   void SetAlwaysBlend(bool value);
+  // Moves on whenever the same calls may start giving other pixels (a switch above, lost textures).
+  int drawingVersion() const { return drawingVersion_; }
 
   // Fills the canvas and the bars around it (when the target is not 9:16) with color, opaque.
   void Clear(Color color) override;
@@ -52,6 +68,9 @@ class SdlRenderer final : public Renderer {
   void PopClip() override;
 
  private:
+  struct PlacedText;
+  // Where DrawText puts the text's picture (pixels); no texture when there is nothing to draw.
+  PlacedText Place(std::string_view utf8, const Rect& box, const TextStyle& style, Rotation rotation);
   void ApplyClip();
   bool ClippedAway() const;
   void DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x, float y,
@@ -68,8 +87,13 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlShapeCache> shapes_;
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlPictureCache> pictures_;
+  SdlPtr<SDL_Texture> layer_;  // SaveLayer's copy
+  int layerWidth_ = 0;
+  int layerHeight_ = 0;
   bool warnedNoRotation_ = false;
   bool alwaysBlend_ = false;
+  bool restricted_ = false;  // RestrictTo since BeginFrame
+  int drawingVersion_ = 0;
   bool wholeShapes_ = false;  // rounded and outlined shapes as one copy of a cached picture
 };
 

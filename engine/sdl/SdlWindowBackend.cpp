@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/sdl/KeptFrameRenderer.h"
 #include "engine/sdl/SdlMixerAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlScreenshot.h"
@@ -84,6 +85,7 @@ bool SdlWindowBackend::Open(const WindowSettings& settings) {
   }
   SDL_StopTextInput();  // keys are read as keys; no input method window
   drawing_ = std::make_unique<SdlRenderer>(renderer_.get());
+  kept_ = std::make_unique<KeptFrameRenderer>(*drawing_);
   audio_ = std::make_unique<SdlMixerAudio>();
   UpdateGeometry();
   return true;
@@ -91,6 +93,7 @@ bool SdlWindowBackend::Open(const WindowSettings& settings) {
 
 SdlWindowBackend::~SdlWindowBackend() {
   // Textures before their renderer, the renderer before its window, the window before video stops.
+  kept_.reset();
   drawing_.reset();
   frame_.reset();
   renderer_.reset();
@@ -120,6 +123,7 @@ void SdlWindowBackend::NotePlacement() {
 }
 
 void SdlWindowBackend::Take(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT) windowCurrent_ = false;
   if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateGeometry();
   if (event.type == SDL_WINDOWEVENT &&
       (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -169,6 +173,8 @@ bool SdlWindowBackend::PrepareFrameTexture() {
     frameWidth_ = pixelWidth_;
     frameHeight_ = pixelHeight_;
     frameDrawn_ = false;
+    // The frame is opaque: copied as it is, not blended over the window's undefined buffer.
+    if (frame_) SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
   }
   return frame_ && SDL_SetRenderTarget(renderer_.get(), frame_.get()) == 0;
 }
@@ -176,17 +182,25 @@ bool SdlWindowBackend::PrepareFrameTexture() {
 Renderer& SdlWindowBackend::BeginFrame() {
   UpdateGeometry();
   if (!PrepareFrameTexture()) SDL_SetRenderTarget(renderer_.get(), nullptr);
-  drawing_->BeginFrame(pixelWidth_, pixelHeight_);
-  return *drawing_;
+  kept_->BeginFrame(pixelWidth_, pixelHeight_);
+  return *kept_;
 }
 
 void SdlWindowBackend::EndFrame() {
-  if (frame_ && SDL_GetRenderTarget(renderer_.get()) == frame_.get()) {
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
-    frameDrawn_ = true;
+  const bool kept = frame_ && SDL_GetRenderTarget(renderer_.get()) == frame_.get();
+  // Only the kept texture holds the last frame; the window's own buffer is undefined after a present.
+  const bool drew = kept_->Finish(kept && frameDrawn_);
+  if (!kept) {
+    SDL_RenderPresent(renderer_.get());
+    return;
   }
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  // A frame the same as the one on show is neither copied nor presented.
+  if (!drew && windowCurrent_) return;
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
+  frameDrawn_ = true;
+  windowCurrent_ = true;
   SDL_RenderPresent(renderer_.get());
 }
 

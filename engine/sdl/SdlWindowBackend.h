@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class KeptFrameRenderer;
 class SdlMixerAudio;
 class SdlRenderer;
 
@@ -79,7 +80,10 @@ class SdlWindowBackend final : public Backend {
   int frameWidth_ = 0;
   int frameHeight_ = 0;
   bool frameDrawn_ = false;
+  // The window shows the frame texture as last copied: nothing came since that could spoil it.
+  bool windowCurrent_ = false;
   std::unique_ptr<SdlRenderer> drawing_;
+  std::unique_ptr<KeptFrameRenderer> kept_;
   WindowPlacement normalPlacement_;
 };
 

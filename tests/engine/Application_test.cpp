@@ -356,6 +356,59 @@ TEST(ApplicationTest, AmbientTweensDrawAtMostFifteenFramesASecondAndOnlyWhatCanB
   }
 }
 
+// A popup's dimmed backdrop over the whole screen, fully shown: the decoration under it waits (no frame
+// drawn for it) and, once the backdrop goes, turns on from the angle it was shown at.
+TEST(ApplicationTest, DecorationUnderAStillVeilWaitsAndGoesOnFromWhereItWas) {
+  struct Case {
+    const char* what;
+    std::uint8_t veilAlpha;  // of the layer's colour
+    float groupAlpha;        // of a canvas group on the layer
+    bool waits;
+  };
+  const Case cases[] = {
+      {"a dimmed backdrop at full strength", 170, 1, true},
+      {"the same backdrop while it fades in", 170, 0.5f, false},
+      {"a faint tint over everything", 40, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Application app;
+    GameObject* ray = nullptr;
+    GameObject* veil = nullptr;
+    app.LoadScene([&](Scene& s) {
+      ray = s.CreateObject("Ray");
+      ray->AddComponent<Image>();
+      DORotate(ray->transform(), 360, 4)->SetEase(Ease::Linear)->SetLoops(-1)->SetAmbient();
+      veil = s.CreateObject("Veil");
+      veil->transform().Stretch();
+      veil->AddComponent<CanvasGroup>()->SetAlpha(c.groupAlpha);
+      veil->AddComponent<Image>()->SetColor({0, 0, 0, c.veilAlpha});
+    });
+    RecordingRenderer renderer;
+    // A second of frames; after the first, whether each asks to be drawn.
+    auto second = [&](bool drawsWanted) {
+      for (int frame = 0; frame < 60; ++frame) {
+        app.Step(1.0 / 60);
+        if (frame > 0) {
+          EXPECT_EQ(app.NeedsRedraw() || app.AmbientRedrawPending(), drawsWanted) << "frame " << frame;
+        }
+        app.Render(renderer);
+      }
+    };
+    second(!c.waits);
+    const float shown = ray->transform().rotation();
+    // Before the first render nothing was known to be veiled: one step's turn at most.
+    if (c.waits) {
+      EXPECT_LT(shown, 2.0f);
+    } else {
+      EXPECT_NEAR(shown, 90, 0.5f);
+    }
+    veil->SetActive(false);
+    second(true);
+    EXPECT_NEAR(ray->transform().rotation(), shown + 90, 0.5f) << "a quarter turn more, from where it was";
+  }
+}
+
 // A change to what cannot be seen (inactive, or under an opaque full-screen layer) costs no frame;
 // what then brings it into view does, and shows the change.
 TEST(ApplicationTest, ChangesNobodyCanSeeWaitForWhatShowsThem) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+// One call a scene made on a Renderer, kept as values: to compare a frame with the one before it, or
+// to look at in tests.
+struct DrawCall {
+  enum class Kind { Clear, FillRect, StrokeRect, Text, Picture, PushClip, PopClip };
+  Kind kind = Kind::Clear;
+  Rect rect;
+  Color color;
+  float cornerRadius = 0;
+  float thickness = 0;
+  Rotation rotation;
+  std::string text;  // the text, or the picture's name
+  TextStyle style;
+};
+
+bool operator==(const TextStyle& a, const TextStyle& b);
+bool operator==(const DrawCall& a, const DrawCall& b);
+
+// Makes the call again on renderer.
+void Replay(const DrawCall& call, Renderer& renderer);
+
+}  // namespace engine

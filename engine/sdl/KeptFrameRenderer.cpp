@@ -1,0 +1,166 @@
+#include "engine/sdl/KeptFrameRenderer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine {
+
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void KeptFrameRenderer::BeginFrame(int pixelWidth, int pixelHeight) {
+  width_ = pixelWidth;
+  height_ = pixelHeight;
+  // The target's geometry, for the calls' bounds while recording.
+  target_.BeginFrame(pixelWidth, pixelHeight);
+  frame_.clear();
+  clips_.assign(1, target_.CanvasClip());
+}
+
+void KeptFrameRenderer::Record(DrawCall call) {
+  BoundedCall bounded{std::move(call), {}};
+  bounded.bounds = Intersect(target_.PixelBounds(bounded.call), clips_.back());
+  // A clear reaches the bars as well as the canvas.
+  if (bounded.call.kind == DrawCall::Kind::Clear) bounded.bounds = target_.PixelBounds(bounded.call);
+  frame_.push_back(std::move(bounded));
+}
+
+bool KeptFrameRenderer::Finish(bool targetKept) {
+  const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  const bool kept = enabled_ && targetKept && drawnVersion_ == target_.drawingVersion();
+  const std::size_t head = kept ? SameHead(last_, frame_) : 0;
+  // The kept layer stays right while every frame starts with the calls it holds.
+  if (head < layerCalls_) layerCalls_ = 0;
+  drawn_.clear();
+  // A frame drawn whole after a long start that is as before: the pixels of that start are kept, at a
+  // point outside every clip.
+  bool keepLayer = false;
+  if (kept) {
+    drawn_ = FrameDamage(last_, frame_);
+    float area = 0;
+    for (const Rect& r : drawn_) area += Area(r);
+    if (area > kWholeShare * Area(whole)) {
+      drawn_.assign(1, whole);
+      keepLayer = layersWork_ && layerCalls_ == 0 && head >= kLayerMinCalls;
+    }
+  } else {
+    drawn_.assign(1, whole);
+  }
+  std::size_t takeAt = 0;
+  if (keepLayer) {
+    int depth = 0;
+    for (std::size_t i = 0; i < head; ++i) {
+      if (depth == 0) takeAt = i;
+      if (frame_[i].call.kind == DrawCall::Kind::PushClip) ++depth;
+      if (frame_[i].call.kind == DrawCall::Kind::PopClip) depth = std::max(0, depth - 1);
+    }
+    if (depth == 0) takeAt = head;
+    if (takeAt < kLayerMinCalls) takeAt = 0;
+  }
+  for (const Rect& part : drawn_) {
+    target_.BeginFrame(width_, height_);
+    const bool all = part == whole;
+    if (!all) target_.RestrictTo(part);
+    std::size_t from = 0;
+    if (layerCalls_ > 0) {
+      target_.RestoreLayer();
+      from = layerCalls_;
+    }
+    for (std::size_t i = from; i < frame_.size(); ++i) {
+      if (i == takeAt && takeAt > 0) {
+        layersWork_ = target_.SaveLayer();
+        if (layersWork_) layerCalls_ = takeAt;
+      }
+      const BoundedCall& c = frame_[i];
+      const bool clip = c.call.kind == DrawCall::Kind::PushClip || c.call.kind == DrawCall::Kind::PopClip;
+      if (all || clip || Overlaps(c.bounds, part)) Replay(c.call, target_);
+    }
+  }
+  drawnVersion_ = target_.drawingVersion();
+  std::swap(last_, frame_);
+  return !drawn_.empty();
+}
+
+void KeptFrameRenderer::Clear(Color color) {
+  frame_.clear();
+  clips_.resize(1);
+  DrawCall c;
+  c.color = color;
+  Record(std::move(c));
+}
+
+void KeptFrameRenderer::FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::FillRect;
+  c.rect = rect;
+  c.cornerRadius = cornerRadius;
+  c.color = color;
+  c.rotation = rotation;
+  Record(std::move(c));
+}
+
+void KeptFrameRenderer::StrokeRect(const Rect& rect, float cornerRadius, float thickness, Color color,
+                                   Rotation rotation) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::StrokeRect;
+  c.rect = rect;
+  c.cornerRadius = cornerRadius;
+  c.thickness = thickness;
+  c.color = color;
+  c.rotation = rotation;
+  Record(std::move(c));
+}
+
+void KeptFrameRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
+                                 Rotation rotation) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Text;
+  c.rect = box;
+  c.text = std::string(utf8);
+  c.style = style;
+  c.color = color;
+  c.rotation = rotation;
+  Record(std::move(c));
+}
+
+Vec2 KeptFrameRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
+  return target_.MeasureText(utf8, style);
+}
+
+void KeptFrameRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Picture;
+  c.rect = rect;
+  c.text = name;
+  c.color = tint;
+  c.rotation = rotation;
+  Record(std::move(c));
+}
+
+bool KeptFrameRenderer::PictureOpaque(const std::string& name) { return target_.PictureOpaque(name); }
+
+void KeptFrameRenderer::PushClip(const Rect& rect) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::PushClip;
+  c.rect = rect;
+  Record(std::move(c));
+  clips_.push_back(Intersect(clips_.back(), target_.ClipPixels(rect)));
+}
+
+void KeptFrameRenderer::PopClip() {
+  DrawCall c;
+  c.kind = DrawCall::Kind::PopClip;
+  Record(std::move(c));
+  if (clips_.size() > 1) clips_.pop_back();
+}
+
+}  // namespace engine
