@@ -68,8 +68,9 @@ board() {  # the commands that set the look, if any
 { board 'theme dark on\n'; printf 'screenshot %s/screenshot-board-dark.png\n' "$docs"; } | shoot board-dark
 { board 'theme highcontrast on\n'; printf 'screenshot %s/screenshot-board-high-contrast.png\n' "$docs"; } | shoot board-high-contrast
 { printf 'theme dark on\n'; returning 7; printf 'start\nadvance 3\nscreenshot %s/screenshot-home-dark.png\n' "$docs"; } | shoot home-dark
+# The dark shop once its free coins have landed: the list of items in full.
 { printf 'theme dark on\n'; returning 5; printf 'start\nadvance 5\nclick MainScreen/ShopButton\nadvance 0.5\n'
-  printf 'click Shop/FreeCoinOffer\nads finish\nadvance 0.9\nscreenshot %s/screenshot-shop-dark.png\n' "$docs"; } | shoot shop-dark
+  printf 'click Shop/FreeCoinOffer\nads finish\nadvance 3\nscreenshot %s/screenshot-shop-dark.png\n' "$docs"; } | shoot shop-dark
 # Target's darts part-way to their keys, after one guess.
 { returning 5; printf 'start\nadvance 3\nclick MainScreen/PlayButton\nadvance 0.5\nanswer CRANE\n'
   printf 'type SPEND\nenter\nadvance 1.6\nclick PlayScreen/Items/TargetButton\nadvance 0.75\n'

@@ -43,7 +43,7 @@ std::string Describe(const std::vector<Rect>& areas) {
 
 const Rect kA{10, 10, 20, 20}, kB{500, 500, 30, 30}, kC{25, 25, 20, 20};
 
-struct Case {
+struct DamageCase {
   const char* name;
   std::vector<BoundedCall> before, after;
   std::string areas;
@@ -51,7 +51,7 @@ struct Case {
 
 TEST(FrameDamage, CoversEveryChangedCallsOldAndNewPixelsAndNothingElse) {
   const Color red{255, 0, 0, 255};
-  const std::vector<Case> cases = {
+  const std::vector<DamageCase> cases = {
       {"the same frame", {Clear(), Fill(kA), Fill(kB)}, {Clear(), Fill(kA), Fill(kB)}, ""},
       {"a colour changes in place", {Clear(), Fill(kA), Fill(kB)}, {Clear(), Fill(kA, red), Fill(kB)},
        "[10 10 20 20]"},
@@ -74,7 +74,7 @@ TEST(FrameDamage, CoversEveryChangedCallsOldAndNewPixelsAndNothingElse) {
        "[0 0 1000 1000]"},
       {"the first frame", {}, {Clear(), Fill(kA)}, "[0 0 1000 1000]"},
   };
-  for (const Case& c : cases) {
+  for (const DamageCase& c : cases) {
     EXPECT_EQ(Describe(FrameDamage(c.before, c.after)), c.areas) << c.name;
   }
 }
