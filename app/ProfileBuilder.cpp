@@ -101,7 +101,7 @@ GameObject* RewardNote(GameObject* root) {
                            .color = Palette::Ink, .anchor = Anchor::Left, .box = {760, 60},
                            .position = {170, 28}})
       ->SetAlignment(engine::TextAlign::Left);
-  MakeLabel(face, "Reward", {.text = "and get 200 coins", .size = 38, .color = Palette::Muted,
+  MakeLabel(face, "Reward", {.text = "and get 200 coins", .size = 38, .color = Palette::Ink,
                              .anchor = Anchor::Left, .box = {760, 56}, .position = {170, -34}})
       ->SetAlignment(engine::TextAlign::Left);
   for (engine::Graphic* g : face->GetComponentsInChildren<engine::Graphic>(true)) g->SetRaycastTarget(false);

@@ -154,7 +154,7 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
   engine::Text* offered = CoinAmount(panel, "DoubleRoundCoins", 165, -470);
   engine::Image* badge = MakeBadge(
       panel, "X2Badge",
-      {.text = "x2", .textSize = 38, .color = Palette::Gold, .size = {96, 60}, .position = {375, -470}});
+      {.text = "x2", .textSize = 38, .color = Palette::Amber, .size = {96, 60}, .position = {375, -470}});
   auto* badgeGroup = badge->gameObject().AddComponent<engine::CanvasGroup>();
   engine::Button* playAgain =
       MakePill(panel, "PlayAgainButton", {.text = "PLAY AGAIN", .textSize = 46, .color = Palette::ShopBlue,
@@ -164,7 +164,7 @@ GameObject* BuildTheWordWas(engine::Scene& scene) {
                {.text = "\u25B6  DOUBLE", .textSize = 46, .size = {410, 130}, .position = {220, -600}});
   engine::Button* share = MakePill(
       panel, "ShareButton",
-      {.text = "SHARE", .textSize = 46, .color = Palette::Gold, .size = {560, 110}, .position = {0, -755}});
+      {.text = "SHARE", .textSize = 46, .color = Palette::Amber, .size = {560, 110}, .position = {0, -755}});
 
   auto* answerPanel = panel->AddComponent<TheWordWasScrpt>();
   answerPanel->playAgainButton = playAgain;

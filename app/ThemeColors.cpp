@@ -43,6 +43,7 @@ const std::vector<Entry>& HighContrastTable() {
       {Palette::Yellow, kBlue, kAll},
       {Palette::GreenDeep, kOrangeDeep, kAll},
       {kAdGreenDeep, kOrangeDeep, kAll},
+      {Palette::Amber, kOrangeDeep, kAll},  // its badges' white words would not read beside the blue
   };
   return table;
 }

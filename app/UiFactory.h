@@ -39,8 +39,8 @@ struct Palette {
   static constexpr engine::Color Gold{255, 196, 28, 255};
   static constexpr engine::Color GoldRim{212, 145, 10, 255};
   static constexpr engine::Color GoldShine{255, 226, 120, 255};
-  static constexpr engine::Color ShopBlue{64, 156, 255, 255};
-  static constexpr engine::Color ProfileViolet{155, 100, 255, 255};  // the home button and the page's header
+  static constexpr engine::Color ShopBlue{28, 112, 224, 255};  // deep enough for white text
+  static constexpr engine::Color ProfileViolet{124, 70, 230, 255};  // the home button and the page's header
   static constexpr engine::Color Amber{255, 176, 28, 255};           // the rate button and the FREE badge
   static constexpr engine::Color DevViolet{120, 72, 200, 255};       // the developer panel's buttons
   static constexpr engine::Color CountBadge{66, 110, 240, 255};      // an item's count

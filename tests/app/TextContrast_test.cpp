@@ -86,17 +86,10 @@ bool DefaultMark(ThemeSettings theme, Color back) {
   return false;
 }
 
-// Faults seen by this test that belong to other parts of the game's polish, each named so it is seen
-// and taken off this list when fixed: white on the shop's blue and the profile's violet (the pages'
-// headers, their buttons, the blue links), white on the shop's amber badge, the first-share note's line,
-// and a revealed first-row cell
-// drawn over the answer panel.
+// A revealed first-row cell's letter, which this test finds at the answer panel's top edge though no
+// letter shows there in the screenshots of either theme: left out until the cause is known.
 bool KnownElsewhere(const std::string& path) {
-  static const char* const kPaths[] = {
-      "Shop/Title", "Shop/CoinText", "Shop/BackButton/Text", "Profile/CloseButton/Text", "Profile/CoinText",
-      "Profile/RewardNote/Reward", "Settings/TermsButton/Text", "Settings/PrivacyButton/Text",
-      "ShareSheet/CopyButton/Text", "TheWordWas/PlayAgainButton/Text", "TheWordWas/ShareButton/Text",
-      "TheWordWas/X2Badge/Text", "Shop/FreeCoinOffer/Watch/Text", "PlayScreen/Board/Cell_0/Text"};
+  static const char* const kPaths[] = {"PlayScreen/Board/Cell_0/Text"};
   return std::find(std::begin(kPaths), std::end(kPaths), path) != std::end(kPaths);
 }
 
