@@ -1,6 +1,7 @@
 #include "ui/ButtonAnimation.h"
 
 #include "engine/GameObject.h"
+#include "engine/ReducedMotion.h"
 #include "engine/TweenExtensions.h"
 
 namespace lexitro {
@@ -23,6 +24,12 @@ void ButtonAnimation::OnDisable() {
 void ButtonAnimation::ScaleTo(float scale) {
   // Only our own tween: others may move the same object.
   if (tween_) tween_->Kill();
+  tween_.reset();
+  // With less motion asked for, the button's tint alone shows the press.
+  if (engine::ReducedMotion()) {
+    transform().SetLocalScale(1);
+    return;
+  }
   tween_ = engine::DOScale(transform(), scale, kDuration);
 }
 

@@ -153,6 +153,22 @@ TEST_F(ComfortsTest, ReducedMotionFadesWhatWouldMove) {
     driver = std::make_unique<Driver>(DriverOptions{dir, seed});
     Run(std::string("pref set user_reduce_motion int ") + (reduced ? "1" : "0"));
     Boot(5);
+    // A press held on SUBMIT: it shrinks, or with less motion only darkens; released off the button.
+    engine::Application& app = driver->RunningApp();
+    engine::GameObject* submit = app.Find("PlayScreen/SubmitButton");
+    ASSERT_NE(submit, nullptr);
+    const Json rect = Run("find PlayScreen/SubmitButton")["rect"];
+    const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
+    app.InjectPointer({x, rect[1].get<float>() + rect[3].get<float>() / 2}, true);
+    Run("advance 0.3");
+    if (reduced) {
+      EXPECT_FLOAT_EQ(submit->transform().localScale().x, 1.0f);
+    } else {
+      EXPECT_LT(submit->transform().localScale().x, 0.9f);
+    }
+    app.InjectPointer({540, 60}, false);
+    Run("advance 0.3");
+    EXPECT_FLOAT_EQ(submit->transform().localScale().x, 1.0f);
     Run("answer CRANE");
     Run("type SLATE");
     Run("enter");
