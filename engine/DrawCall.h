@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Renderer.h"
 
@@ -18,6 +19,17 @@ struct DrawCall {
   Rotation rotation;
   std::string text;  // the text, or the picture's name
   TextStyle style;
+
+  // One per Renderer call, with that call's arguments.
+  static DrawCall Clearing(Color color);
+  static DrawCall Filling(const Rect& rect, float cornerRadius, Color color, Rotation rotation);
+  static DrawCall Stroking(const Rect& rect, float cornerRadius, float thickness, Color color,
+                           Rotation rotation);
+  static DrawCall Writing(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
+                          Rotation rotation);
+  static DrawCall Showing(const std::string& picture, const Rect& rect, Color tint, Rotation rotation);
+  static DrawCall Clipping(const Rect& rect);
+  static DrawCall Unclipping();
 };
 
 bool operator==(const TextStyle& a, const TextStyle& b);

@@ -5,43 +5,21 @@ namespace engine {
 void RecordingRenderer::Clear(Color color) {
   calls_.clear();
   ++frames_;
-  Call c;
-  c.color = color;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Clearing(color));
 }
 
 void RecordingRenderer::FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation) {
-  Call c;
-  c.kind = Call::Kind::FillRect;
-  c.rect = rect;
-  c.cornerRadius = cornerRadius;
-  c.color = color;
-  c.rotation = rotation;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Filling(rect, cornerRadius, color, rotation));
 }
 
 void RecordingRenderer::StrokeRect(const Rect& rect, float cornerRadius, float thickness, Color color,
                                    Rotation rotation) {
-  Call c;
-  c.kind = Call::Kind::StrokeRect;
-  c.rect = rect;
-  c.cornerRadius = cornerRadius;
-  c.thickness = thickness;
-  c.color = color;
-  c.rotation = rotation;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Stroking(rect, cornerRadius, thickness, color, rotation));
 }
 
 void RecordingRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
                                  Rotation rotation) {
-  Call c;
-  c.kind = Call::Kind::Text;
-  c.rect = box;
-  c.text = std::string(utf8);
-  c.style = style;
-  c.color = color;
-  c.rotation = rotation;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Writing(utf8, box, style, color, rotation));
 }
 
 Vec2 RecordingRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
@@ -51,26 +29,15 @@ Vec2 RecordingRenderer::MeasureText(std::string_view utf8, const TextStyle& styl
 
 void RecordingRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint,
                                     Rotation rotation) {
-  Call c;
-  c.kind = Call::Kind::Picture;
-  c.rect = rect;
-  c.text = name;
-  c.color = tint;
-  c.rotation = rotation;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Showing(name, rect, tint, rotation));
 }
 
 void RecordingRenderer::PushClip(const Rect& rect) {
-  Call c;
-  c.kind = Call::Kind::PushClip;
-  c.rect = rect;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Clipping(rect));
 }
 
 void RecordingRenderer::PopClip() {
-  Call c;
-  c.kind = Call::Kind::PopClip;
-  calls_.push_back(c);
+  calls_.push_back(DrawCall::Unclipping());
 }
 
 std::vector<std::string> RecordingRenderer::Texts() const {

@@ -93,43 +93,21 @@ bool KeptFrameRenderer::Finish(bool targetKept) {
 void KeptFrameRenderer::Clear(Color color) {
   frame_.clear();
   clips_.resize(1);
-  DrawCall c;
-  c.color = color;
-  Record(std::move(c));
+  Record(DrawCall::Clearing(color));
 }
 
 void KeptFrameRenderer::FillRect(const Rect& rect, float cornerRadius, Color color, Rotation rotation) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::FillRect;
-  c.rect = rect;
-  c.cornerRadius = cornerRadius;
-  c.color = color;
-  c.rotation = rotation;
-  Record(std::move(c));
+  Record(DrawCall::Filling(rect, cornerRadius, color, rotation));
 }
 
 void KeptFrameRenderer::StrokeRect(const Rect& rect, float cornerRadius, float thickness, Color color,
                                    Rotation rotation) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::StrokeRect;
-  c.rect = rect;
-  c.cornerRadius = cornerRadius;
-  c.thickness = thickness;
-  c.color = color;
-  c.rotation = rotation;
-  Record(std::move(c));
+  Record(DrawCall::Stroking(rect, cornerRadius, thickness, color, rotation));
 }
 
 void KeptFrameRenderer::DrawText(std::string_view utf8, const Rect& box, const TextStyle& style, Color color,
                                  Rotation rotation) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::Text;
-  c.rect = box;
-  c.text = std::string(utf8);
-  c.style = style;
-  c.color = color;
-  c.rotation = rotation;
-  Record(std::move(c));
+  Record(DrawCall::Writing(utf8, box, style, color, rotation));
 }
 
 Vec2 KeptFrameRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
@@ -137,29 +115,18 @@ Vec2 KeptFrameRenderer::MeasureText(std::string_view utf8, const TextStyle& styl
 }
 
 void KeptFrameRenderer::DrawPicture(const std::string& name, const Rect& rect, Color tint, Rotation rotation) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::Picture;
-  c.rect = rect;
-  c.text = name;
-  c.color = tint;
-  c.rotation = rotation;
-  Record(std::move(c));
+  Record(DrawCall::Showing(name, rect, tint, rotation));
 }
 
 bool KeptFrameRenderer::PictureOpaque(const std::string& name) { return target_.PictureOpaque(name); }
 
 void KeptFrameRenderer::PushClip(const Rect& rect) {
-  DrawCall c;
-  c.kind = DrawCall::Kind::PushClip;
-  c.rect = rect;
-  Record(std::move(c));
+  Record(DrawCall::Clipping(rect));
   clips_.push_back(Intersect(clips_.back(), target_.ClipPixels(rect)));
 }
 
 void KeptFrameRenderer::PopClip() {
-  DrawCall c;
-  c.kind = DrawCall::Kind::PopClip;
-  Record(std::move(c));
+  Record(DrawCall::Unclipping());
   if (clips_.size() > 1) clips_.pop_back();
 }
 
