@@ -32,14 +32,6 @@ bool Contains(const Rect& outer, const Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x);
-  const float y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w);
-  const float y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 struct Prepared {
   std::optional<Rect> clip;
   DrawContext context;
@@ -92,11 +84,11 @@ void SceneRenderer::Render(Scene& scene, Renderer& renderer) {
       context.tint = TintFor(entry, *g);
       if (!veil) {
         Rect veiled = g->VeilArea(context);
-        if (p.clip) veiled = Intersection(veiled, *p.clip);
+        if (p.clip) veiled = Intersect(veiled, *p.clip);
         if (Contains(veiled, canvas)) veil = i;
       }
       Rect area = g->OpaqueArea(renderer, context);
-      if (p.clip) area = Intersection(area, *p.clip);
+      if (p.clip) area = Intersect(area, *p.clip);
       if (Contains(area, canvas)) {
         fullScreen = true;
       } else if (area.w >= kMinCoverSide && area.h >= kMinCoverSide && covers.size() < kMaxCovers) {

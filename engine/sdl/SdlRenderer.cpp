@@ -25,14 +25,6 @@ Rect SnapOutwards(const Rect& r) {
   return {x0, y0, std::ceil(r.x + r.w) - x0, std::ceil(r.y + r.h) - y0};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  const float x0 = std::max(a.x, b.x);
-  const float y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.x + a.w, b.x + b.w);
-  const float y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Turned shapes at least this long (pixels) are drawn row by row on the software renderer.
 constexpr int kSpanShapeSide = 256;
 
