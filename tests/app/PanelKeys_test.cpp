@@ -40,7 +40,8 @@ class PanelKeysTest : public DriverFixture {
   Names Panels() { return Run("state")["panels"].get<Names>(); }
   Names AdPlaces() {
     Names places;
-    for (const Json& result : Run("adresults")["results"]) places.push_back(result["place"]);
+    const Json results = Run("adresults")["results"];  // a copy: the answer is a temporary
+    for (const Json& result : results) places.push_back(result["place"]);
     return places;
   }
 };
@@ -87,7 +88,8 @@ TEST_F(PanelKeysTest, EachKeyPressesWhatItShouldOnEachScreen) {
     EXPECT_EQ(s["panels"].get<Names>(), c.after);
     EXPECT_EQ(s["screen"], c.screenAfter);
     // No key here asks for a video.
-    for (const Json& result : Run("adresults")["results"]) EXPECT_NE(result["kind"], "rewarded");
+    const Json results = Run("adresults")["results"];
+    for (const Json& result : results) EXPECT_NE(result["kind"], "rewarded");
     if (c.name.starts_with("rating")) {
       EXPECT_EQ(s["rating"]["rated"], c.key == "Enter");
     }
@@ -106,7 +108,8 @@ TEST_F(PanelKeysTest, TheEnterThatEndsTheRoundStartsNoVideo) {
   EXPECT_EQ(Panels(), Names{"RoundOver"});
   EXPECT_EQ(Run("state")["roundsOver"], 1);
   EXPECT_EQ(AdPlaces(), Names{});
-  for (const Json& call : Run("ads calls")["calls"]) EXPECT_NE(call["call"], "showRewarded");
+  const Json calls = Run("ads calls")["calls"];
+  for (const Json& call : calls) EXPECT_NE(call["call"], "showRewarded");
 }
 
 }  // namespace
