@@ -1,7 +1,6 @@
 // The driver's commands on ads and the platform around them: away, net, ads, adreq, adresults and
 // logs, and the ads' part of `state`.
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "app/Driver.h"
 #include "app/DriverAreas.h"
 #include "app/DriverSupport.h"
+#include "app/PackedRecent.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Device.h"
@@ -27,36 +27,6 @@ using Json = Driver::Json;
 using mediation::AdFormat;
 using mediation::LocalMediationSdk;
 
-// What the area hears between commands. Log lines may come from any thread.
-// What a run records between two looks: the newest kDriverBufferEntries, and how many older ones were
-// dropped, so a long run that never asks stays within bounds.
-struct Recent {
-  std::deque<Json> entries;
-  std::uint64_t dropped = 0;
-
-  void Add(Json entry) {
-    entries.push_back(std::move(entry));
-    if (entries.size() > kDriverBufferEntries) {
-      entries.pop_front();
-      ++dropped;
-    }
-  }
-  // The answer's two fields under `name`, and empty again.
-  void TakeInto(Json& answer, const char* name) {
-    answer[name] = Json::array();
-    for (Json& entry : entries) answer[name].push_back(std::move(entry));
-    answer["dropped"] = dropped;
-    entries.clear();
-    dropped = 0;
-  }
-};
-
-struct AdsArea {
-  Recent results;
-  std::mutex logMutex;
-  Recent logs;
-};
-
 const char* LevelName(engine::LogLevel level) {
   switch (level) {
     case engine::LogLevel::Debug: return "debug";
@@ -64,6 +34,49 @@ const char* LevelName(engine::LogLevel level) {
     case engine::LogLevel::Error: return "error";
   }
   return "debug";
+}
+
+// What the area hears between commands, each entry packed small (PackedRecent.h): a long run that
+// never asks holds a bounded and small record. Log lines may come from any thread.
+struct AdsArea {
+  PackedRecent results{kDriverBufferEntries};
+  std::mutex logMutex;
+  PackedRecent logs{kDriverBufferEntries};
+};
+
+// An ad result as one byte of flags, then the place.
+enum ResultFlag : unsigned char { kRewarded = 1, kClosed = 2, kHasArg = 4, kArg = 8, kMainThread = 16 };
+
+std::string PackResult(const AdDelivery& delivery) {
+  unsigned char flags = 0;
+  if (delivery.kind == AdRequest::Kind::Rewarded) flags |= kRewarded;
+  if (delivery.closed) flags |= kClosed;
+  if (delivery.reward) flags |= static_cast<unsigned char>(*delivery.reward ? kHasArg | kArg : kHasArg);
+  if (delivery.mainThread) flags |= kMainThread;
+  return static_cast<char>(flags) + delivery.place;
+}
+
+Json UnpackResult(const std::string& packed) {
+  const auto flags = static_cast<unsigned char>(packed.at(0));
+  return Json{{"kind", flags & kRewarded ? "rewarded" : "interstitial"},
+              {"place", packed.substr(1)},
+              {"action", flags & kClosed ? "closed" : "failed"},
+              {"arg", flags & kHasArg ? Json((flags & kArg) != 0) : Json(nullptr)},
+              {"mainThread", (flags & kMainThread) != 0}};
+}
+
+// A log line as its level's number, then the text.
+Json UnpackLog(const std::string& packed) {
+  return Json{{"level", LevelName(static_cast<engine::LogLevel>(packed.at(0)))}, {"text", packed.substr(1)}};
+}
+
+// The answer's two fields under `name`, and the record empty again.
+void TakeInto(PackedRecent& record, Json& answer, const char* name, Json (*unpack)(const std::string&)) {
+  const std::uint64_t dropped = record.dropped();
+  Json entries = Json::array();
+  for (const std::string& packed : record.Take()) entries.push_back(unpack(packed));
+  answer[name] = std::move(entries);
+  answer["dropped"] = dropped;
 }
 
 LocalMediationSdk& RunningSdk(Driver& d) {
@@ -217,7 +230,7 @@ Json AdRequestCommand(Driver& d, const DriverCommand& c) {
 
 Json AdResults(Driver& d, const DriverCommand&) {
   Json answer{{"ok", true}};
-  d.AreaState<AdsArea>().results.TakeInto(answer, "results");
+  TakeInto(d.AreaState<AdsArea>().results, answer, "results", UnpackResult);
   return answer;
 }
 
@@ -225,7 +238,7 @@ Json Logs(Driver& d, const DriverCommand&) {
   AdsArea& area = d.AreaState<AdsArea>();
   std::lock_guard lock(area.logMutex);
   Json answer{{"ok", true}};
-  area.logs.TakeInto(answer, "logs");
+  TakeInto(area.logs, answer, "logs", UnpackLog);
   return answer;
 }
 
@@ -266,16 +279,11 @@ void RegisterAdsCommands(DriverCommandTable& table) {
     AdsArea* area = &d.AreaState<AdsArea>();
     engine::Log::SetRecorder([area](engine::LogLevel level, std::string_view message) {
       std::lock_guard lock(area->logMutex);
-      area->logs.Add(Json{{"level", LevelName(level)}, {"text", std::string(message)}});
+      std::string packed(1, static_cast<char>(level));
+      packed.append(message);
+      area->logs.Add(packed);
     });
-    AdsController::SetDeliveryObserver([area](const AdDelivery& delivery) {
-      const bool rewarded = delivery.kind == AdRequest::Kind::Rewarded;
-      area->results.Add(Json{{"kind", rewarded ? "rewarded" : "interstitial"},
-                                   {"place", delivery.place},
-                                   {"action", delivery.closed ? "closed" : "failed"},
-                                   {"arg", delivery.reward ? Json(*delivery.reward) : Json(nullptr)},
-                                   {"mainThread", delivery.mainThread}});
-    });
+    AdsController::SetDeliveryObserver([area](const AdDelivery& delivery) { area->results.Add(PackResult(delivery)); });
   });
   table.AddTearDown([](Driver&) {
     AdsController::adsConfigOverride.reset();

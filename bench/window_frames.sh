@@ -171,8 +171,8 @@ phases_file, work, out = sys.argv[1:4]
 frames = []
 for path in glob.glob(work + "/frames_*.txt"):
     for line in open(path):
-        t, ms, calls = line.split()
-        frames.append((float(t), float(ms), int(calls)))
+        t, ms, calls, targets = line.split()
+        frames.append((float(t), float(ms), int(calls), int(targets)))
 hz = 100.0
 rows = []
 for line in open(phases_file):
@@ -190,6 +190,8 @@ for line in open(phases_file):
         "median_ms": round(statistics.median(ms), 2) if ms else 0,
         "p99_ms": round(pct(0.99), 2), "worst_ms": round(ms[-1], 2) if ms else 0,
         "over_16_7": sum(1 for m in ms if m > 16.7),
+        # The slowest frames: seconds into the moment, work ms, SDL calls, render-target switches.
+        "worst_frames": [[round(f[0] - t0, 3), f[1], f[2], f[3]] for f in sorted(inside, key=lambda f: -f[1])[:5]],
     })
 print("| moment | s | CPU % | frames | SDL calls/frame | median ms | p99 ms | worst ms | > 16.7 ms |")
 print("| --- | --- | --- | --- | --- | --- | --- | --- | --- |")

@@ -258,6 +258,9 @@ double Application::RunOnce(Backend& backend) {
   // while it shows; otherwise sleep until an event or the next due routine or timer.
   const double after = backend.RealSeconds();
   sleptIdle_ = false;
+  // A scene asked for is built at the next call at once: the splash's hand-over to the game waits on
+  // no frame period. Its first frame is still drawn only once one is due.
+  if (pendingScene_) return 0;
   if (Busy() || (presentable && NeedsRedraw())) {
     const double due = presentable && NeedsRedraw() ? lastDraw_ + period : now + period;
     return std::max(0.0, due - after);

@@ -1,7 +1,8 @@
 // A preload library for bench/window_frames.sh: counts the game's calls into SDL's renderer and
 // times its frames, without touching the game (nor SDL's headers: the calls are only passed on). Each presented frame becomes one line of the file
 // named by LEXITRO_FRAME_LOG:
-//   <present time, s since the epoch> <frame's work, ms> <SDL calls in the frame>
+//   <present time, s since the epoch> <frame's work, ms> <SDL calls in the frame> <render-target switches>
+// (a kept layer's save switches to its texture and back).
 // A frame's work runs from the later of the previous present and the end of the last wait for events
 // to the return of SDL_RenderPresent: the step and the drawing, not the sleep between frames.
 #include <dlfcn.h>
@@ -36,6 +37,7 @@ double Now() {
 struct State {
   std::FILE* log = nullptr;
   long calls = 0;
+  long targets = 0;
   double workStart = 0;
   State() {
     if (const char* path = std::getenv("LEXITRO_FRAME_LOG")) log = std::fopen(path, "w");
@@ -86,7 +88,12 @@ LEXITRO_COUNTED(int, SDL_SetRenderDrawColor, (SDL_Renderer * r, Uint8 a, Uint8 b
                 (r, a, b, c, d))
 LEXITRO_COUNTED(int, SDL_SetRenderDrawBlendMode, (SDL_Renderer * r, SDL_BlendMode m), (r, m))
 LEXITRO_COUNTED(int, SDL_RenderSetClipRect, (SDL_Renderer * r, const SDL_Rect* a), (r, a))
-LEXITRO_COUNTED(int, SDL_SetRenderTarget, (SDL_Renderer * r, SDL_Texture* t), (r, t))
+extern "C" int SDL_SetRenderTarget(SDL_Renderer* r, SDL_Texture* t) {
+  static auto real = Next(&SDL_SetRenderTarget, "SDL_SetRenderTarget");
+  ++S().calls;
+  ++S().targets;
+  return real(r, t);
+}
 LEXITRO_COUNTED(int, SDL_SetTextureColorMod, (SDL_Texture * t, Uint8 a, Uint8 b, Uint8 c), (t, a, b, c))
 LEXITRO_COUNTED(int, SDL_SetTextureAlphaMod, (SDL_Texture * t, Uint8 a), (t, a))
 LEXITRO_COUNTED(int, SDL_SetTextureBlendMode, (SDL_Texture * t, SDL_BlendMode m), (t, m))
@@ -102,10 +109,11 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* r) {
   real(r);
   const double now = Now();
   if (s.log) {
-    std::fprintf(s.log, "%.6f %.3f %ld\n", now, (now - s.workStart) * 1000.0, s.calls);
+    std::fprintf(s.log, "%.6f %.3f %ld %ld\n", now, (now - s.workStart) * 1000.0, s.calls, s.targets);
     std::fflush(s.log);
   }
   s.calls = 0;
+  s.targets = 0;
   s.workStart = now;
 }
 

@@ -307,6 +307,40 @@ TEST(ApplicationTest, RunSleepsWhileIdleAndDrawsOnlyWhenSomethingChanged) {
 }
 
 
+// As the splash hands over to the game: a routine at 30 fps asks for the next scene in a frame that
+// draws nothing.
+TEST(ApplicationTest, ASceneAskedForInAFrameIsBuiltWithoutWaitingAPeriodAndDrawnWhenDue) {
+  struct Routines {
+    static Routine SwitchAfter(Application* app, FakeBackend* backend, double* builtAt) {
+      co_await Wait(0.05f);
+      app->LoadScene([backend, builtAt](Scene& next) {
+        *builtAt = backend->now;
+        next.CreateObject("Next")->AddComponent<Text>()->SetText("NEXT");
+      });
+    }
+  };
+  Application app;
+  app.time().targetFrameRate = 30;
+  FakeBackend backend;
+  double builtAt = -1;
+  app.LoadScene([&](Scene& s) {
+    Text* text = s.CreateObject("First")->AddComponent<Text>();
+    text->SetText("FIRST");
+    text->StartRoutine(Routines::SwitchAfter(&app, &backend, &builtAt));
+  });
+  InputEvent quit;
+  quit.type = InputEvent::Type::Quit;
+  backend.script.push_back({1.0, quit});
+  app.Run(backend);
+
+  ASSERT_NE(app.Find("Next"), nullptr);
+  // Built in the call right after the routine's frame, not a period (1/30 s) later.
+  EXPECT_NEAR(builtAt, 0.05, 1e-6);
+  // The first scene's frame, then the next scene's: drawn at once, as a period has passed since.
+  EXPECT_EQ(backend.frames, 2);
+  EXPECT_EQ(backend.renderer.Texts(), std::vector<std::string>{"NEXT"});
+}
+
 // Decoration that loops by itself must not cost a full frame rate, nor any frame nobody can see.
 TEST(ApplicationTest, AmbientTweensDrawAtMostFifteenFramesASecondAndOnlyWhatCanBeSeen) {
   struct Case {
