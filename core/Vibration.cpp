@@ -1,5 +1,6 @@
 #include "core/Vibration.h"
 
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -9,10 +10,12 @@ namespace lexitro {
 namespace {
 
 std::mutex mutex;
-std::vector<Vibration::Record> records;
+// Only the driver reads them: a game nobody drives keeps the newest and never grows past them.
+std::deque<Vibration::Record> records;
 
 void Keep(std::string kind, int value) {
   std::lock_guard lock(mutex);
+  if (records.size() == Vibration::kKept) records.pop_front();
   records.push_back({std::move(kind), value});
 }
 
@@ -35,7 +38,9 @@ void Vibration::Intensity(int intensity) {
 
 std::vector<Vibration::Record> Vibration::TakeRecords() {
   std::lock_guard lock(mutex);
-  return std::exchange(records, {});
+  std::vector<Record> taken(records.begin(), records.end());
+  records.clear();
+  return taken;
 }
 
 void Vibration::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,13 @@ class Vibration {
     friend bool operator==(const Record&, const Record&) = default;
   };
 
+  static constexpr std::size_t kKept = 10'000;  // the newest, as the driver's other records
+
   static void Pulse(int milliseconds);
   static void Pop();
   static void Intensity(int intensity);
 
-  // The vibrations since the previous call, oldest first.
+  // The vibrations since the previous call, oldest first (the newest kKept of them).
   static std::vector<Record> TakeRecords();
   // Forgets them: what a new process starts with (the driver's restart).
   static void Clear();
