@@ -28,6 +28,22 @@ std::vector<WindowPlacement> UsableDisplays() {
   return displays;
 }
 
+// Whether the renderer draws through an OpenGL that is itself a software rasterizer (Mesa's llvmpipe,
+// softpipe or swrast: a machine without a GPU driver, a virtual machine, a virtual display).
+bool OnSoftwareOpenGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (name == nullptr) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+    if (std::strstr(name, soft) != nullptr) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::Create(const WindowSettings& settings) {
@@ -73,6 +89,18 @@ bool SdlWindowBackend::Open(const WindowSettings& settings) {
   for (Uint32 flags : {SDL_RENDERER_ACCELERATED | vsync, Uint32{SDL_RENDERER_ACCELERATED}, Uint32{SDL_RENDERER_SOFTWARE}}) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
     if (renderer_) break;
+  }
+  // There SDL's own software renderer, writing straight into the window's shared-memory image, costs a
+  // fraction of what the rasterizer spends on the same frame (its threads, its texture uploads). A
+  // renderer or framebuffer chosen by name in the environment is left as it is.
+  if (renderer_ && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && OnSoftwareOpenGl(renderer_.get())) {
+    renderer_.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+      Log::Warning(std::string("window: no software renderer, staying on OpenGL: ") + SDL_GetError());
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    }
   }
   if (!renderer_) {
     Log::Error(std::string("window: no renderer: ") + SDL_GetError());
