@@ -24,6 +24,19 @@ void KeptFrameRenderer::Record(DrawCall call) {
   frame_.push_back(std::move(bounded));
 }
 
+// The first plain see-through fill over nearly the whole target: a popup's dim, over which the popup
+// comes and goes while what lies under it stays as it is. frame.size() when there is none.
+std::size_t KeptFrameRenderer::DimStart(const Rect& whole) const {
+  for (std::size_t i = 0; i < frame_.size(); ++i) {
+    const BoundedCall& c = frame_[i];
+    if (c.call.kind == DrawCall::Kind::FillRect && c.call.color.a < 255 && c.call.cornerRadius == 0 &&
+        Area(c.bounds) >= kWholeShare * Area(whole)) {
+      return i;
+    }
+  }
+  return frame_.size();
+}
+
 bool KeptFrameRenderer::Finish(bool targetKept) {
   const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
   const bool kept = enabled_ && targetKept && drawnVersion_ == target_.drawingVersion();
@@ -40,20 +53,23 @@ bool KeptFrameRenderer::Finish(bool targetKept) {
     for (const Rect& r : drawn_) area += Area(r);
     if (area > kWholeShare * Area(whole)) {
       drawn_.assign(1, whole);
-      keepLayer = layersWork_ && layerCalls_ == 0 && head >= kLayerMinCalls;
+      keepLayer = layersWork_ && layerCalls_ == 0;
     }
   } else {
     drawn_.assign(1, whole);
   }
   std::size_t takeAt = 0;
   if (keepLayer) {
+    // What stayed the same since the last frame, else what lies under a dim (the first frame of a
+    // popup: the next ones draw the same under it).
+    const std::size_t end = head >= kLayerMinCalls ? head : DimStart(whole);
     int depth = 0;
-    for (std::size_t i = 0; i < head; ++i) {
+    for (std::size_t i = 0; i < end && i < frame_.size(); ++i) {
       if (depth == 0) takeAt = i;
       if (frame_[i].call.kind == DrawCall::Kind::PushClip) ++depth;
       if (frame_[i].call.kind == DrawCall::Kind::PopClip) depth = std::max(0, depth - 1);
     }
-    if (depth == 0) takeAt = head;
+    if (depth == 0) takeAt = std::min(end, frame_.size());
     if (takeAt < kLayerMinCalls) takeAt = 0;
   }
   for (const Rect& part : drawn_) {

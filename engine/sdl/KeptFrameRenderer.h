@@ -16,7 +16,7 @@ class SdlRenderer;
 // A frame that changes much of the canvas, or a target that lost its pixels, is drawn whole. When a
 // long run of calls at the start stays the same while what follows changes everywhere (a panel and its
 // backdrop fading in over a still screen), the pixels that run gives are kept aside once and put back
-// instead of drawn again.
+// instead of drawn again; so are those under a popup's dim from the frame it first shows.
 class KeptFrameRenderer final : public Renderer {
  public:
   // Above this share of the target, a frame is drawn whole.
@@ -52,6 +52,7 @@ class KeptFrameRenderer final : public Renderer {
 
  private:
   void Record(DrawCall call);
+  std::size_t DimStart(const Rect& whole) const;
 
   SdlRenderer& target_;
   int width_ = 0;

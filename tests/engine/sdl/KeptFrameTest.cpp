@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,61 +147,112 @@ TEST_F(KeptFrame, DrawingOnlyWhatChangedGivesTheFullRedrawsPixels) {
   }
 }
 
-// A panel sliding in over a still screen of many calls, with a backdrop over everything fading in: on a
-// window (its frame a texture) the still screen's pixels are kept aside once and put back on the frames
-// after, instead of drawn.
-TEST_F(KeptFrame, AKeptStillScreenUnderAMovingPanelGivesTheFullRedrawsPixels) {
-  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-  auto window = SdlWindowBackend::Create();
-  auto whole = SdlOffscreenBackend::Create(540, 960);
-  ASSERT_TRUE(window && whole);
-  whole->SetDirtyRegions(false);
-  Application app;
+// A still screen of many calls (tiles with letters) under a dim, and a card on the dim.
+struct Popup {
+  std::vector<Image*> tiles;
+  GameObject* dim = nullptr;
   GameObject* panel = nullptr;
   CanvasGroup* fade = nullptr;
-  app.LoadScene([&](Scene& scene) {
-    scene.clearColor = Color{240, 240, 235, 255};
-    for (int i = 0; i < 60; ++i) {
-      auto* tile = scene.CreateObject("Tile" + std::to_string(i))->AddComponent<Image>();
-      tile->transform().SetAnchoredPosition({-450.0f + 150.0f * static_cast<float>(i % 7), -800.0f + 170.0f * static_cast<float>(i / 7)});
-      tile->transform().SetSizeDelta({130, 150});
-      tile->SetColor(Color{static_cast<std::uint8_t>(60 + 3 * i), 120, 200, 255});
-      tile->SetCornerRadius(18);
-      GameObject* letter = scene.CreateObject("Letter", &tile->gameObject());
-      letter->transform().SetSizeDelta({130, 150});
-      auto* text = letter->AddComponent<Text>();
-      text->SetText(std::string(1, static_cast<char>('A' + i % 26)));
-      text->SetFontSize(80);
-      text->SetShadow(Color{0, 0, 0, 90});
-    }
-    auto* dim = scene.CreateObject("Dim")->AddComponent<Image>();
-    dim->transform().Stretch();
-    dim->SetColor(Color{17, 22, 36, 170});
-    dim->SetRaycastTarget(false);
-    auto* card = scene.CreateObject("Panel", &dim->gameObject())->AddComponent<Image>();
-    card->transform().SetSizeDelta({900, 1200});
-    card->SetColor(Color{255, 255, 255, 255});
-    card->SetCornerRadius(50);
-    panel = &card->gameObject();
-    fade = dim->gameObject().AddComponent<CanvasGroup>();
-  });
+};
+
+Popup BuildPopup(Scene& scene) {
+  Popup p;
+  scene.clearColor = Color{240, 240, 235, 255};
+  for (int i = 0; i < 60; ++i) {
+    auto* tile = scene.CreateObject("Tile" + std::to_string(i))->AddComponent<Image>();
+    tile->transform().SetAnchoredPosition({-450.0f + 150.0f * static_cast<float>(i % 7), -800.0f + 170.0f * static_cast<float>(i / 7)});
+    tile->transform().SetSizeDelta({130, 150});
+    tile->SetColor(Color{static_cast<std::uint8_t>(60 + 3 * i), 120, 200, 255});
+    tile->SetCornerRadius(18);
+    GameObject* letter = scene.CreateObject("Letter", &tile->gameObject());
+    letter->transform().SetSizeDelta({130, 150});
+    auto* text = letter->AddComponent<Text>();
+    text->SetText(std::string(1, static_cast<char>('A' + i % 26)));
+    text->SetFontSize(80);
+    text->SetShadow(Color{0, 0, 0, 90});
+    p.tiles.push_back(tile);
+  }
+  auto* dim = scene.CreateObject("Dim")->AddComponent<Image>();
+  dim->transform().Stretch();
+  dim->SetColor(Color{17, 22, 36, 170});
+  dim->SetRaycastTarget(false);
+  p.dim = &dim->gameObject();
+  auto* card = scene.CreateObject("Panel", p.dim)->AddComponent<Image>();
+  card->transform().SetSizeDelta({900, 1200});
+  card->SetColor(Color{255, 255, 255, 255});
+  card->SetCornerRadius(50);
+  p.panel = &card->gameObject();
+  p.fade = p.dim->AddComponent<CanvasGroup>();
+  return p;
+}
+
+// A window (its frame a texture) and a target drawing every frame whole, one scene on both.
+class KeptWindow : public KeptFrame {
+ protected:
+  void SetUp() override {
+    KeptFrame::SetUp();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    window_ = SdlWindowBackend::Create();
+    whole_ = SdlOffscreenBackend::Create(540, 960);
+    ASSERT_TRUE(window_ && whole_);
+    whole_->SetDirtyRegions(false);
+  }
+  void TearDown() override {
+    window_.reset();
+    ::unsetenv("SDL_VIDEODRIVER");
+    KeptFrame::TearDown();
+  }
+  // Steps and draws one frame on both; answers how many calls the window's kept layer holds.
+  std::size_t Frame(Application& app, int frame) {
+    app.Step(1.0 / 60);
+    Renderer& drawn = window_->BeginFrame();
+    app.Render(drawn);
+    window_->EndFrame();
+    app.Render(whole_->BeginFrame());
+    whole_->EndFrame();
+    EXPECT_EQ(Compare(*window_, *whole_, frame), "") << "frame " << frame;
+    return dynamic_cast<KeptFrameRenderer&>(drawn).layerCalls();
+  }
+
+  std::unique_ptr<SdlWindowBackend> window_;
+  std::unique_ptr<SdlOffscreenBackend> whole_;
+};
+
+// A panel sliding in over a still screen, with the dim over everything fading in: the still screen's
+// pixels are kept aside once and put back on the frames after, instead of drawn.
+TEST_F(KeptWindow, AKeptStillScreenUnderAMovingPanelGivesTheFullRedrawsPixels) {
+  Application app;
+  Popup p;
+  app.LoadScene([&](Scene& scene) { p = BuildPopup(scene); });
   bool layered = false;
   for (int frame = 0; frame < 12; ++frame) {
-    SCOPED_TRACE("frame " + std::to_string(frame));
-    panel->transform().SetAnchoredPosition({0, -1400.0f + 110.0f * static_cast<float>(frame)});
-    fade->SetAlpha(0.3f + 0.05f * static_cast<float>(frame));
-    app.Step(1.0 / 60);
-    Renderer& drawn = window->BeginFrame();
-    app.Render(drawn);
-    window->EndFrame();
-    app.Render(whole->BeginFrame());
-    whole->EndFrame();
-    ASSERT_EQ(Compare(*window, *whole, frame), "");
-    layered = layered || dynamic_cast<KeptFrameRenderer&>(drawn).layerCalls() >= KeptFrameRenderer::kLayerMinCalls;
+    p.panel->transform().SetAnchoredPosition({0, -1400.0f + 110.0f * static_cast<float>(frame)});
+    p.fade->SetAlpha(0.3f + 0.05f * static_cast<float>(frame));
+    layered = Frame(app, frame) >= KeptFrameRenderer::kLayerMinCalls || layered;
   }
   EXPECT_TRUE(layered) << "the still tiles were kept aside";
-  window.reset();
-  ::unsetenv("SDL_VIDEODRIVER");
+}
+
+// The frame a popup first shows changes what lies under it too (its card no longer hides tiles) and
+// keeps what lies under its dim from then; a tile changing under the dim later is drawn, not taken from
+// the kept pixels.
+TEST_F(KeptWindow, APopupsFirstFrameKeepsWhatLiesUnderItsDim) {
+  Application app;
+  Popup p;
+  app.LoadScene([&](Scene& scene) { p = BuildPopup(scene); });
+  p.dim->SetActive(false);
+  for (int frame = 0; frame < 3; ++frame) Frame(app, frame);
+  p.tiles[10]->SetColor(Color{250, 200, 20, 255});
+  p.dim->SetActive(true);
+  p.fade->SetAlpha(0.1f);
+  p.panel->transform().SetAnchoredPosition({0, -1400});
+  EXPECT_GE(Frame(app, 3), KeptFrameRenderer::kLayerMinCalls) << "kept from the popup's first frame";
+  for (int frame = 4; frame < 10; ++frame) {
+    p.fade->SetAlpha(0.1f * static_cast<float>(frame - 2));
+    p.panel->transform().SetAnchoredPosition({0, -1400.0f + 150.0f * static_cast<float>(frame - 3)});
+    if (frame == 7) p.tiles[30]->SetColor(Color{20, 200, 90, 255});
+    Frame(app, frame);
+  }
 }
 
 }  // namespace
