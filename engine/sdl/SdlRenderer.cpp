@@ -223,7 +223,9 @@ void SdlRenderer::FillTurnedShape(const Rect& px, int w, int h, float radius, Co
     const float dy = y - centre.y;
     const float ax = std::fabs(c * dx + s * dy) - (hw - r);
     const float ay = std::fabs(-s * dx + c * dy) - (hh - r);
-    const float d = std::hypot(std::max(ax, 0.0f), std::max(ay, 0.0f)) + std::min(std::max(ax, ay), 0.0f) - r;
+    // Beside a long side (not by a corner) the distance is the one across that side: no root needed.
+    const float outside = ax <= 0 ? std::max(ay, 0.0f) : ay <= 0 ? ax : std::hypot(ax, ay);
+    const float d = outside + std::min(std::max(ax, ay), 0.0f) - r;
     const long texel = std::lround(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
     return static_cast<int>(texel * color.a / 255);
   };
