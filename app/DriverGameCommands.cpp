@@ -91,11 +91,13 @@ Json HardMode(Driver&, const DriverCommand& c) {
 
 // The names of the sounds played since the previous `state`.
 Json SoundsSinceLastState(Driver& d) {
-  const auto& played = d.backend().Recording().played;
-  std::size_t& mark = d.AreaState<SoundsMark>().mark;
+  const engine::RecordingAudioDevice& record = d.backend().Recording();
+  std::size_t& mark = d.AreaState<SoundsMark>().mark;  // counted from the first name ever played
   Json names = Json::array();
-  for (std::size_t i = mark; i < played.size(); ++i) names.push_back(played[i]);
-  mark = played.size();
+  for (std::size_t i = std::max(mark, record.dropped); i < record.Total(); ++i) {
+    names.push_back(record.played[i - record.dropped]);
+  }
+  mark = record.Total();
   return names;
 }
 
@@ -150,7 +152,7 @@ void RegisterGameCommands(DriverCommandTable& table) {
   table.Add("hardmode", "hardmode on|off", 1, 1, HardMode);
   table.AddState(BoardState);
   // A new run's state reports only the sounds it played itself.
-  table.AddRunStart([](Driver& d) { d.AreaState<SoundsMark>().mark = d.backend().Recording().played.size(); });
+  table.AddRunStart([](Driver& d) { d.AreaState<SoundsMark>().mark = d.backend().Recording().Total(); });
 }
 
 }  // namespace lexitro

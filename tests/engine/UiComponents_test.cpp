@@ -122,5 +122,21 @@ TEST_F(UiComponentsTest, AudioSourcePlaysThroughTheApplicationsDeviceUnlessSilen
   EXPECT_EQ(audio.played, (std::vector<std::string>{"item"}));
 }
 
+// A game that nobody asks what it played (the driver reads the record) must not keep every name.
+TEST(RecordingAudioDeviceTest, KeepsTheNewestNamesAndCountsTheDroppedOnes) {
+  RecordingAudioDevice device;
+  auto clip = std::make_shared<AudioClip>();
+  const std::size_t total = 3 * RecordingAudioDevice::kKept + 7;
+  for (std::size_t i = 0; i < total; ++i) {
+    clip->name = std::to_string(i);
+    device.PlayOneShot(clip, 1);
+  }
+  EXPECT_EQ(device.Total(), total);
+  EXPECT_GE(device.played.size(), RecordingAudioDevice::kKept);
+  EXPECT_LE(device.played.size(), 2 * RecordingAudioDevice::kKept);
+  EXPECT_EQ(device.played.back(), std::to_string(total - 1));
+  EXPECT_EQ(device.played.front(), std::to_string(device.dropped));
+}
+
 }  // namespace
 }  // namespace engine
