@@ -66,6 +66,7 @@ F Next(F, const char* name) {
   }
 
 LEXITRO_COUNTED(int, SDL_RenderClear, (SDL_Renderer * r), (r))
+LEXITRO_COUNTED(int, SDL_RenderDrawPoints, (SDL_Renderer * r, const SDL_Point* p, int n), (r, p, n))
 LEXITRO_COUNTED(int, SDL_RenderFillRect, (SDL_Renderer * r, const SDL_Rect* a), (r, a))
 LEXITRO_COUNTED(int, SDL_RenderFillRects, (SDL_Renderer * r, const SDL_Rect* a, int n), (r, a, n))
 LEXITRO_COUNTED(int, SDL_RenderFillRectF, (SDL_Renderer * r, const SDL_FRect* a), (r, a))

@@ -240,7 +240,9 @@ void SdlRenderer::FillTurnedShape(const Rect& px, int w, int h, float radius, Co
   const int clipX0 = static_cast<int>(clip.x);
   const int clipX1 = static_cast<int>(clip.x + clip.w);
   for (std::vector<SDL_Rect>& rects : spans_) rects.clear();
+  for (std::vector<SDL_Point>& points : edges_) points.clear();
   spans_.resize(static_cast<std::size_t>(color.a) + 1);
+  edges_.resize(spans_.size());
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
     // Where the row crosses the turned box: each of its two pairs of sides bounds a stretch of x.
@@ -265,22 +267,24 @@ void SdlRenderer::FillTurnedShape(const Rect& px, int w, int h, float radius, Co
     while (left < right) {
       const int a = level(static_cast<float>(left) + 0.5f, yc);
       if (a == color.a) break;
-      if (a > 0) spans_[static_cast<std::size_t>(a)].push_back({left, y, 1, 1});
+      if (a > 0) edges_[static_cast<std::size_t>(a)].push_back({left, y});
       ++left;
     }
     while (right > left) {
       const int a = level(static_cast<float>(right) - 0.5f, yc);
       if (a == color.a) break;
-      if (a > 0) spans_[static_cast<std::size_t>(a)].push_back({right - 1, y, 1, 1});
+      if (a > 0) edges_[static_cast<std::size_t>(a)].push_back({right - 1, y});
       --right;
     }
     if (right > left) spans_[color.a].push_back({left, y, right - left, 1});
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Edge pixels as points: a one-pixel fill costs several times a point's blend.
   for (std::size_t a = 1; a < spans_.size(); ++a) {
-    if (spans_[a].empty()) continue;
+    if (spans_[a].empty() && edges_[a].empty()) continue;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, static_cast<Uint8>(a));
-    SDL_RenderFillRects(renderer_, spans_[a].data(), static_cast<int>(spans_[a].size()));
+    if (!spans_[a].empty()) SDL_RenderFillRects(renderer_, spans_[a].data(), static_cast<int>(spans_[a].size()));
+    if (!edges_[a].empty()) SDL_RenderDrawPoints(renderer_, edges_[a].data(), static_cast<int>(edges_[a].size()));
   }
 }
 
@@ -337,9 +341,33 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& box, const TextSty
   if (!placed.text.texture) return;
   const float x = placed.x;
   const float y = placed.y;
+  // The software renderer blends a copy with colour modulation several times slower than a plain one:
+  // there upright opaque text is one copy of a picture in its colour, over its shadow.
+  if (!wholeShapes_ && rotation.degrees == 0 && color.a == 255 && DrawPainted(utf8, style, placed, color)) return;
   if (style.shadowColor.a > 0) DrawShadow(utf8, style, placed.pixelSize, placed.wrapWidth, x, y, rotation);
   const SDL_FRect dst{x, y, static_cast<float>(placed.text.width), static_cast<float>(placed.text.height)};
   Blit(renderer_, placed.text.texture, dst, color, rotation.degrees, box_.ToPixels(rotation.pivot));
+}
+
+bool SdlRenderer::DrawPainted(std::string_view utf8, const TextStyle& style, const PlacedText& placed, Color color) {
+  int blur = 0;
+  SdlTextCache::Point shadowAt;
+  if (style.shadowColor.a > 0) {
+    blur = std::max(1, static_cast<int>(std::lround(box_.ToPixels(style.shadowBlur))));
+    const Vec2 offset = style.shadowOffset * box_.Scale();
+    // Where DrawShadow's copy would land, in whole pixels as the software renderer places it.
+    shadowAt = {static_cast<int>(placed.x + offset.x - static_cast<float>(blur)) - static_cast<int>(placed.x),
+                static_cast<int>(placed.y + offset.y - static_cast<float>(blur)) - static_cast<int>(placed.y)};
+  }
+  const SdlTextCache::Painted painted = text_->GetPainted(utf8, style.bold, placed.pixelSize, placed.wrapWidth,
+                                                         style.align, color, style.shadowColor, blur, shadowAt);
+  if (!painted.picture.texture) return false;
+  const SDL_Rect dst{static_cast<int>(placed.x) - painted.at.x, static_cast<int>(placed.y) - painted.at.y,
+                     painted.picture.width, painted.picture.height};
+  SDL_SetTextureColorMod(painted.picture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(painted.picture.texture, 255);
+  SDL_RenderCopy(renderer_, painted.picture.texture, nullptr, &dst);
+  return true;
 }
 
 void SdlRenderer::DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x,

@@ -8,6 +8,7 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlHandles.h"
 
+struct SDL_Point;
 struct SDL_Rect;
 struct SDL_Renderer;
 
@@ -73,6 +74,8 @@ class SdlRenderer final : public Renderer {
   PlacedText Place(std::string_view utf8, const Rect& box, const TextStyle& style, Rotation rotation);
   void ApplyClip();
   bool ClippedAway() const;
+  // Upright opaque text and its shadow as one copy in their colours; false when not drawn so.
+  bool DrawPainted(std::string_view utf8, const TextStyle& style, const PlacedText& placed, Color color);
   void DrawShadow(std::string_view utf8, const TextStyle& style, int pixelSize, int wrapWidth, float x, float y,
                   Rotation rotation);
   // Thickness 0 fills the shape, else outlines it.
@@ -82,8 +85,9 @@ class SdlRenderer final : public Renderer {
 
   SDL_Renderer* renderer_;
   Letterbox box_;
-  std::vector<Rect> clips_;
-  std::vector<std::vector<SDL_Rect>> spans_;  // FillTurnedShape's rows and edge pixels by alpha  // pixels, whole numbers; the first is the canvas
+  std::vector<Rect> clips_;  // pixels, whole numbers; the first is the canvas
+  std::vector<std::vector<SDL_Rect>> spans_;    // FillTurnedShape's full rows by alpha
+  std::vector<std::vector<SDL_Point>> edges_;   // and its edge pixels by alpha
   std::unique_ptr<SdlShapeCache> shapes_;
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlPictureCache> pictures_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -412,6 +413,83 @@ SdlTextCache::Texture SdlTextCache::GetShadow(std::string_view utf8, bool bold, 
   SdlPtr<SDL_Surface> shadow = SoftShadow(glyphs.get(), blur);
   if (!shadow) return {};
   return Store(std::move(key), shadow.get());
+}
+
+namespace {
+
+std::uint32_t PackedRgba(Color c) {
+  return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
+
+// The alpha of pixel (x, y) of an ARGB8888 surface; 0 outside it.
+Uint32 AlphaAt(const SDL_Surface* surface, int x, int y) {
+  if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+  return row[x] >> 24;
+}
+
+}  // namespace
+
+SdlTextCache::Painted SdlTextCache::GetPainted(std::string_view utf8, bool bold, int pixelSize, int wrapWidth,
+                                               TextAlign align, Color ink, Color shadow, int blur, Point shadowAt) {
+  if (utf8.empty() || pixelSize <= 0) return {};
+  const bool shaded = shadow.a > 0 && blur > 0;
+  std::string key = "p" + std::to_string(PackedRgba(ink));
+  if (shaded) {
+    key += "," + std::to_string(PackedRgba(shadow)) + "," + std::to_string(blur) + "," + std::to_string(shadowAt.x) +
+           "," + std::to_string(shadowAt.y);
+  }
+  key.push_back(':');
+  key.append(TextKey(utf8, bold, pixelSize, wrapWidth, align));
+  // Where the text lies in the picture is worked out again from the shadow's place, not kept.
+  auto placed = [&](const TextureEntry& e) {
+    Painted p{{e.texture.get(), e.width, e.height}, {0, 0}};
+    if (shaded) p.at = {std::max(0, -shadowAt.x), std::max(0, -shadowAt.y)};
+    return p;
+  };
+  if (TextureEntry* hit = textures_.Find(key)) return placed(*hit);
+  SdlPtr<SDL_Surface> rendered = Render(utf8, bold, pixelSize, wrapWidth, align);
+  if (!rendered) return {};
+  SdlPtr<SDL_Surface> glyphs(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!glyphs) return {};
+  SdlPtr<SDL_Surface> soft = shaded ? SoftShadow(glyphs.get(), blur) : nullptr;
+  if (shaded && !soft) return {};
+  // The union of the text's and the shadow's pictures.
+  const int x0 = shaded ? std::min(0, shadowAt.x) : 0;
+  const int y0 = shaded ? std::min(0, shadowAt.y) : 0;
+  const int x1 = shaded ? std::max(glyphs->w, shadowAt.x + soft->w) : glyphs->w;
+  const int y1 = shaded ? std::max(glyphs->h, shadowAt.y + soft->h) : glyphs->h;
+  SdlPtr<SDL_Surface> out(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return {};
+  SDL_LockSurface(glyphs.get());
+  if (soft) SDL_LockSurface(soft.get());
+  SDL_LockSurface(out.get());
+  const float shadowAlpha = static_cast<float>(shadow.a) / 255.0f;
+  for (int y = 0; y < out->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < out->w; ++x) {
+      // The text over its shadow ("over", with straight alpha): what the two blends in turn give.
+      const float t = static_cast<float>(AlphaAt(glyphs.get(), x + x0, y + y0)) / 255.0f;
+      const float s = soft ? static_cast<float>(AlphaAt(soft.get(), x + x0 - shadowAt.x, y + y0 - shadowAt.y)) / 255.0f * shadowAlpha : 0.0f;
+      const float a = t + s * (1 - t);
+      if (a <= 0) {
+        row[x] = 0;
+        continue;
+      }
+      auto channel = [&](std::uint8_t text, std::uint8_t under) {
+        return static_cast<Uint32>(std::lround((static_cast<float>(text) * t + static_cast<float>(under) * s * (1 - t)) / a));
+      };
+      row[x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | (channel(ink.r, shadow.r) << 16) |
+               (channel(ink.g, shadow.g) << 8) | channel(ink.b, shadow.b);
+    }
+  }
+  SDL_UnlockSurface(out.get());
+  if (soft) SDL_UnlockSurface(soft.get());
+  SDL_UnlockSurface(glyphs.get());
+  const Texture stored = Store(std::move(key), out.get());
+  if (!stored.texture) return {};
+  Painted p{stored, {-x0, -y0}};
+  return p;
 }
 
 Vec2 SdlTextCache::Measure(std::string_view utf8, bool bold, int pixelSize) {

@@ -34,6 +34,20 @@ class SdlTextCache {
   // The same text's soft shadow: its coverage blurred over `blur` pixels, white, with `blur` pixels of
   // margin on every side. Cached like the text.
   Texture GetShadow(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align, int blur);
+  // The text in its colour over its shadow, as one picture (a software renderer's one blend instead of
+  // two modulated ones). The shadow is GetShadow's in `shadow`'s colour, its top-left `shadowAt` pixels
+  // from the text's; without a shadow (alpha 0) it is the text alone. `at` is where the text's top-left
+  // lies in the picture.
+  struct Point {
+    int x = 0;
+    int y = 0;
+  };
+  struct Painted {
+    Texture picture;
+    Point at;
+  };
+  Painted GetPainted(std::string_view utf8, bool bold, int pixelSize, int wrapWidth, TextAlign align, Color ink,
+                     Color shadow, int blur, Point shadowAt);
   // Width and line height of one line of text, in pixels; zero without a font.
   Vec2 Measure(std::string_view utf8, bool bold, int pixelSize);
   // Forgets every texture (the renderer lost them, e.g. after a device reset).
