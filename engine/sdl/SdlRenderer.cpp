@@ -240,9 +240,7 @@ void SdlRenderer::FillTurnedShape(const Rect& px, int w, int h, float radius, Co
   const int clipX0 = static_cast<int>(clip.x);
   const int clipX1 = static_cast<int>(clip.x + clip.w);
   for (std::vector<SDL_Rect>& rects : spans_) rects.clear();
-  for (std::vector<SDL_Point>& points : edges_) points.clear();
   spans_.resize(static_cast<std::size_t>(color.a) + 1);
-  edges_.resize(spans_.size());
   for (int y = y0; y < y1; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
     // Where the row crosses the turned box: each of its two pairs of sides bounds a stretch of x.
@@ -267,24 +265,30 @@ void SdlRenderer::FillTurnedShape(const Rect& px, int w, int h, float radius, Co
     while (left < right) {
       const int a = level(static_cast<float>(left) + 0.5f, yc);
       if (a == color.a) break;
-      if (a > 0) edges_[static_cast<std::size_t>(a)].push_back({left, y});
+      if (a > 0) spans_[static_cast<std::size_t>(a)].push_back({left, y, 1, 1});
       ++left;
     }
     while (right > left) {
       const int a = level(static_cast<float>(right) - 0.5f, yc);
       if (a == color.a) break;
-      if (a > 0) edges_[static_cast<std::size_t>(a)].push_back({right - 1, y});
+      if (a > 0) spans_[static_cast<std::size_t>(a)].push_back({right - 1, y, 1, 1});
       --right;
     }
-    if (right > left) spans_[color.a].push_back({left, y, right - left, 1});
+    if (right > left) {
+      // A full row that lines up with the one just above it makes that one taller: fewer, larger fills.
+      std::vector<SDL_Rect>& full = spans_[color.a];
+      if (!full.empty() && full.back().x == left && full.back().w == right - left && full.back().y + full.back().h == y) {
+        ++full.back().h;
+      } else {
+        full.push_back({left, y, right - left, 1});
+      }
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  // Edge pixels as points: a one-pixel fill costs several times a point's blend.
   for (std::size_t a = 1; a < spans_.size(); ++a) {
-    if (spans_[a].empty() && edges_[a].empty()) continue;
+    if (spans_[a].empty()) continue;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, static_cast<Uint8>(a));
-    if (!spans_[a].empty()) SDL_RenderFillRects(renderer_, spans_[a].data(), static_cast<int>(spans_[a].size()));
-    if (!edges_[a].empty()) SDL_RenderDrawPoints(renderer_, edges_[a].data(), static_cast<int>(edges_[a].size()));
+    SDL_RenderFillRects(renderer_, spans_[a].data(), static_cast<int>(spans_[a].size()));
   }
 }
 

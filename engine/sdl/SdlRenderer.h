@@ -8,7 +8,6 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SdlHandles.h"
 
-struct SDL_Point;
 struct SDL_Rect;
 struct SDL_Renderer;
 
@@ -86,8 +85,7 @@ class SdlRenderer final : public Renderer {
   SDL_Renderer* renderer_;
   Letterbox box_;
   std::vector<Rect> clips_;  // pixels, whole numbers; the first is the canvas
-  std::vector<std::vector<SDL_Rect>> spans_;    // FillTurnedShape's full rows by alpha
-  std::vector<std::vector<SDL_Point>> edges_;   // and its edge pixels by alpha
+  std::vector<std::vector<SDL_Rect>> spans_;  // FillTurnedShape's rows and edge pixels by alpha
   std::unique_ptr<SdlShapeCache> shapes_;
   std::unique_ptr<SdlTextCache> text_;
   std::unique_ptr<SdlPictureCache> pictures_;
