@@ -37,6 +37,16 @@ std::size_t KeptFrameRenderer::DimStart(const Rect& whole) const {
   return frame_.size();
 }
 
+// Whether the frame's clear is wholly painted over: the canvas fills the target (no bars) and the call
+// after the clear is an opaque upright fill over the whole canvas (a screen's own background).
+bool KeptFrameRenderer::ClearPaintedOver(const Rect& whole) const {
+  if (frame_.size() < 2 || frame_[0].call.kind != DrawCall::Kind::Clear || clips_.front() != whole) return false;
+  const DrawCall& next = frame_[1].call;
+  return next.kind == DrawCall::Kind::FillRect && next.color.a == 255 && next.cornerRadius == 0 &&
+         next.rotation.degrees == 0 && next.rect.x <= 0 && next.rect.y <= 0 &&
+         next.rect.x + next.rect.w >= kReferenceWidth && next.rect.y + next.rect.h >= kReferenceHeight;
+}
+
 bool KeptFrameRenderer::Finish(bool targetKept) {
   const Rect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
   const bool kept = enabled_ && targetKept && drawnVersion_ == target_.drawingVersion();
@@ -76,7 +86,7 @@ bool KeptFrameRenderer::Finish(bool targetKept) {
     target_.BeginFrame(width_, height_);
     const bool all = part == whole;
     if (!all) target_.RestrictTo(part);
-    std::size_t from = 0;
+    std::size_t from = ClearPaintedOver(whole) ? 1 : 0;
     if (layerCalls_ > 0) {
       target_.RestoreLayer();
       from = layerCalls_;

@@ -53,6 +53,7 @@ class KeptFrameRenderer final : public Renderer {
  private:
   void Record(DrawCall call);
   std::size_t DimStart(const Rect& whole) const;
+  bool ClearPaintedOver(const Rect& whole) const;
 
   SdlRenderer& target_;
   int width_ = 0;
