@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,26 +26,27 @@ class AudioDevice {
   virtual void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) = 0;
 };
 
-// An audio device that plays nothing and remembers the names of the clips asked for: the newest
-// kKept at least. Older ones are dropped kKept at a time, so a game nobody reads keeps a bounded record.
+// An audio device that plays nothing and remembers the names of the clips asked for: the newest kKept,
+// so a game nobody reads keeps a bounded record.
 class RecordingAudioDevice final : public AudioDevice {
  public:
   static constexpr std::size_t kKept = 10000;
 
   void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) override {
     if (!clip || volume <= 0) return;
-    if (played.size() >= 2 * kKept) {
-      const std::size_t drop = played.size() - kKept;
-      played.erase(played.begin(), played.begin() + static_cast<std::ptrdiff_t>(drop));
-      dropped += drop;
+    if (played.size() == kKept) {
+      played.pop_front();
+      ++dropped;
     }
     played.push_back(clip->name);
   }
   // Every name asked for so far, dropped ones included.
   std::size_t Total() const { return dropped + played.size(); }
+  // The names kept, oldest first.
+  std::vector<std::string> Played() const { return {played.begin(), played.end()}; }
 
-  std::vector<std::string> played;  // oldest first
-  std::size_t dropped = 0;          // names dropped from the front
+  std::deque<std::string> played;  // oldest first
+  std::size_t dropped = 0;         // names dropped from the front
 };
 
 }  // namespace engine

@@ -74,7 +74,7 @@ TEST(UiHelpersTest, EnableButtonAndPlayOneShot) {
   clip->samples.assign(100, 0);
   PlayOneShotASound(source, clip);
   PlayOneShotASound(source, clip);
-  EXPECT_EQ(audio.played, (std::vector<std::string>{"type", "type"}));
+  EXPECT_EQ(audio.Played(), (std::vector<std::string>{"type", "type"}));
 }
 
 }  // namespace

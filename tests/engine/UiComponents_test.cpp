@@ -119,7 +119,7 @@ TEST_F(UiComponentsTest, AudioSourcePlaysThroughTheApplicationsDeviceUnlessSilen
   source->SetVolume(1);
   source->gameObject().SetActive(false);
   source->PlayOneShot(clip);
-  EXPECT_EQ(audio.played, (std::vector<std::string>{"item"}));
+  EXPECT_EQ(audio.Played(), (std::vector<std::string>{"item"}));
 }
 
 // A game that nobody asks what it played (the driver reads the record) must not keep every name.
@@ -132,8 +132,7 @@ TEST(RecordingAudioDeviceTest, KeepsTheNewestNamesAndCountsTheDroppedOnes) {
     device.PlayOneShot(clip, 1);
   }
   EXPECT_EQ(device.Total(), total);
-  EXPECT_GE(device.played.size(), RecordingAudioDevice::kKept);
-  EXPECT_LE(device.played.size(), 2 * RecordingAudioDevice::kKept);
+  EXPECT_EQ(device.played.size(), RecordingAudioDevice::kKept);
   EXPECT_EQ(device.played.back(), std::to_string(total - 1));
   EXPECT_EQ(device.played.front(), std::to_string(device.dropped));
 }

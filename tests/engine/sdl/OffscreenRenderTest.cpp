@@ -439,7 +439,7 @@ TEST(OffscreenBackend, HoldsEventsClockAndClipboardForItsOwner) {
   clip->name = "tap";
   clip->samples.assign(100, 0);
   backend->Audio().PlayOneShot(clip, 1.0f);
-  EXPECT_EQ(backend->Recording().played, std::vector<std::string>{"tap"});
+  EXPECT_EQ(backend->Recording().Played(), std::vector<std::string>{"tap"});
 }
 
 TEST(OffscreenBackend, RejectsAnImpossibleSize) {
