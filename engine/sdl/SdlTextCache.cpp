@@ -441,22 +441,17 @@ SdlTextCache::Painted SdlTextCache::GetPainted(std::string_view utf8, bool bold,
   }
   key.push_back(':');
   key.append(TextKey(utf8, bold, pixelSize, wrapWidth, align));
-  // Where the text lies in the picture is worked out again from the shadow's place, not kept.
-  auto placed = [&](const TextureEntry& e) {
-    Painted p{{e.texture.get(), e.width, e.height}, {0, 0}};
-    if (shaded) p.at = {std::max(0, -shadowAt.x), std::max(0, -shadowAt.y)};
-    return p;
-  };
-  if (TextureEntry* hit = textures_.Find(key)) return placed(*hit);
+  // The picture spans the text's and the shadow's; the text lies this far into it.
+  const Point at{shaded ? std::max(0, -shadowAt.x) : 0, shaded ? std::max(0, -shadowAt.y) : 0};
+  if (TextureEntry* hit = textures_.Find(key)) return {{hit->texture.get(), hit->width, hit->height}, at};
   SdlPtr<SDL_Surface> rendered = Render(utf8, bold, pixelSize, wrapWidth, align);
   if (!rendered) return {};
   SdlPtr<SDL_Surface> glyphs(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!glyphs) return {};
   SdlPtr<SDL_Surface> soft = shaded ? SoftShadow(glyphs.get(), blur) : nullptr;
   if (shaded && !soft) return {};
-  // The union of the text's and the shadow's pictures.
-  const int x0 = shaded ? std::min(0, shadowAt.x) : 0;
-  const int y0 = shaded ? std::min(0, shadowAt.y) : 0;
+  const int x0 = -at.x;
+  const int y0 = -at.y;
   const int x1 = shaded ? std::max(glyphs->w, shadowAt.x + soft->w) : glyphs->w;
   const int y1 = shaded ? std::max(glyphs->h, shadowAt.y + soft->h) : glyphs->h;
   SdlPtr<SDL_Surface> out(SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -488,8 +483,7 @@ SdlTextCache::Painted SdlTextCache::GetPainted(std::string_view utf8, bool bold,
   SDL_UnlockSurface(glyphs.get());
   const Texture stored = Store(std::move(key), out.get());
   if (!stored.texture) return {};
-  Painted p{stored, {-x0, -y0}};
-  return p;
+  return {stored, at};
 }
 
 Vec2 SdlTextCache::Measure(std::string_view utf8, bool bold, int pixelSize) {
