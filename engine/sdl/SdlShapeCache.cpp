@@ -120,10 +120,11 @@ void SdlShapeCache::Draw(int x, int y, int w, int h, float radius, int thickness
     if (stamp.texture) {
       c = std::min(stamp.cell, half);
       SDL_SetTextureBlendMode(stamp.texture, mode);
-      if (!baked) {
-        SDL_SetTextureColorMod(stamp.texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(stamp.texture, color.a);
-      }
+      // Opaque white's baked stamp is also the white one that see-through colours tint: a tint left
+      // on it by the last see-through shape must not colour this one's corners.
+      const Color tint = baked ? Color::White() : color;
+      SDL_SetTextureColorMod(stamp.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(stamp.texture, tint.a);
       const int s = stamp.cell;  // quadrant origin inside the stamp
       const int corners[4][4] = {{0, 0, x, y}, {2 * s - c, 0, x1 - c, y}, {0, 2 * s - c, x, y1 - c},
                                  {2 * s - c, 2 * s - c, x1 - c, y1 - c}};

@@ -98,6 +98,24 @@ TEST_F(OffscreenRender, RoundedRectHasItsColourInsideAndSmoothCorners) {
   EXPECT_LE(blended, 3) << "the fade is about one pixel wide";
 }
 
+// Opaque white's corners and a see-through colour's share one white picture, tinted for the latter: a
+// white card drawn after a pale yellow one of the same radius keeps white corners.
+TEST_F(OffscreenRender, AnOpaqueWhiteCardAfterATintedOneHasWhiteCorners) {
+  const Color yellow{255, 230, 150, 200};
+  const std::string path = RenderFrame(540, 960, [&](Renderer& r) {
+    r.FillRect({100, 100, 400, 200}, 40, yellow);
+    r.FillRect({100, 400, 400, 200}, 40, Color::White());
+  });
+  ASSERT_FALSE(path.empty());
+  const PngPixels png(path);
+  ASSERT_TRUE(png.Loaded());
+  // Inside the white card's top-left corner square, on the inner side of its arc (pixels of a half-size
+  // target), and in its middle.
+  for (auto [x, y] : {std::pair{60, 210}, {58, 208}, {150, 250}}) {
+    EXPECT_TRUE(Same(png.At(x, y), Color::White())) << x << "," << y << " " << Describe(png.At(x, y));
+  }
+}
+
 TEST_F(OffscreenRender, StrokeDrawsOnlyTheOutline) {
   const Color line{240, 240, 240, 255};
   const std::string path =
