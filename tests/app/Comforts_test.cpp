@@ -2,8 +2,6 @@
 // press and again after a restart, and what each changes on screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,9 +146,7 @@ TEST_F(ComfortsTest, ReducedMotionFadesWhatWouldMove) {
   for (const bool reduced : {false, true}) {
     SCOPED_TRACE(reduced ? "reduced" : "normal");
     // Each on a fresh folder from level 5.
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     Run(std::string("pref set user_reduce_motion int ") + (reduced ? "1" : "0"));
     Boot(5);
     // A press held on SUBMIT: it shrinks, or with less motion only darkens; released off the button.

@@ -75,6 +75,21 @@ class DriverFixture : public ::testing::Test {
     }
     return found;
   }
+  // A returning player (a first open's set-up would clear the statistics) launched on level 5, which
+  // opens on the home screen, and past the splash; `prefs` ("KEY TYPE VALUE") stored before the start.
+  void StartOnHome(const std::vector<std::string>& prefs = {}) {
+    Run("pref set user_is_first_open int 0");
+    Run("pref set user_current_level int 5");
+    for (const std::string& line : prefs) Run("pref set " + line);
+    Run("start");
+    Run("advance 5");
+  }
+  // A new driver on an emptied data folder.
+  void FreshDataFolder() {
+    driver.reset();
+    std::filesystem::remove_all(dir);
+    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  }
   void PressPlay() {
     Run("click MainScreen/PlayButton");
     Run("advance 0.3");

@@ -1,8 +1,6 @@
 // Escape in the running game, and `state.panels`, with the panels built into the main scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,21 +17,13 @@ class EscapeKeyTest : public DriverFixture {
 
   // The home screen of level 5 with the ads loaded; in the first run's wait for interstitials.
   void BootHome() {
-    Run("pref set user_is_first_open int 0");
-    Run("pref set user_current_level int 5");
-    Run("start");
-    Run("advance 5");
+    StartOnHome();
     Run("adresults");
   }
   Names Panels() { return Run("state")["panels"].get<Names>(); }
   std::string Screen() { return Run("state")["screen"]; }
   Json AdResults() { return Run("adresults")["results"]; }
   void Escape() { Run("key Escape"); }
-  void FreshPlayer() {
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
-  }
 };
 
 // Each panel as a player opens it, then Escape: the plain close buttons close theirs, the panels of a
@@ -64,7 +54,7 @@ TEST_F(EscapeKeyTest, EscapeClosesThePanelsWithACloseButtonAndLeavesTheRoundEnd)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    FreshPlayer();
+    FreshDataFolder();
     BootHome();
     for (const std::string& line : c.open) Run(line);
     Run("advance 0.35");
@@ -199,9 +189,7 @@ TEST_F(EscapeKeyTest, EscapePressesOnlyWhatATapCouldPress) {
   Run("advance 0.5");
   EXPECT_EQ(Screen(), "PlayScreen");
 
-  driver.reset();
-  std::filesystem::remove_all(dir);
-  driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  FreshDataFolder();
   Boot(5);
   Run("click HowToPlay/OpenButton");
   Run("advance 0.35");

@@ -169,9 +169,7 @@ TEST_F(GiftBoxTest, EachRewardIsGivenOnceWhenTheVideoPays) {
                {{"SKIP", RewardType::SkipItem, 1, "icon_skip"}, "skip"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reward.itemName);
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     Run("pref set user_target_item_number int 0");
     BootWithReward(c.reward);
     OpenOnAGift();

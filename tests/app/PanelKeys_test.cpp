@@ -1,8 +1,6 @@
 // Enter, Space and Escape on each screen and panel of the running game, pressed through the driver.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,13 +26,8 @@ class PanelKeysTest : public DriverFixture {
  protected:
   // A returning player on the home screen of level 5, the ads loaded and their results read.
   void BootHome() {
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
-    Run("pref set user_is_first_open int 0");
-    Run("pref set user_current_level int 5");
-    Run("start");
-    Run("advance 5");
+    FreshDataFolder();
+    StartOnHome();
     Run("adresults");
   }
   Names Panels() { return Run("state")["panels"].get<Names>(); }

@@ -19,11 +19,7 @@ class ProfileTest : public DriverFixture {
  protected:
   // Statistics written before the start, then the home screen of level 5 with the ads loaded.
   void BootHome(const std::vector<std::string>& prefs = {}) {
-    Run("pref set user_is_first_open int 0");  // else the first run's set-up clears the statistics
-    Run("pref set user_current_level int 5");
-    for (const std::string& line : prefs) Run("pref set " + line);
-    Run("start");
-    Run("advance 5");
+    StartOnHome(prefs);
     Run("adresults");
     Run("events");
   }
@@ -124,9 +120,7 @@ TEST_F(ProfileTest, ShowsTheAllTimeStatisticsWithBarsAsSharesOfAllWins) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     BootHome(c.prefs);
     OpenProfile();
     EXPECT_EQ(Text("Profile/WordsGuessed"), c.words);

@@ -435,9 +435,7 @@ TEST_F(RoundEndTest, AKillAroundTheAnswerPanelsPaymentNeitherLosesNorRepeatsIt) 
                {"as the panel fades after a paid video", "TheWordWas/DoubleCoinButton", 70}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moment);
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     Boot();
     UserData::SetScoreNumber(7);
     const int coins = UserData::CoinNumber();

@@ -58,9 +58,7 @@ TEST_F(ScreenFlowsTest, TheHomeScreenHidesOnLevelsOneAndTwoAndCoversThePlayScree
     bool home;
   };
   for (const Case c : {Case{1, true, false}, Case{2, false, false}, Case{3, false, true}, Case{12, true, true}}) {
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     if (!c.firstLaunch) NotTheFirstLaunch();
     Run("pref set user_current_level int " + std::to_string(c.level));
     Run("start");
@@ -197,9 +195,7 @@ TEST_F(ScreenFlowsTest, TheTypingChainFollowsTheKeyPressedNotTheKeyLifted) {
       {"wors", "Return", "WORS"},
   };
   for (const Case& c : cases) {
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     Boot(1);
     for (const char* k = c.keys; *k; ++k) Run(std::string("key ") + *k);
     EXPECT_EQ(Typing(), c.lifted) << c.keys;
@@ -320,9 +316,7 @@ TEST_F(ScreenFlowsTest, TheTutorialLineSaysWhatToDoOnTheFirstTwoLevels) {
   EXPECT_FALSE(Run("find " + hint)["active"]) << "gone with the tutorial";
 
   // Level 2: the line under the hint's hand, until the panel opens.
-  driver.reset();
-  std::filesystem::remove_all(dir);
-  driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+  FreshDataFolder();
   Boot(2);
   line = Run("find " + hint);
   EXPECT_TRUE(line["active"]);
@@ -367,9 +361,7 @@ TEST_F(ScreenFlowsTest, RoundCoinsFlyToTheCounterInFrontAndTheCountersEndOnTheBa
     const char* counter;
   };
   for (const Case c : {Case{"play screen", false, "PlayScreen/TopBar/CoinText"}, Case{"home", true, "MainScreen/CoinText"}}) {
-    driver.reset();
-    std::filesystem::remove_all(dir);
-    driver = std::make_unique<Driver>(DriverOptions{dir, seed});
+    FreshDataFolder();
     Boot(5);
     if (c.home) Run("click PlayScreen/TopBar/BackButton");
     Run("state");

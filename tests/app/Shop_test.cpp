@@ -20,10 +20,7 @@ class ShopTest : public DriverFixture {
  protected:
   // Boots on the home screen (level 5, not pressing Play), with the ads loaded.
   void BootHome() {
-    Run("pref set user_is_first_open int 0");
-    Run("pref set user_current_level int 5");
-    Run("start");
-    Run("advance 5");
+    StartOnHome();
     AdPlaces();
   }
   // The first answers to ad requests, a tenth of a second at a time (a failed show takes a while).
