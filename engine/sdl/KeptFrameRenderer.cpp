@@ -82,11 +82,12 @@ bool KeptFrameRenderer::Finish(bool targetKept) {
     if (depth == 0) takeAt = std::min(end, frame_.size());
     if (takeAt < kLayerMinCalls) takeAt = 0;
   }
+  const std::size_t start = ClearPaintedOver(whole) ? 1 : 0;
   for (const Rect& part : drawn_) {
     target_.BeginFrame(width_, height_);
     const bool all = part == whole;
     if (!all) target_.RestrictTo(part);
-    std::size_t from = ClearPaintedOver(whole) ? 1 : 0;
+    std::size_t from = start;
     if (layerCalls_ > 0) {
       target_.RestoreLayer();
       from = layerCalls_;
